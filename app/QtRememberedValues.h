@@ -1,0 +1,12 @@
+#pragma once
+// Remembered values in QSettings: organisation "TALMIRCO", application
+// "Quorlan", group "Settings" (the registry on Windows,
+// $XDG_CONFIG_HOME/TALMIRCO/Quorlan.conf on Linux).
+
+#include "app/RememberedValues.h"
+
+class QtRememberedValues : public IRememberedValues {
+ public:
+  std::optional<int> Read(const std::string& key) override;
+  void Write(const std::string& key, int value) override;
+};

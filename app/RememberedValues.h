@@ -1,0 +1,21 @@
+#pragma once
+// The three values remembered between runs: "Precision", "Vector Precision"
+// and "Width" in the section "Settings" of the user's profile.
+
+#include <optional>
+#include <string>
+
+#include "driver/ConversionSettings.h"
+
+class IRememberedValues {
+ public:
+  virtual ~IRememberedValues() = default;
+  virtual std::optional<int> Read(const std::string& key) = 0;
+  virtual void Write(const std::string& key, int value) = 0;
+};
+
+/// Before the command line: a missing value keeps the current one; a width
+/// below 32 (taken as unsigned, so negative ones too) becomes 120.
+void ReadRememberedValues(IRememberedValues& store, ConversionSettings& settings);
+/// After every conversion attempt.
+void WriteRememberedValues(IRememberedValues& store, const ConversionSettings& settings);

@@ -1,0 +1,66 @@
+#pragma once
+// The statement-oriented output stream. Writers append the text of one
+// statement and end it; ending breaks it into lines no longer than the column
+// width (66 for text statements), marks each broken line with '$', and writes
+// CR LF line ends through the newline filter.
+
+#include <boost/iostreams/filtering_stream.hpp>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace quorlan {
+
+class IAptStreamOut {
+ public:
+  virtual void Append(std::string_view text) = 0;
+  virtual void EndStatement(bool textStatement) = 0;
+  virtual void WriteLine() = 0;
+
+ protected:
+  ~IAptStreamOut() = default;
+};
+
+/// Column width used for text statements (PARTNO/, PPRINT/, REMARK/ lines).
+inline constexpr int kTextStatementWidth = 66;
+
+/// A column width below 2 cannot make progress when breaking lines; such a
+/// width is taken as 2 (each broken line then holds one character and '$').
+inline constexpr int kMinimumColumnWidth = 2;
+
+class AptStreamOut final : public IAptStreamOut {
+ public:
+  /// `target` is not owned and must outlive the stream.
+  AptStreamOut(std::ostream& target, int columnWidth);
+  ~AptStreamOut();
+  AptStreamOut(const AptStreamOut&) = delete;
+  AptStreamOut& operator=(const AptStreamOut&) = delete;
+
+  void Append(std::string_view text) override { pending_.append(text); }
+  void EndStatement(bool textStatement) override;
+  void WriteLine() override;
+  /// Writes `text` as it is: no line breaking, no line end added; each line
+  /// feed in it becomes a line end. The pending statement is untouched.
+  void WriteRaw(std::string_view text);
+  /// Convenience: append and end in one call.
+  void Write(std::string_view text, bool textStatement = false) {
+    Append(text);
+    EndStatement(textStatement);
+  }
+
+  /// Pushes everything written so far to the file.
+  void Flush();
+  int columnWidth() const { return columnWidth_; }
+
+ private:
+  void PutLine(std::string_view line, bool continued);
+  void Drain();
+
+  std::string pending_;
+  std::string buffered_;  // complete lines not yet handed to the filter chain
+  std::ostream& target_;
+  boost::iostreams::filtering_ostream filtered_;
+  int columnWidth_;
+};
+
+}  // namespace quorlan

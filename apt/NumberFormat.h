@@ -1,0 +1,37 @@
+#pragma once
+// Real numbers in the APT output: fixed notation with a given number of
+// decimals (classic locale, printf's rounding), then trailing zeros and a
+// trailing decimal point dropped. 12.5 prints as 12.5, 12.0 as 12.
+//
+// Precision below 1: the value is rounded to a whole number and printed
+// without trimming, since trimming zeros of an integer part would change it.
+
+#include <iosfwd>
+#include <string>
+
+namespace quorlan {
+
+/// Appends `value` in the trimmed fixed format with `precision` decimals.
+void AppendTrimmed(std::string& out, double value, int precision);
+/// A float32 is widened exactly first, so its binary noise shows (0.1f at 10 gives 0.1000000015).
+inline void AppendTrimmed(std::string& out, float value, int precision) {
+  AppendTrimmed(out, static_cast<double>(value), precision);
+}
+
+/// Appends `value` in printf's "%.<precision>f" (no trimming), classic locale.
+void AppendFixed(std::string& out, double value, int precision);
+
+std::string FormatTrimmed(double value, int precision);
+
+/// Stream manipulators: print with the composing stream's precision.
+struct TrimmedFloat {
+  float value;
+};
+struct TrimmedDouble {
+  double value;
+};
+
+std::ostream& operator<<(std::ostream& os, TrimmedFloat v);
+std::ostream& operator<<(std::ostream& os, TrimmedDouble v);
+
+}  // namespace quorlan

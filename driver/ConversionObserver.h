@@ -1,0 +1,27 @@
+#pragma once
+// How a conversion talks to the person running it. The application implements
+// this with its dialogs and message boxes, or with the terminal in batch mode;
+// the core never depends on either.
+
+#include <cstdint>
+#include <string>
+
+class IConversionObserver {
+ public:
+  virtual ~IConversionObserver() = default;
+  /// A message box: errors, message 104.
+  virtual void ShowMessage(const std::string& text) = 0;
+  /// The progress window opens with the range 0 to the INC file's length.
+  virtual void ProgressStarted(std::uint64_t length) { (void)length; }
+  /// Called after every record with the file position.
+  virtual void ProgressPosition(std::uint64_t position) { (void)position; }
+  /// The progress window closes (normal end or failure).
+  virtual void ProgressFinished() {}
+};
+
+/// An observer that collects messages; for tests and tools.
+class CollectingObserver : public IConversionObserver {
+ public:
+  void ShowMessage(const std::string& text) override { messages += text + "\n"; }
+  std::string messages;
+};

@@ -1,0 +1,99 @@
+#include "driver/ConvertRecords.h"
+
+#include <string>
+
+#include "apt/Statement.h"
+#include "driver/RecordDispatch.h"
+#include "inc/IncErrors.h"
+#include "inc/LookaheadScans.h"
+#include "inc/RecordTypes.h"
+#include "writers/auxiliary/PartHeader.h"
+
+namespace {
+
+/// Closes the progress window when the loop ends, also when an error passes.
+class ProgressScope {
+ public:
+  ProgressScope(IConversionObserver& observer, std::uint64_t length) : observer_(observer) {
+    observer_.ProgressStarted(length);
+  }
+  ~ProgressScope() { observer_.ProgressFinished(); }
+
+ private:
+  IConversionObserver& observer_;
+};
+
+void WriteOpeningStatements(RunState& run) {
+  run.out().Write(kBannerStatement);
+  inc::PartTextScan part = inc::ScanPartText(run.reader());
+  if (part.units) run.state().units = *part.units;
+  WritePartNumber(run.out(), part.text, part.number);
+  run.out().Write(run.state().units == 0 ? "UNITS/INCH" : "UNITS/MM");
+}
+
+void SkipRecord(RunState& run, const inc::RecordHeader& header) {
+  run.reader().ReadWholePayload(header.lengthBytes);
+  if (run.settings().debugData) {
+    quorlan::Statement s;
+    s << "$$ Unrecognized INC record #" << static_cast<int>(header.type) << ", Size " << header.lengthBytes;
+    run.out().Write(s.str());
+  }
+}
+
+/// Frames the payload by the type table, then calls the family's handler.
+void DispatchRecord(RunState& run, const inc::RecordHeader& header, RecordHandler handler) {
+  const inc::RecordTypeInfo& info = inc::RecordType(header.type);
+  IncRecord record{header.type, header.lengthBytes, {}};
+  switch (info.check) {
+    case inc::PayloadCheck::Fixed:
+      record.payload = run.reader().ReadFixedPayload(header.lengthBytes, info.payloadBytes);
+      break;
+    case inc::PayloadCheck::Checked: {
+      auto payload = run.reader().ReadCheckedPayload(header.lengthBytes, info.payloadBytes);
+      if (!payload) throw inc::FormatError();
+      record.payload = *payload;
+      break;
+    }
+    case inc::PayloadCheck::Text:
+      record.payload = run.reader().ReadWholePayload(header.lengthBytes);
+      break;
+    case inc::PayloadCheck::None:
+    case inc::PayloadCheck::Variable:
+    case inc::PayloadCheck::Unknown:
+    case inc::PayloadCheck::ScanOnly:
+      break;
+  }
+  handler(run, record);
+}
+
+void ConvertAllRecords(RunState& run) {
+  const DispatchTable& handlers = RecordHandlers();
+  inc::IncReader& reader = run.reader();
+  IConversionObserver& observer = run.context.observer;
+  while (auto header = reader.ReadRecordHeader()) {
+    if (RecordHandler handler = handlers.Get(header->type))
+      DispatchRecord(run, *header, handler);
+    else
+      SkipRecord(run, *header);
+    observer.ProgressPosition(reader.Position());
+  }
+}
+
+}  // namespace
+
+int ConvertRecords(ConversionContext& context) {
+  RunState run{context, LoopState{}};
+  context.state.coordinateFrame = CoordinateFrame{};
+  ProgressScope progress(context.observer, context.reader.Length());
+  try {
+    if (!context.reader.CheckHeader()) throw inc::FormatError();
+    WriteOpeningStatements(run);
+    ConvertAllRecords(run);
+  } catch (const inc::FormatError& e) {
+    context.observer.ShowMessage(e.what());
+    return -1;
+  }
+  context.out.Write("END");
+  context.out.Write("FINI");
+  return 0;
+}

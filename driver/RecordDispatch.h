@@ -1,0 +1,38 @@
+#pragma once
+// The dispatch table: one handler per record code. Each record family
+// registers its handlers from its own file; the loop frames the payload
+// according to the type table before calling the handler.
+
+#include <array>
+#include <cstdint>
+
+#include "driver/ConversionContext.h"
+#include "inc/ByteFields.h"
+
+struct IncRecord {
+  std::uint8_t type = 0;
+  std::uint32_t lengthBytes = 0;  ///< from the length byte
+  inc::Bytes payload;             ///< framed by the loop; empty for payload-less and Variable records
+};
+
+using RecordHandler = void (*)(RunState& run, const IncRecord& record);
+
+class DispatchTable {
+ public:
+  void Set(std::uint8_t code, RecordHandler handler) { handlers_[code] = handler; }
+  RecordHandler Get(std::uint8_t code) const { return handlers_[code]; }
+
+ private:
+  std::array<RecordHandler, 256> handlers_{};
+};
+
+/// The table with every family's handlers, built once.
+const DispatchTable& RecordHandlers();
+
+// One registration function per record family (driver/handlers/).
+void RegisterMotionHandlers(DispatchTable& table);
+void RegisterToolHandlers(DispatchTable& table);
+void RegisterControlHandlers(DispatchTable& table);
+void RegisterCycleHandlers(DispatchTable& table);
+void RegisterSetupHandlers(DispatchTable& table);
+void RegisterTextHandlers(DispatchTable& table);

@@ -1,0 +1,3 @@
+#include "driver/RecordDispatch.h"
+
+void RegisterControlHandlers(DispatchTable& table) { (void)table; }

@@ -1,0 +1,3 @@
+#include "driver/RecordDispatch.h"
+
+void RegisterCycleHandlers(DispatchTable& table) { (void)table; }

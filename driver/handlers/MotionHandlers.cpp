@@ -1,0 +1,3 @@
+#include "driver/RecordDispatch.h"
+
+void RegisterMotionHandlers(DispatchTable& table) { (void)table; }

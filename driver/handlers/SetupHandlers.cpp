@@ -1,0 +1,3 @@
+#include "driver/RecordDispatch.h"
+
+void RegisterSetupHandlers(DispatchTable& table) { (void)table; }

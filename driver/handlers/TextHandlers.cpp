@@ -1,0 +1,3 @@
+#include "driver/RecordDispatch.h"
+
+void RegisterTextHandlers(DispatchTable& table) { (void)table; }

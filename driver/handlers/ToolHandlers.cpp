@@ -1,0 +1,3 @@
+#include "driver/RecordDispatch.h"
+
+void RegisterToolHandlers(DispatchTable& table) { (void)table; }

@@ -1,0 +1,88 @@
+#include "tests/support/TestSupport.h"
+
+#include <atomic>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+
+#include "app/CommandLine.h"
+#include "driver/RunConversion.h"
+#include "tools/incasm/Assembler.h"
+
+namespace testsupport {
+
+std::filesystem::path SourceDir() { return QUORLAN_SOURCE_DIR; }
+
+TempDir::TempDir() {
+  static std::atomic<unsigned> counter{0};
+  std::random_device random;
+  for (;;) {
+    path_ = std::filesystem::temp_directory_path() /
+            ("quorlan-test-" + std::to_string(random()) + "-" + std::to_string(counter++));
+    if (std::filesystem::create_directory(path_)) break;
+  }
+}
+
+TempDir::~TempDir() {
+  std::error_code ec;
+  std::filesystem::remove_all(path_, ec);
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + path.string());
+  std::stringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+  if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+void WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+  WriteFile(path, std::string(bytes.begin(), bytes.end()));
+}
+
+ConversionSettings SettingsFromArgs(const std::string& args) {
+  ConversionSettings settings;
+  settings.columnWidth = 120;
+  std::vector<std::string> words = incasm::SplitWords(args);
+  for (std::string& word : words)
+    if (word.size() >= 2 && word.front() == '"' && word.back() == '"') word = word.substr(1, word.size() - 2);
+  CQuorlanCommandLineInfo(settings).ParseCommandLine(words);
+  return settings;
+}
+
+ConversionOutcome ConvertBytes(const std::vector<std::uint8_t>& inc, const std::string& args) {
+  TempDir dir;
+  ConversionSettings settings = SettingsFromArgs(args);
+  settings.inputPath = (dir / "input.inc").string();
+  settings.outputPath = (dir / "output.apt").string();
+  WriteFile(settings.inputPath, inc);
+  CollectingObserver observer;
+  ConversionOutcome outcome;
+  outcome.result = RunConversion(settings, observer);
+  outcome.messages = observer.messages;
+  if (std::filesystem::exists(settings.outputPath)) outcome.apt = ReadFile(settings.outputPath);
+  return outcome;
+}
+
+ConversionOutcome ConvertFixture(const std::string& incasm, const std::string& args) {
+  return ConvertBytes(incasm::Assemble(incasm), args);
+}
+
+std::string CrLf(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+std::string Opening(const std::string& partno, const std::string& units) {
+  return CrLf({"$$ ORVANTE INC to APT Translator $Revision: 184 $ ", "PARTNO/" + partno, "UNITS/" + units});
+}
+
+}  // namespace testsupport

@@ -1,0 +1,54 @@
+#pragma once
+// Helpers shared by the tests: temporary files, assembling fixtures,
+// converting them in-process and reading the APT result.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "driver/ConversionSettings.h"
+
+namespace testsupport {
+
+std::filesystem::path SourceDir();
+
+/// A fresh folder below the system's temporary folder, removed at destruction.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+std::string ReadFile(const std::filesystem::path& path);
+void WriteFile(const std::filesystem::path& path, const std::string& bytes);
+void WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
+
+/// Settings as the command line would make them (remembered values not read;
+/// the column width starts at 120 as after start-up).
+ConversionSettings SettingsFromArgs(const std::string& args);
+
+struct ConversionOutcome {
+  int result = 0;
+  std::string apt;       ///< the APT file's bytes
+  std::string messages;  ///< every message shown, each ending in '\n'
+};
+
+/// Assembles `incasm` into a temporary INC file and converts it.
+ConversionOutcome ConvertFixture(const std::string& incasm, const std::string& args = "");
+ConversionOutcome ConvertBytes(const std::vector<std::uint8_t>& inc, const std::string& args = "");
+
+/// Joins lines with CR LF, each line ending in CR LF.
+std::string CrLf(const std::vector<std::string>& lines);
+
+/// The opening statements for a file without tool changes or texts.
+std::string Opening(const std::string& partno = "0", const std::string& units = "INCH");
+
+}  // namespace testsupport

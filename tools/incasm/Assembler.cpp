@@ -1,0 +1,183 @@
+#include "tools/incasm/Assembler.h"
+
+#include <map>
+
+#include "inc/ByteFields.h"
+#include "inc/IncReader.h"
+#include "inc/RecordTypes.h"
+#include "tools/incasm/Forms.h"
+#include "tools/incasm/Words.h"
+
+namespace incasm {
+namespace {
+
+using Output = std::vector<std::uint8_t>;
+
+std::string StripComment(std::string_view line) {
+  bool quoted = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '\\' && quoted) {
+      ++i;
+    } else if (line[i] == '"') {
+      quoted = !quoted;
+    } else if (line[i] == '#' && !quoted) {
+      return std::string(line.substr(0, i));
+    }
+  }
+  return std::string(line);
+}
+
+/// Splits "key=value" words off; the rest stay positional.
+FormArgs SplitArgs(const std::vector<std::string>& words, std::size_t first) {
+  std::vector<std::string> positional;
+  std::map<std::string, std::string> named;
+  for (std::size_t i = first; i < words.size(); ++i) {
+    const std::string& w = words[i];
+    const auto eq = w.find('=');
+    if (w.front() != '"' && eq != std::string::npos && eq > 0)
+      named[w.substr(0, eq)] = w.substr(eq + 1);
+    else
+      positional.push_back(w);
+  }
+  return FormArgs(std::move(positional), std::move(named));
+}
+
+template <typename T>
+void Put(Output& out, T value) {
+  std::uint8_t raw[sizeof(T)];
+  inc::WriteLE(std::span(raw), 0, value);
+  out.insert(out.end(), raw, raw + sizeof(T));
+}
+
+void PutHex(Output& out, std::string_view hex) {
+  std::string digits;
+  for (char c : hex)
+    if (c != ' ' && c != '_') digits.push_back(c);
+  if (digits.size() % 2 != 0) throw AssembleError("odd number of hex digits: " + std::string(hex));
+  for (std::size_t i = 0; i < digits.size(); i += 2)
+    out.push_back(static_cast<std::uint8_t>(ParseInteger("0x" + digits.substr(i, 2))));
+}
+
+void PutTypedValue(Output& out, const std::string& word) {
+  const auto colon = word.find(':');
+  if (colon == std::string::npos) throw AssembleError("value without a type: " + word);
+  const std::string kind = word.substr(0, colon);
+  const std::string value = word.substr(colon + 1);
+  if (kind == "i8" || kind == "u8") return Put(out, static_cast<std::uint8_t>(ParseInteger(value)));
+  if (kind == "i16" || kind == "u16") return Put(out, static_cast<std::uint16_t>(ParseInteger(value)));
+  if (kind == "i32" || kind == "u32") return Put(out, static_cast<std::uint32_t>(ParseInteger(value)));
+  if (kind == "f32") return Put(out, static_cast<float>(ParseNumber(value)));
+  if (kind == "f64") return Put(out, ParseNumber(value));
+  if (kind == "hex") return PutHex(out, value);
+  if (kind == "zeros") return out.resize(out.size() + static_cast<std::size_t>(ParseInteger(value)), 0);
+  if (kind.rfind("text", 0) == 0) {
+    std::string text = Unquote(value);
+    if (kind.size() > 4) {
+      const auto width = static_cast<std::size_t>(ParseInteger(kind.substr(4)));
+      if (text.size() > width) throw AssembleError("text longer than its width: " + word);
+      text.resize(width, '\0');
+    }
+    out.insert(out.end(), text.begin(), text.end());
+    return;
+  }
+  throw AssembleError("unknown value type: " + kind);
+}
+
+std::uint8_t RecordCode(const std::string& word) {
+  if (auto code = inc::RecordCodeByName(word)) return *code;
+  const std::int64_t code = ParseInteger(word);
+  if (code < 0 || code > 255) throw AssembleError("record code out of range: " + word);
+  return static_cast<std::uint8_t>(code);
+}
+
+/// Appends one record; `lengthWords` overrides the length byte.
+void PutRecord(Output& out, std::uint8_t type, Output payload, std::optional<std::int64_t> lengthWords) {
+  if (!lengthWords) {
+    if (payload.size() % 2 != 0) payload.push_back(0);
+    if (payload.size() > 510) throw AssembleError("payload longer than 510 bytes");
+    lengthWords = static_cast<std::int64_t>(payload.size() / 2);
+  }
+  out.push_back(type);
+  out.push_back(static_cast<std::uint8_t>(*lengthWords));
+  out.insert(out.end(), payload.begin(), payload.end());
+}
+
+std::optional<std::int64_t> LengthOverride(const FormArgs& args) {
+  if (!args.Has("length")) return std::nullopt;
+  return args.Integer("length", 0);
+}
+
+void AssembleHeader(Output& out, const FormArgs& args) {
+  Output header(inc::kHeaderBytes, 0);
+  inc::WriteLE(std::span(header), 0, static_cast<std::int16_t>(args.Integer("magic", inc::kHeaderMagic)));
+  inc::WriteLE(std::span(header), 2, static_cast<std::int16_t>(args.Integer("version", inc::kHeaderVersion)));
+  header.resize(static_cast<std::size_t>(args.Integer("size", inc::kHeaderBytes)), 0);
+  out.insert(out.end(), header.begin(), header.end());
+}
+
+void AssembleLine(Output& out, const std::vector<std::string>& words) {
+  const std::string& keyword = words[0];
+  if (keyword == "header") return AssembleHeader(out, SplitArgs(words, 1));
+  if (keyword == "raw") {
+    for (std::size_t i = 1; i < words.size(); ++i) PutHex(out, words[i]);
+    return;
+  }
+  if (keyword == "record") {
+    if (words.size() < 2) throw AssembleError("record needs a type");
+    FormArgs args = SplitArgs(words, 2);
+    Output payload;
+    for (std::size_t i = 0; i < args.count(); ++i) PutTypedValue(payload, args.at(i));
+    return PutRecord(out, RecordCode(words[1]), std::move(payload), LengthOverride(args));
+  }
+  const Form* form = RecordForms().Find(keyword);
+  if (!form) throw AssembleError("unknown statement: " + keyword);
+  FormArgs args = SplitArgs(words, 1);
+  for (FormRecord& record : (*form)(args)) PutRecord(out, record.type, std::move(record.payload), LengthOverride(args));
+}
+
+}  // namespace
+
+std::vector<std::string> SplitWords(std::string_view line) {
+  std::vector<std::string> words;
+  std::string word;
+  bool quoted = false, inWord = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (quoted) {
+      word.push_back(c);
+      if (c == '\\' && i + 1 < line.size()) word.push_back(line[++i]);
+      else if (c == '"') quoted = false;
+    } else if (c == ' ' || c == '\t' || c == '\r') {
+      if (inWord) words.push_back(std::move(word));
+      word.clear();
+      inWord = false;
+    } else {
+      if (c == '"') quoted = true;
+      word.push_back(c);
+      inWord = true;
+    }
+  }
+  if (quoted) throw AssembleError("unterminated quote");
+  if (inWord) words.push_back(std::move(word));
+  return words;
+}
+
+std::vector<std::uint8_t> Assemble(std::string_view source) {
+  Output out;
+  std::size_t lineNumber = 0;
+  while (!source.empty()) {
+    const auto end = source.find('\n');
+    std::string_view line = source.substr(0, end);
+    source = end == std::string_view::npos ? std::string_view{} : source.substr(end + 1);
+    ++lineNumber;
+    try {
+      const std::vector<std::string> words = SplitWords(StripComment(line));
+      if (!words.empty()) AssembleLine(out, words);
+    } catch (const AssembleError& e) {
+      throw AssembleError("line " + std::to_string(lineNumber) + ": " + e.what());
+    }
+  }
+  return out;
+}
+
+}  // namespace incasm

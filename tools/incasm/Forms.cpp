@@ -1,0 +1,93 @@
+#include "tools/incasm/Forms.h"
+
+#include <cstring>
+#include <sstream>
+
+#include "inc/ByteFields.h"
+#include "tools/incasm/Assembler.h"
+#include "tools/incasm/Words.h"
+
+namespace incasm {
+
+const std::string& FormArgs::at(std::size_t i) const {
+  if (i >= positional_.size())
+    throw AssembleError("expects at least " + std::to_string(i + 1) + " arguments, has " +
+                        std::to_string(positional_.size()));
+  return positional_[i];
+}
+
+double FormArgs::Number(std::size_t i) const { return ParseNumber(at(i)); }
+std::int64_t FormArgs::Integer(std::size_t i) const { return ParseInteger(at(i)); }
+std::string FormArgs::Text(std::size_t i) const { return Unquote(at(i)); }
+
+double FormArgs::Number(const std::string& key, double fallback) const {
+  auto it = named_.find(key);
+  return it == named_.end() ? fallback : ParseNumber(it->second);
+}
+
+std::int64_t FormArgs::Integer(const std::string& key, std::int64_t fallback) const {
+  auto it = named_.find(key);
+  return it == named_.end() ? fallback : ParseInteger(it->second);
+}
+
+std::string FormArgs::Text(const std::string& key, const std::string& fallback) const {
+  auto it = named_.find(key);
+  return it == named_.end() ? fallback : Unquote(it->second);
+}
+
+std::vector<double> FormArgs::Numbers(const std::string& key, std::vector<double> fallback) const {
+  auto it = named_.find(key);
+  if (it == named_.end()) return fallback;
+  std::vector<double> values;
+  std::stringstream parts(it->second);
+  std::string part;
+  while (std::getline(parts, part, ',')) values.push_back(ParseNumber(part));
+  return values;
+}
+
+PayloadBuilder& PayloadBuilder::I8(std::size_t offset, std::int64_t v) {
+  inc::WriteLE(std::span(bytes_), offset, static_cast<std::uint8_t>(v));
+  return *this;
+}
+PayloadBuilder& PayloadBuilder::I16(std::size_t offset, std::int64_t v) {
+  inc::WriteLE(std::span(bytes_), offset, static_cast<std::uint16_t>(v));
+  return *this;
+}
+PayloadBuilder& PayloadBuilder::I32(std::size_t offset, std::int64_t v) {
+  inc::WriteLE(std::span(bytes_), offset, static_cast<std::uint32_t>(v));
+  return *this;
+}
+PayloadBuilder& PayloadBuilder::F32(std::size_t offset, double v) {
+  inc::WriteLE(std::span(bytes_), offset, static_cast<float>(v));
+  return *this;
+}
+PayloadBuilder& PayloadBuilder::F64(std::size_t offset, double v) {
+  inc::WriteLE(std::span(bytes_), offset, v);
+  return *this;
+}
+PayloadBuilder& PayloadBuilder::Text(std::size_t offset, std::string_view text, std::size_t width) {
+  for (std::size_t i = 0; i < width && offset + i < bytes_.size(); ++i)
+    bytes_[offset + i] = i < text.size() ? static_cast<std::uint8_t>(text[i]) : 0;
+  return *this;
+}
+
+const Form* FormTable::Find(const std::string& name) const {
+  auto it = forms_.find(name);
+  return it == forms_.end() ? nullptr : &it->second;
+}
+
+const FormTable& RecordForms() {
+  static const FormTable table = [] {
+    FormTable t;
+    RegisterMotionForms(t);
+    RegisterToolForms(t);
+    RegisterControlForms(t);
+    RegisterCycleForms(t);
+    RegisterSetupForms(t);
+    RegisterTextForms(t);
+    return t;
+  }();
+  return table;
+}
+
+}  // namespace incasm
