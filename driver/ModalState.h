@@ -5,9 +5,10 @@
 #include <cfloat>
 #include <cstdint>
 #include <deque>
-#include <memory>
+#include <optional>
 #include <string>
 
+#include "writers/cycles/TurningCycleContext.h"
 #include "writers/motion/GeometryTypes.h"
 
 /// The part that lives beside the settings and that every writer may see.
@@ -32,8 +33,6 @@ struct SharedModalState {
 inline constexpr std::size_t kToolRecordBytes = 196;
 using ToolRecord = std::array<std::uint8_t, kToolRecordBytes>;
 
-struct TurningCycleContext;  // defined with the turning-cycle writers
-
 /// The part that belongs to one run of the dispatch loop.
 struct LoopState {
   ToolPosition lastPosition;
@@ -49,6 +48,6 @@ struct LoopState {
   std::string pendingOperationText;
   bool suppressRepeatedSpindle = false;
   std::int16_t lastSpindleSpeed = 0;
-  std::shared_ptr<TurningCycleContext> turningCycleContext;
+  std::optional<TurningCycleContext> turningCycleContext;
   ToolRecord nextToolChange{};
 };
