@@ -4,12 +4,15 @@
 // and put it back.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 
 #include "inc/ByteFields.h"
 
 namespace inc {
+
+class ScanIndex;
 
 inline constexpr std::size_t kHeaderBytes = 94;
 inline constexpr std::int16_t kHeaderMagic = -6425;
@@ -63,9 +66,13 @@ class IncReader {
   /// back after a find as well.
   std::optional<Bytes> FindRecord(std::uint8_t type, bool restore);
 
+  /// The lookahead scans' index over this file, made on first use (inc/ScanIndex.h).
+  ScanIndex& Scans();
+
  private:
   Bytes file_;
   std::uint64_t position_ = 0;
+  std::shared_ptr<ScanIndex> scans_;
 };
 
 }  // namespace inc

@@ -1,0 +1,135 @@
+#include "inc/ScanIndex.h"
+
+#include "inc/IncReader.h"
+#include "inc/RecordTypes.h"
+
+namespace inc {
+
+ScanIndex& IncReader::Scans() {
+  if (!scans_) scans_ = std::make_shared<ScanIndex>(file_);
+  return *scans_;
+}
+
+TypeSet MakeTypeSet(std::initializer_list<std::uint8_t> types) {
+  TypeSet set;
+  for (std::uint8_t t : types) set.set(t);
+  return set;
+}
+
+namespace {
+const TypeSet kToolChanges = MakeTypeSet({type::ToolChange, type::ToolChangeShort});
+const TypeSet kTextOrToolChange = MakeTypeSet({type::ToolChange, type::ToolChangeShort, type::Text});
+}  // namespace
+
+std::uint64_t ScanIndex::Step(std::uint64_t p) const {
+  const std::uint64_t end = End();
+  if (p >= end) return end;
+  // A type byte without a length byte reads as length 0, as a byte read of
+  // the scans would leave it.
+  const std::uint64_t length = p + 1 < end ? 2u * file_[static_cast<std::size_t>(p + 1)] : 0;
+  const std::uint64_t next = p + 2 + length;
+  return next < end ? next : end;
+}
+
+Bytes ScanIndex::PayloadAt(std::uint64_t p) const {
+  const std::uint64_t start = p + 2;
+  if (start >= End()) return {};
+  const std::uint64_t stop = Step(p);
+  return file_.subspan(static_cast<std::size_t>(start), static_cast<std::size_t>(stop - start));
+}
+
+ScanIndex::Memo& ScanIndex::MemoFor(const TypeSet& types) {
+  for (auto& memo : memos_)
+    if (memo->types == types) return memo->next;
+  memos_.push_back(std::make_unique<SetMemo>(SetMemo{types, {}}));
+  return memos_.back()->next;
+}
+
+std::uint64_t ScanIndex::FirstOf(const TypeSet& types, std::uint64_t p) {
+  Memo& memo = MemoFor(types);
+  path_.clear();
+  std::uint64_t q = p;
+  std::uint64_t answer = End();
+  for (;;) {
+    if (q >= End()) break;
+    if (types[TypeAt(q)]) {
+      answer = q;
+      break;
+    }
+    if (auto it = memo.find(q); it != memo.end()) {
+      answer = it->second;
+      break;
+    }
+    path_.push_back(q);
+    q = Step(q);
+  }
+  for (std::uint64_t walked : path_) memo.emplace(walked, answer);
+  return answer;
+}
+
+std::uint64_t ScanIndex::LastTextFrom(std::uint64_t textPosition) {
+  std::vector<std::uint64_t> texts;
+  std::uint64_t q = textPosition;
+  std::uint64_t answer = q;
+  for (;;) {
+    if (auto it = lastText_.find(q); it != lastText_.end()) {
+      answer = it->second;
+      break;
+    }
+    texts.push_back(q);
+    const std::uint64_t next = FirstOf(kTextOrToolChange, Step(q));
+    if (next >= End() || TypeAt(next) != type::Text) {
+      answer = q;
+      break;
+    }
+    q = next;
+  }
+  for (std::uint64_t text : texts) lastText_.emplace(text, answer);
+  return answer;
+}
+
+ScanIndex::PartTextHit ScanIndex::PartText(std::uint64_t p) {
+  const std::uint64_t first = FirstOf(kTextOrToolChange, p);
+  if (first >= End() || TypeAt(first) != type::Text) return {std::nullopt, first};
+  return {LastTextFrom(first), FirstOf(kToolChanges, first)};
+}
+
+std::int32_t ScanIndex::ToolNumberAt(std::uint64_t p) const {
+  if (TypeAt(p) == type::ToolChangeShort) {
+    const auto layout = PaddedLayout<36>(PayloadAt(p));
+    return I16(layout, 6);
+  }
+  const auto layout = PaddedLayout<196>(PayloadAt(p));
+  return I32(layout, 60);
+}
+
+std::uint64_t ScanIndex::NextDifferentFrom(std::uint64_t changePosition) {
+  std::vector<std::uint64_t> changes;
+  const std::int32_t number = ToolNumberAt(changePosition);
+  std::uint64_t q = changePosition;
+  std::uint64_t answer = End();
+  for (;;) {
+    if (auto it = nextDifferent_.find(q); it != nextDifferent_.end()) {
+      answer = it->second;
+      break;
+    }
+    changes.push_back(q);
+    const std::uint64_t next = FirstOf(kToolChanges, Step(q));
+    if (next >= End() || ToolNumberAt(next) != number) {
+      answer = next;
+      break;
+    }
+    q = next;
+  }
+  // Every change walked carries the same number, so they share the answer.
+  for (std::uint64_t change : changes) nextDifferent_.emplace(change, answer);
+  return answer;
+}
+
+std::uint64_t ScanIndex::NextDifferentToolChange(std::uint64_t p, std::int32_t toolNumber) {
+  const std::uint64_t first = FirstOf(kToolChanges, p);
+  if (first >= End() || ToolNumberAt(first) != toolNumber) return first;
+  return NextDifferentFrom(first);
+}
+
+}  // namespace inc
