@@ -6,7 +6,7 @@ void ReadRememberedValues(IRememberedValues& store, ConversionSettings& settings
   settings.precision = store.Read("Precision").value_or(settings.precision);
   settings.vectorPrecision = store.Read("Vector Precision").value_or(settings.vectorPrecision);
   settings.columnWidth = store.Read("Width").value_or(settings.columnWidth);
-  if (static_cast<std::uint32_t>(settings.columnWidth) < 32) settings.columnWidth = 120;
+  if (settings.columnWidth < 32) settings.columnWidth = 120;  // negative widths too
 }
 
 void WriteRememberedValues(IRememberedValues& store, const ConversionSettings& settings) {

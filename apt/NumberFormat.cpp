@@ -6,42 +6,40 @@
 namespace quorlan {
 namespace {
 
-// Longest fixed text of a double: sign, 309 integer digits, point, decimals.
-constexpr int kIntegerDigitsMax = 311;
+// A double's exact decimal expansion ends at most 1074 places after the
+// point; every further place printf writes is a zero.
+constexpr int kExactDecimalsMax = 1074;
+// Sign, 309 integer digits of DBL_MAX, the point.
+constexpr int kIntegerPartMax = 311;
 
-char* WriteFixed(char* first, char* last, double value, int precision) {
-  return std::to_chars(first, last, value, std::chars_format::fixed, precision).ptr;
-}
-
-template <typename Emit>
-void WithFixedText(double value, int precision, Emit emit) {
-  if (precision < 0) precision = 0;
-  constexpr int kInlineDecimals = 40;
-  if (precision <= kInlineDecimals) {
-    char buffer[kIntegerDigitsMax + kInlineDecimals + 2];
-    char* end = WriteFixed(buffer, buffer + sizeof buffer, value, precision);
-    emit(buffer, end);
-  } else {
-    std::string buffer(static_cast<std::size_t>(kIntegerDigitsMax + precision + 2), '\0');
-    char* end = WriteFixed(buffer.data(), buffer.data() + buffer.size(), value, precision);
-    emit(buffer.data(), end);
-  }
+/// Writes "%.<decimals>f" of `value` (decimals clamped to 0..kExactDecimalsMax)
+/// into `buffer` and answers its end. Infinities and NaNs come out as printf
+/// writes them: "inf", "-inf", "nan", "-nan".
+char* WriteFixed(char (&buffer)[kIntegerPartMax + kExactDecimalsMax + 1], double value, int decimals) {
+  if (decimals < 0) decimals = 0;
+  if (decimals > kExactDecimalsMax) decimals = kExactDecimalsMax;
+  return std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals).ptr;
 }
 
 }  // namespace
 
 void AppendTrimmed(std::string& out, double value, int precision) {
-  WithFixedText(value, precision, [&](const char* begin, const char* end) {
-    if (precision >= 1) {
-      while (end > begin && end[-1] == '0') --end;
-      if (end > begin && end[-1] == '.') --end;
-    }
-    out.append(begin, end);
-  });
+  char buffer[kIntegerPartMax + kExactDecimalsMax + 1];
+  const char* end = WriteFixed(buffer, value, precision);
+  if (precision >= 1) {
+    while (end > buffer && end[-1] == '0') --end;
+    if (end > buffer && end[-1] == '.') --end;
+  }
+  out.append(static_cast<const char*>(buffer), end);
 }
 
 void AppendFixed(std::string& out, double value, int precision) {
-  WithFixedText(value, precision, [&](const char* begin, const char* end) { out.append(begin, end); });
+  char buffer[kIntegerPartMax + kExactDecimalsMax + 1];
+  const char* end = WriteFixed(buffer, value, precision);
+  out.append(static_cast<const char*>(buffer), end);
+  // Places beyond the exact expansion are zeros (finite values only).
+  if (precision > kExactDecimalsMax && end > buffer && end[-1] >= '0' && end[-1] <= '9')
+    out.append(static_cast<std::size_t>(precision - kExactDecimalsMax), '0');
 }
 
 std::string FormatTrimmed(double value, int precision) {

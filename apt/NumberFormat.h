@@ -3,8 +3,15 @@
 // decimals (classic locale, printf's rounding), then trailing zeros and a
 // trailing decimal point dropped. 12.5 prints as 12.5, 12.0 as 12.
 //
-// Precision below 1: the value is rounded to a whole number and printed
-// without trimming, since trimming zeros of an integer part would change it.
+// Precision below 1: the value is rounded to a whole number (printf's "%.0f",
+// ties to even) and printed without trimming, since trimming zeros of an
+// integer part would change it: 1250.0 prints as 1250, 2.5 as 2, -0.4 as -0.
+//
+// Infinities and NaNs print as printf prints them: "inf", "-inf", "nan",
+// "-nan" (a NaN with its sign bit set), at every precision.
+//
+// Precisions beyond 1074 places (where a double's exact expansion ends) give
+// the same digits as 1074, followed by zeros; the trimmed format drops them.
 
 #include <iosfwd>
 #include <string>

@@ -41,29 +41,38 @@ void SkipRecord(RunState& run, const inc::RecordHeader& header) {
 }
 
 /// Frames the payload by the type table, then calls the family's handler.
+/// The framing depends on the table alone, never on whether a handler is
+/// registered, so a record is always consumed the same way.
 void DispatchRecord(RunState& run, const inc::RecordHeader& header, RecordHandler handler) {
   const inc::RecordTypeInfo& info = inc::RecordType(header.type);
+  inc::IncReader& reader = run.reader();
   IncRecord record{header.type, header.lengthBytes, {}};
   switch (info.check) {
+    case inc::PayloadCheck::Unknown:
+    case inc::PayloadCheck::ScanOnly:
+      // Records only the lookahead scans read are skipped like unknown ones.
+      return SkipRecord(run, header);
     case inc::PayloadCheck::Fixed:
-      record.payload = run.reader().ReadFixedPayload(header.lengthBytes, info.payloadBytes);
+      record.payload = reader.ReadFixedPayload(header.lengthBytes, info.payloadBytes);
       break;
     case inc::PayloadCheck::Checked: {
-      auto payload = run.reader().ReadCheckedPayload(header.lengthBytes, info.payloadBytes);
+      auto payload = reader.ReadCheckedPayload(header.lengthBytes, info.payloadBytes);
       if (!payload) throw inc::FormatError();
       record.payload = *payload;
       break;
     }
-    case inc::PayloadCheck::Text:
-      record.payload = run.reader().ReadWholePayload(header.lengthBytes);
-      break;
+    case inc::PayloadCheck::Text: record.payload = reader.ReadWholePayload(header.lengthBytes); break;
     case inc::PayloadCheck::None:
+      // The length byte is not looked at: a non-zero one is not skipped, and
+      // the next record is read from inside that payload.
+      break;
     case inc::PayloadCheck::Variable:
-    case inc::PayloadCheck::Unknown:
-    case inc::PayloadCheck::ScanOnly:
+      // Its handler reads or passes over the payload itself; without one it
+      // is passed over whatever its length.
+      if (!handler) reader.Skip(header.lengthBytes);
       break;
   }
-  handler(run, record);
+  if (handler) handler(run, record);
 }
 
 void ConvertAllRecords(RunState& run) {
@@ -71,10 +80,7 @@ void ConvertAllRecords(RunState& run) {
   inc::IncReader& reader = run.reader();
   IConversionObserver& observer = run.context.observer;
   while (auto header = reader.ReadRecordHeader()) {
-    if (RecordHandler handler = handlers.Get(header->type))
-      DispatchRecord(run, *header, handler);
-    else
-      SkipRecord(run, *header);
+    DispatchRecord(run, *header, handlers.Get(header->type));
     observer.ProgressPosition(reader.Position());
   }
 }

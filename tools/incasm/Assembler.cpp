@@ -33,13 +33,31 @@ FormArgs SplitArgs(const std::vector<std::string>& words, std::size_t first) {
   std::map<std::string, std::string> named;
   for (std::size_t i = first; i < words.size(); ++i) {
     const std::string& w = words[i];
+    // A typed value (text:"a=b") is never a key=value pair: keys are bare names.
     const auto eq = w.find('=');
-    if (w.front() != '"' && eq != std::string::npos && eq > 0)
+    const bool isNamed = eq != std::string::npos && eq > 0 && w.find_first_of("\":") > eq;
+    if (isNamed)
       named[w.substr(0, eq)] = w.substr(eq + 1);
     else
       positional.push_back(w);
   }
   return FormArgs(std::move(positional), std::move(named));
+}
+
+/// An integer that must fit `bits` bits, signed or unsigned (-1 and 255 are both a u8/i8).
+std::int64_t FieldInteger(const std::string& word, int bits) {
+  const std::int64_t value = ParseInteger(word);
+  const std::int64_t low = -(std::int64_t{1} << (bits - 1));
+  const std::int64_t high = (std::int64_t{1} << bits) - 1;
+  if (value < low || value > high)
+    throw AssembleError("value out of range for " + std::to_string(bits) + " bits: " + word);
+  return value;
+}
+
+std::size_t Count(const std::string& word, std::int64_t max) {
+  const std::int64_t value = ParseInteger(word);
+  if (value < 0 || value > max) throw AssembleError("count out of range 0.." + std::to_string(max) + ": " + word);
+  return static_cast<std::size_t>(value);
 }
 
 template <typename T>
@@ -63,17 +81,17 @@ void PutTypedValue(Output& out, const std::string& word) {
   if (colon == std::string::npos) throw AssembleError("value without a type: " + word);
   const std::string kind = word.substr(0, colon);
   const std::string value = word.substr(colon + 1);
-  if (kind == "i8" || kind == "u8") return Put(out, static_cast<std::uint8_t>(ParseInteger(value)));
-  if (kind == "i16" || kind == "u16") return Put(out, static_cast<std::uint16_t>(ParseInteger(value)));
-  if (kind == "i32" || kind == "u32") return Put(out, static_cast<std::uint32_t>(ParseInteger(value)));
+  if (kind == "i8" || kind == "u8") return Put(out, static_cast<std::uint8_t>(FieldInteger(value, 8)));
+  if (kind == "i16" || kind == "u16") return Put(out, static_cast<std::uint16_t>(FieldInteger(value, 16)));
+  if (kind == "i32" || kind == "u32") return Put(out, static_cast<std::uint32_t>(FieldInteger(value, 32)));
   if (kind == "f32") return Put(out, static_cast<float>(ParseNumber(value)));
   if (kind == "f64") return Put(out, ParseNumber(value));
   if (kind == "hex") return PutHex(out, value);
-  if (kind == "zeros") return out.resize(out.size() + static_cast<std::size_t>(ParseInteger(value)), 0);
+  if (kind == "zeros") return out.resize(out.size() + Count(value, 510), 0);
   if (kind.rfind("text", 0) == 0) {
     std::string text = Unquote(value);
     if (kind.size() > 4) {
-      const auto width = static_cast<std::size_t>(ParseInteger(kind.substr(4)));
+      const std::size_t width = Count(kind.substr(4), 510);
       if (text.size() > width) throw AssembleError("text longer than its width: " + word);
       text.resize(width, '\0');
     }
@@ -104,14 +122,18 @@ void PutRecord(Output& out, std::uint8_t type, Output payload, std::optional<std
 
 std::optional<std::int64_t> LengthOverride(const FormArgs& args) {
   if (!args.Has("length")) return std::nullopt;
-  return args.Integer("length", 0);
+  const std::int64_t words = args.Integer("length", 0);
+  if (words < 0 || words > 255) throw AssembleError("length out of range 0..255: " + std::to_string(words));
+  return words;
 }
 
 void AssembleHeader(Output& out, const FormArgs& args) {
   Output header(inc::kHeaderBytes, 0);
   inc::WriteLE(std::span(header), 0, static_cast<std::int16_t>(args.Integer("magic", inc::kHeaderMagic)));
   inc::WriteLE(std::span(header), 2, static_cast<std::int16_t>(args.Integer("version", inc::kHeaderVersion)));
-  header.resize(static_cast<std::size_t>(args.Integer("size", inc::kHeaderBytes)), 0);
+  const std::int64_t size = args.Integer("size", inc::kHeaderBytes);
+  if (size < 0 || size > 4096) throw AssembleError("header size out of range 0..4096: " + std::to_string(size));
+  header.resize(static_cast<std::size_t>(size), 0);
   out.insert(out.end(), header.begin(), header.end());
 }
 
@@ -145,8 +167,10 @@ std::vector<std::string> SplitWords(std::string_view line) {
     const char c = line[i];
     if (quoted) {
       word.push_back(c);
-      if (c == '\\' && i + 1 < line.size()) word.push_back(line[++i]);
-      else if (c == '"') quoted = false;
+      if (c == '\\' && i + 1 < line.size())
+        word.push_back(line[++i]);
+      else if (c == '"')
+        quoted = false;
     } else if (c == ' ' || c == '\t' || c == '\r') {
       if (inWord) words.push_back(std::move(word));
       word.clear();

@@ -1,6 +1,7 @@
 #include "tools/incasm/Words.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
 
 #include "tools/incasm/Assembler.h"
@@ -23,6 +24,7 @@ std::int64_t ParseInteger(std::string_view word) {
   auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value, base);
   if (ec != std::errc() || ptr != digits.data() + digits.size() || digits.empty())
     throw AssembleError("not an integer: " + std::string(word));
+  if (value > static_cast<std::uint64_t>(INT64_MAX)) throw AssembleError("integer out of range: " + std::string(word));
   return negative ? -static_cast<std::int64_t>(value) : static_cast<std::int64_t>(value);
 }
 
