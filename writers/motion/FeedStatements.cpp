@@ -60,6 +60,4 @@ void SwitchRapidMode(ConversionContext& context, int mode) {
 
 void WriteSetFeed(ConversionContext& context, float value) { WriteSetStatement(context, "SET/FEED,", value); }
 void WriteSetPlunge(ConversionContext& context, float value) { WriteSetStatement(context, "SET/PLUNGE,", value); }
-void WriteSetHighFeed(ConversionContext& context, double value) {
-  WriteSetStatement(context, "SET/HFEED,", value);
-}
+void WriteSetHighFeed(ConversionContext& context, double value) { WriteSetStatement(context, "SET/HFEED,", value); }

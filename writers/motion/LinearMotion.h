@@ -1,6 +1,9 @@
 #pragma once
-// Straight moves: GOTO/ in its three forms and the MULTAX/ switch that goes
-// with them.
+// Straight moves: GOTO/ in its three forms (point; point and tool axis;
+// SRFVCT/ contact point then GOTO/) and the MULTAX/ switch that goes with them.
+
+#include <cstdint>
+#include <string>
 
 #include "driver/ConversionContext.h"
 #include "writers/motion/GeometryTypes.h"
@@ -13,5 +16,19 @@ void WriteGoto(ConversionContext& context, const Vector3f& point, const Vector3f
 /// vectors are written, else none.
 const Vector3f* MoveAxis(ConversionContext& context);
 
-/// MULTAX/ON (on = true) or MULTAX/OFF when the state changes.
-void SwitchMultax(ConversionContext& context, bool on);
+/// Writes MULTAX/ON or MULTAX/OFF when `on` differs from the state; answers
+/// whether it wrote. The state itself is left to the caller.
+bool SwitchMultax(ConversionContext& context, bool on);
+
+/// The held-back form: appends "MULTAX/ON" or "MULTAX/OFF" and a line feed to
+/// `text` instead of writing; same test, same answer.
+bool AppendMultax(std::string& text, bool on, std::int32_t multaxState);
+
+/// SwitchMultax and, when it wrote, the new state.
+void UpdateMultax(ConversionContext& context, bool on);
+
+/// Where a cutter with axis `axis` at `point` touches a surface with normal
+/// `surface` (double precision; torus cutters measured from their tip when
+/// the control point is set).
+Vector3 SurfaceContactPoint(const Vector3f& point, const Vector3f& axis, const Vector3f& surface,
+                            const ToolRecord& cutter);

@@ -1,0 +1,94 @@
+#include "writers/motion/Geometry.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+constexpr double kDoubleNormalizeMinimum = 1e-8;
+constexpr float kFloatNormalizeMinimum = 0.0001f;
+
+Vector3 Add(const Vector3& a, const Vector3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+Vector3 Scaled(const Vector3& a, double s) { return {a.x * s, a.y * s, a.z * s}; }
+
+}  // namespace
+
+double Dot(const Vector3& a, const Vector3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+Vector3 Cross(const Vector3& a, const Vector3& b) {
+  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+
+double VectorLength(const Vector3& a) { return std::sqrt(Dot(a, a)); }
+
+float VectorLength(const Vector3f& a) {
+  const float squares = a.x * a.x + a.y * a.y + a.z * a.z;
+  return static_cast<float>(std::sqrt(static_cast<double>(squares)));
+}
+
+bool Normalize(Vector3& v) {
+  const double length = VectorLength(v);
+  if (length < kDoubleNormalizeMinimum) return false;
+  v = Scaled(v, 1.0 / length);
+  return true;
+}
+
+bool Normalize(Vector3f& v) {
+  const float length = VectorLength(v);
+  if (length < kFloatNormalizeMinimum) return false;
+  const float inverse = 1.0f / length;
+  v.x *= inverse;
+  v.y *= inverse;
+  v.z *= inverse;
+  return true;
+}
+
+void RemoveComponent(Vector3* v, const Vector3* u) {
+  if (v == nullptr || u == nullptr) return;
+  *v = Add(*v, Scaled(*u, -Dot(*u, *v)));
+}
+
+double SignedAngle(const Vector3& a, const Vector3& b, const Vector3* r) {
+  const double la = VectorLength(a);
+  const double lb = VectorLength(b);
+  if (la < kDoubleNormalizeMinimum || lb < kDoubleNormalizeMinimum) return 0.0;
+  const double cosine = Dot(a, b) / (la * lb);
+  const Vector3 n = Cross(a, b);
+  double sine = VectorLength(n) / (la * lb);
+  if (r != nullptr && Dot(n, *r) < 0) sine = -sine;
+  return std::atan2(sine, cosine);
+}
+
+double AngleBetween(const Vector3* a, const Vector3* b) {
+  if (a == nullptr || b == nullptr) throw std::runtime_error("No point specified!");
+  const Vector3 reference = Cross(*a, *b);
+  return std::fabs(SignedAngle(*a, *b, &reference));
+}
+
+Vector3 ApplyFrame(const Vector3& v, const CoordinateFrame& f, bool direction) {
+  Vector3 result = Add(Add(Scaled(f.R0, v.x), Scaled(f.R1, v.y)), Scaled(f.R2, v.z));
+  if (!direction) result = Add(result, f.T);
+  return result;
+}
+
+Vector3f ApplyFrame(const Vector3f& v, const CoordinateFrame& f, bool direction) {
+  return Vector3f::Rounded(ApplyFrame(v.Widened(), f, direction));
+}
+
+Vector3 ApplyFrameInverse(const Vector3& v, const CoordinateFrame& f, bool direction) {
+  const Vector3 w = direction ? v : Vector3{v.x - f.T.x, v.y - f.T.y, v.z - f.T.z};
+  return {Dot(w, f.R0), Dot(w, f.R1), Dot(w, f.R2)};
+}
+
+Vector3f ApplyFrameInverse(const Vector3f& v, const CoordinateFrame& f, bool direction) {
+  return Vector3f::Rounded(ApplyFrameInverse(v.Widened(), f, direction));
+}
+
+CoordinateFrame InvertFrame(const CoordinateFrame& f) {
+  CoordinateFrame inverse;
+  inverse.R0 = {f.R0.x, f.R1.x, f.R2.x};
+  inverse.R1 = {f.R0.y, f.R1.y, f.R2.y};
+  inverse.R2 = {f.R0.z, f.R1.z, f.R2.z};
+  inverse.T = {-Dot(f.T, f.R0), -Dot(f.T, f.R1), -Dot(f.T, f.R2)};
+  return inverse;
+}

@@ -1,0 +1,119 @@
+#include "writers/motion/Interpolation.h"
+
+#include <cmath>
+#include <limits>
+
+#include "writers/motion/FeedStatements.h"
+#include "writers/motion/Geometry.h"
+#include "writers/motion/LinearMotion.h"
+#include "writers/motion/QuadrantCrossing.h"
+
+namespace {
+
+constexpr double kDegreesToRadians = 0.017453292519943295;
+constexpr double kHalfWay = 0.5;
+
+Vector3f Plus(const Vector3f& a, const Vector3f& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+Vector3f Minus(const Vector3f& a, const Vector3f& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+Vector3f Divided(const Vector3f& a, std::int32_t n) {
+  const float d = static_cast<float>(n);
+  return {a.x / d, a.y / d, a.z / d};
+}
+
+/// from + (to - from)·t per component in double, rounded to float.
+Vector3f Blend(const Vector3f& from, const Vector3f& to, double t) {
+  const Vector3 f = from.Widened();
+  const Vector3 g = to.Widened();
+  return Vector3f::Rounded({f.x + (g.x - f.x) * t, f.y + (g.y - f.y) * t, f.z + (g.z - f.z) * t});
+}
+
+Vector3f Normalized(Vector3f v) {
+  Normalize(v);
+  return v;
+}
+
+struct Increments {
+  Vector3f point, axis, surface;
+};
+
+void WriteSteps(ConversionContext& context, ToolPosition& last, const ToolPosition& target, std::int32_t n,
+                int moveKind, bool withSurface, const ToolRecord* cutter) {
+  const Increments step{Divided(Minus(target.point, last.point), n), Divided(Minus(target.axis, last.axis), n),
+                        withSurface ? Divided(Minus(target.surface, last.surface), n) : Vector3f{}};
+  const bool rotary = context.state.axisFromRotaryLine != 0;
+  ToolPosition acc = last;
+  for (std::int32_t i = 0; i < n; ++i) {
+    acc.point = Plus(acc.point, step.point);
+    ToolPosition q = acc;
+    if (rotary) {
+      q.axis = RotaryAxisAt(context.state, acc.point);
+    } else {
+      acc.axis = Plus(acc.axis, step.axis);
+      q.axis = Normalized(acc.axis);
+    }
+    if (withSurface) {
+      acc.surface = Plus(acc.surface, step.surface);
+      q.surface = Normalized(acc.surface);
+    }
+    WriteGoto(context, q.point, &q.axis, withSurface ? &q.surface : nullptr, cutter, moveKind);
+    last = q;
+  }
+}
+
+}  // namespace
+
+std::int32_t StepCount(const Vector3f& from, const Vector3f& to, double limitDegrees) {
+  const Vector3 a = from.Widened();
+  const Vector3 b = to.Widened();
+  const double steps = std::ceil(AngleBetween(&a, &b) / (limitDegrees * kDegreesToRadians));
+  // A count that no int32 holds (a limit of 0, or one so small that the count
+  // overflows) means no subdivision, as the processor's conversion answers.
+  if (!(steps >= std::numeric_limits<std::int32_t>::min() && steps <= std::numeric_limits<std::int32_t>::max()))
+    return std::numeric_limits<std::int32_t>::min();
+  return static_cast<std::int32_t>(steps);
+}
+
+Vector3f RotaryAxisAt(const SharedModalState& state, const Vector3f& point) {
+  const Vector3f& o = state.rotaryAxisPoint;
+  const Vector3f& d = state.rotaryAxisDirection;
+  const Vector3f along = Minus(point, o);
+  const float h = static_cast<float>(static_cast<double>(d.x) * along.x + static_cast<double>(d.y) * along.y +
+                                     static_cast<double>(d.z) * along.z);
+  const Vector3f foot{o.x + h * d.x, o.y + h * d.y, o.z + h * d.z};
+  return Normalized(Minus(point, foot));
+}
+
+ToolPosition Interpolate(const SharedModalState& state, const ToolPosition& from, const ToolPosition& to, double t) {
+  ToolPosition result;
+  result.point = Blend(from.point, to.point, t);
+  result.axis =
+      state.axisFromRotaryLine != 0 ? RotaryAxisAt(state, result.point) : Normalized(Blend(from.axis, to.axis, t));
+  result.surface = Normalized(Blend(from.surface, to.surface, t));
+  return result;
+}
+
+void InterpolatedMove(ConversionContext& context, ToolPosition& last, ToolPosition& target, double limitDegrees,
+                      int moveKind, bool withSurface, const ToolRecord* cutter) {
+  Normalize(target.axis);
+  Normalize(target.surface);
+  const std::int32_t n = StepCount(last.axis, target.axis, limitDegrees);
+  if (n > 1) {
+    WriteSteps(context, last, target, n, moveKind, withSurface, cutter);
+    return;
+  }
+  if (context.settings.quadrantMotion) {
+    const ToolPosition mid = Interpolate(context.state, last, target, kHalfWay);
+    QuadrantCrossing(context, last, true, mid, false, kQuadrantTolerance, withSurface, cutter, moveKind);
+    QuadrantCrossing(context, mid, false, target, true, kQuadrantTolerance, withSurface, cutter, moveKind);
+  }
+  WriteGoto(context, target.point, &target.axis, withSurface ? &target.surface : nullptr, cutter, moveKind);
+}
+
+void MoveWithAxis(ConversionContext& context, const Vector3f& point, const Vector3f& axis, ToolPosition& last,
+                  const ToolRecord* cutter, int moveKind) {
+  const bool rapid = moveKind == kMoveRapid;
+  SwitchRapidMode(context, rapid ? kRapidModeRapid : kRapidModeFeed);
+  const double limit = rapid ? context.settings.rapidAngleLimit : context.settings.feedAngleLimit;
+  ToolPosition target{point, axis, Vector3f{0, 0, 0}};
+  InterpolatedMove(context, last, target, limit, moveKind, false, cutter);
+}
