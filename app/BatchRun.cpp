@@ -1,8 +1,5 @@
 #include "app/BatchRun.h"
 
-#include "app/CommandLine.h"
-#include "driver/RunConversion.h"
-
 std::string UsageText() {
   return "Aufruf: quorlan -I <Eingabe.INC> -O <Ausgabe.APT> [Schalter]\n"
          "Ohne -I und -O (oder mit -D) öffnet sich der Optionsdialog.\n"
@@ -34,16 +31,4 @@ std::string UsageText() {
          "  -STOCKDEF           Rohteildefinition ausgeben\n"
          "\n"
          "Schalter dürfen auch mit / beginnen; Groß- und Kleinschreibung ist egal.\n";
-}
-
-int RunBatch(const std::vector<std::string>& arguments, IRememberedValues& store, IConversionObserver& observer,
-             bool& needsDialog) {
-  ConversionSettings settings;
-  ReadRememberedValues(store, settings);
-  CQuorlanCommandLineInfo(settings).ParseCommandLine(arguments);
-  needsDialog = settings.inputPath.empty() || settings.outputPath.empty() || settings.showDialog;
-  if (needsDialog) return kExitUsage;
-  const int result = RunConversion(settings, observer);
-  WriteRememberedValues(store, settings);
-  return result == 0 ? kExitConverted : kExitFailed;
 }

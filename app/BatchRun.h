@@ -1,20 +1,13 @@
 #pragma once
-// The start-up sequence without the dialog: remembered values, command line,
-// batch or not, the conversion, the remembered values written back.
+// Exit statuses and the usage text of the program.
 
 #include <string>
-#include <vector>
 
-#include "app/RememberedValues.h"
-#include "driver/ConversionObserver.h"
-
-/// Exit statuses of the program.
-enum ExitStatus { kExitConverted = 0, kExitFailed = 1, kExitUsage = 2 };
+/// Exit statuses. A cancelled dialog and a refused overwrite are the user's
+/// own choice, not a failure: they end with kExitDeclined (0) like a
+/// conversion. A path still empty after the dialog, or a dialog that cannot
+/// be shown, is a usage error.
+enum ExitStatus { kExitConverted = 0, kExitDeclined = 0, kExitFailed = 1, kExitUsage = 2 };
 
 /// German usage text listing every switch.
 std::string UsageText();
-
-/// Converts in batch mode when both paths are given and -D is not; answers the
-/// exit status. `needsDialog` is set (and nothing converted) otherwise.
-int RunBatch(const std::vector<std::string>& arguments, IRememberedValues& store, IConversionObserver& observer,
-             bool& needsDialog);

@@ -30,10 +30,9 @@ bool CQuorlanCommandLineInfo::IsSwitch(const std::string& argument) {
   if (argument[0] == '-') return true;
   // '/' introduces a switch too (/TOOLINFO), but here absolute paths begin with
   // it as well: only a known switch name after it makes it a switch.
-  static const char* const kNames[] = {"W",  "M",     "5",     "X",   "B",  "N",        "OP",         "TOOLINFO",
-                                       "CVIEW", "EVENT", "DEBUG", "TC", "C", "FAR",      "P",          "D",
-                                       "F",  "R",     "PRECISION", "VPRECISION", "I", "O", "WIDTH", "TOOLNO",
-                                       "STOCKDEF"};
+  static const char* const kNames[] = {
+      "W",   "M", "5", "X", "B", "N",         "OP",         "TOOLINFO", "CVIEW", "EVENT", "DEBUG",  "TC",      "C",
+      "FAR", "P", "D", "F", "R", "PRECISION", "VPRECISION", "I",        "O",     "WIDTH", "TOOLNO", "STOCKDEF"};
   if (argument[0] != '/') return false;
   const std::string name = Upper(argument.substr(1));
   return std::any_of(std::begin(kNames), std::end(kNames), [&](const char* n) { return name == n; });
@@ -43,31 +42,56 @@ void CQuorlanCommandLineInfo::ParseParam(const std::string& text, bool isSwitch)
   ConversionSettings& s = settings_;
   if (isSwitch) {
     const std::string name = Upper(text);
-    if (name == "W") s.worldCoordinates = true;
-    else if (name == "M") s.worldCoordinates = s.reverseLcs = true;
-    else if (name == "5") s.toolAxisVectors = true;
-    else if (name == "X") s.quadrantMotion = true;
-    else if (name == "B") s.rowStartEnd = true;
-    else if (name == "N") s.rapidFormat = true;
-    else if (name == "OP") s.operationInfo = true;
-    else if (name == "TOOLINFO") s.toolInfo = true;
-    else if (name == "CVIEW") s.cviewInfo = true;
-    else if (name == "EVENT") s.eventData = true;
-    else if (name == "DEBUG") s.debugData = true;
-    else if (name == "TC") s.turningCycleData = true;
-    else if (name == "C") s.warnOverwrite = true;
-    else if (name == "FAR") s.feedAfterRapid = true;
-    else if (name == "P") s.nextToolSelect = true;
-    else if (name == "D") s.showDialog = true;
-    else if (name == "F") pending_[kFeedAngle] = true;
-    else if (name == "R") pending_[kRapidAngle] = true;
-    else if (name == "PRECISION") pending_[kPrecision] = true;
-    else if (name == "VPRECISION") pending_[kVectorPrecision] = true;
-    else if (name == "I") pending_[kInput] = true;
-    else if (name == "O") pending_[kOutput] = true;
-    else if (name == "WIDTH") pending_[kWidth] = true;
-    else if (name == "TOOLNO") s.toolNumberFormat = true;
-    else if (name == "STOCKDEF") s.stockDefinition = true;
+    if (name == "W")
+      s.worldCoordinates = true;
+    else if (name == "M")
+      s.worldCoordinates = s.reverseLcs = true;
+    else if (name == "5")
+      s.toolAxisVectors = true;
+    else if (name == "X")
+      s.quadrantMotion = true;
+    else if (name == "B")
+      s.rowStartEnd = true;
+    else if (name == "N")
+      s.rapidFormat = true;
+    else if (name == "OP")
+      s.operationInfo = true;
+    else if (name == "TOOLINFO")
+      s.toolInfo = true;
+    else if (name == "CVIEW")
+      s.cviewInfo = true;
+    else if (name == "EVENT")
+      s.eventData = true;
+    else if (name == "DEBUG")
+      s.debugData = true;
+    else if (name == "TC")
+      s.turningCycleData = true;
+    else if (name == "C")
+      s.warnOverwrite = true;
+    else if (name == "FAR")
+      s.feedAfterRapid = true;
+    else if (name == "P")
+      s.nextToolSelect = true;
+    else if (name == "D")
+      s.showDialog = true;
+    else if (name == "F")
+      pending_[kFeedAngle] = true;
+    else if (name == "R")
+      pending_[kRapidAngle] = true;
+    else if (name == "PRECISION")
+      pending_[kPrecision] = true;
+    else if (name == "VPRECISION")
+      pending_[kVectorPrecision] = true;
+    else if (name == "I")
+      pending_[kInput] = true;
+    else if (name == "O")
+      pending_[kOutput] = true;
+    else if (name == "WIDTH")
+      pending_[kWidth] = true;
+    else if (name == "TOOLNO")
+      s.toolNumberFormat = true;
+    else if (name == "STOCKDEF")
+      s.stockDefinition = true;
     return;
   }
   // The marks are tested in this fixed order, not in the order the switches came.

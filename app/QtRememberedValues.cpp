@@ -3,7 +3,6 @@
 #include <QSettings>
 #include <QString>
 
-
 std::optional<int> QtRememberedValues::Read(const std::string& key) {
   QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "TALMIRCO", "Quorlan");
   settings.beginGroup("Settings");

@@ -1,27 +1,27 @@
-// quorlan: converts one INC toolpath file into an APT-CL file.
+// quorlan: converts one INC toolpath file into an APT-CL file, at once when
+// both files are on the command line, else after the options dialog.
 
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include "app/BatchRun.h"
+#include "app/CQuorlanApp.h"
 #include "app/QtRememberedValues.h"
 
-namespace {
-
-class TerminalObserver : public IConversionObserver {
- public:
-  void ShowMessage(const std::string& text) override { std::cerr << text << std::endl; }
-};
-
-}  // namespace
+#ifdef QUORLAN_WITH_DIALOG
+#include "app/QtFrontEnd.h"
+#else
+#include "app/TerminalFrontEnd.h"
+#endif
 
 int main(int argc, char** argv) {
-  std::vector<std::string> arguments(argv + 1, argv + argc);
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
   QtRememberedValues store;
-  TerminalObserver observer;
-  bool needsDialog = false;
-  const int status = RunBatch(arguments, store, observer, needsDialog);
-  if (needsDialog) std::cerr << UsageText();
-  return status;
+#ifdef QUORLAN_WITH_DIALOG
+  QtFrontEnd frontEnd(argc, argv);
+#else
+  TerminalFrontEnd frontEnd;
+#endif
+  CQuorlanApp app(store, frontEnd, std::cerr);
+  return app.InitInstance(arguments);
 }

@@ -1,0 +1,11 @@
+#pragma once
+// The About box: icon, the program's description and OK.
+
+#include <QDialog>
+
+class CAboutDlg : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit CAboutDlg(QWidget* parent = nullptr);
+};

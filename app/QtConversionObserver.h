@@ -1,0 +1,26 @@
+#pragma once
+// The dialog branch's view of a conversion: message boxes for errors and the
+// progress window while the records are read.
+
+#include <memory>
+
+#include "driver/ConversionObserver.h"
+
+class CProgressDlg;
+
+class QtConversionObserver : public IConversionObserver {
+ public:
+  QtConversionObserver();
+  ~QtConversionObserver() override;
+
+  void ShowMessage(const std::string& text) override;
+  void ProgressStarted(std::uint64_t length) override;
+  void ProgressPosition(std::uint64_t position) override;
+  void ProgressFinished() override;
+
+  /// The open progress window, null outside a conversion.
+  CProgressDlg* progress() const { return progress_.get(); }
+
+ private:
+  std::unique_ptr<CProgressDlg> progress_;
+};

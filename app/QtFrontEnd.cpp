@@ -1,0 +1,48 @@
+#include "app/QtFrontEnd.h"
+
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <iostream>
+
+#include "app/AppIcon.h"
+#include "app/CQuorlanDlg.h"
+#include "app/DisplayCheck.h"
+#include "app/HelpTopic.h"
+
+QtFrontEnd::QtFrontEnd(int& argc, char** argv)
+    : argc_(argc), argv_(argv), terminalObserver_(std::cerr, StandardErrorIsTerminal()) {}
+
+QtFrontEnd::~QtFrontEnd() {
+  dialogObserver_.reset();  // its windows go before the application object
+}
+
+void QtFrontEnd::MakeApplication() {
+  if (application_) return;
+  application_ = std::make_unique<QApplication>(argc_, argv_);
+  QApplication::setWindowIcon(AppIcon());
+  // Qt's own texts (file chooser, context menus) in German, where installed.
+  auto* translator = new QTranslator(application_.get());
+  if (translator->load(QLocale(QLocale::German), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(translator);
+}
+
+DialogOutcome QtFrontEnd::RunOptionsDialog(ConversionSettings& settings) {
+  if (!DisplayConfigured()) return DialogOutcome::kUnavailable;
+  MakeApplication();
+  CQuorlanDlg dialog;
+  QObject::connect(&dialog, &CQuorlanDlg::helpRequested, [] { ShowHelpTopic(); });
+  dialog.SetFields(DialogFields::FromSettings(settings));
+  if (dialog.exec() != QDialog::Accepted) return DialogOutcome::kCancelled;
+  dialog.fields().ApplyTo(settings);
+  return DialogOutcome::kAccepted;
+}
+
+bool QtFrontEnd::ConfirmOverwrite(const std::string&) {
+  return AskOverwriteOnTerminal(std::cin, std::cerr, StandardInputIsTerminal());
+}
+
+IConversionObserver& QtFrontEnd::Observer(bool dialogBranch) {
+  if (!dialogBranch) return terminalObserver_;
+  if (!dialogObserver_) dialogObserver_ = std::make_unique<QtConversionObserver>();
+  return *dialogObserver_;
+}

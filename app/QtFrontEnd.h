@@ -1,0 +1,32 @@
+#pragma once
+// The start-up's user interface in the real program: the options dialog and
+// its progress window with Qt, batch runs on the terminal. The Qt
+// application object is made only when the dialog is needed, so batch runs
+// work without a display.
+
+#include <QApplication>
+#include <memory>
+
+#include "app/QtConversionObserver.h"
+#include "app/StartupFrontEnd.h"
+#include "app/TerminalFrontEnd.h"
+
+class QtFrontEnd : public IStartupFrontEnd {
+ public:
+  /// `argc` and `argv` must outlive the front end (Qt keeps them).
+  QtFrontEnd(int& argc, char** argv);
+  ~QtFrontEnd() override;
+
+  DialogOutcome RunOptionsDialog(ConversionSettings& settings) override;
+  bool ConfirmOverwrite(const std::string& outputPath) override;
+  IConversionObserver& Observer(bool dialogBranch) override;
+
+ private:
+  void MakeApplication();
+
+  int& argc_;
+  char** argv_;
+  std::unique_ptr<QApplication> application_;
+  std::unique_ptr<QtConversionObserver> dialogObserver_;
+  TerminalObserver terminalObserver_;
+};

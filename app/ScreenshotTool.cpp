@@ -1,0 +1,65 @@
+// quorlan_screenshot <folder>: pictures of the options dialog, the progress
+// window and the About box as the program shows them, for the documentation.
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QTimer>
+#include <cstdio>
+
+#include "app/CAboutDlg.h"
+#include "app/CProgressDlg.h"
+#include "app/CQuorlanDlg.h"
+
+namespace {
+
+bool Save(QWidget& window, const QDir& folder, const char* name) {
+  window.show();
+  // Let the window system map and paint the window before it is grabbed.
+  for (int i = 0; i < 20; ++i) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  const QString path = folder.filePath(QString::fromLatin1(name));
+  const bool saved = window.grab().save(path, "PNG");
+  std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
+  return saved;
+}
+
+DialogFields SampleFields() {
+  DialogFields fields;
+  fields.inputPath = "/home/anna/teile/flansch.INC";
+  fields.outputPath = "/home/anna/teile/flansch.APT";
+  fields.precision = 4;
+  fields.vectorPrecision = 7;
+  fields.columnWidth = 72;
+  fields.toolAxisVectors = 1;
+  fields.toolInfo = 1;
+  fields.warnOverwrite = 1;
+  return fields;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  if (argc < 2) {
+    std::fprintf(stderr, "Aufruf: quorlan_screenshot <Ordner>\n");
+    return 2;
+  }
+  const QDir folder(QString::fromLocal8Bit(argv[1]));
+  bool ok = true;
+
+  CQuorlanDlg dialog;
+  dialog.SetFields(SampleFields());
+  ok &= Save(dialog, folder, "options-dialog.png");
+  dialog.hide();
+
+  CProgressDlg progress;
+  progress.SetRange(0, 1000);
+  progress.Create();
+  progress.SetPosition(370);
+  ok &= Save(progress, folder, "progress-window.png");
+  progress.hide();
+
+  CAboutDlg about;
+  ok &= Save(about, folder, "about-box.png");
+  return ok ? 0 : 1;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// What the start-up sequence needs from the user interface: the options
+// dialog, the batch overwrite question and somewhere to report a conversion.
+// The dialog front end uses Qt; the batch one only the terminal.
+
+#include <string>
+
+#include "driver/ConversionObserver.h"
+#include "driver/ConversionSettings.h"
+
+enum class DialogOutcome { kAccepted, kCancelled, kUnavailable };
+
+class IStartupFrontEnd {
+ public:
+  virtual ~IStartupFrontEnd() = default;
+  /// Shows the options dialog filled from `settings`; on OK its values are
+  /// copied back. kUnavailable when no dialog can be shown at all.
+  virtual DialogOutcome RunOptionsDialog(ConversionSettings& settings) = 0;
+  /// Batch runs only: may the existing `outputPath` be overwritten?
+  virtual bool ConfirmOverwrite(const std::string& outputPath) = 0;
+  /// Where the conversion reports; `dialogBranch` tells which start-up branch runs it.
+  virtual IConversionObserver& Observer(bool dialogBranch) = 0;
+};

@@ -1,0 +1,51 @@
+#pragma once
+// Batch runs on the terminal: messages and a one-line progress display on
+// standard error, the overwrite question answered on standard input.
+
+#include <cstdint>
+#include <istream>
+#include <ostream>
+
+#include "app/ProgressPercent.h"
+#include "app/StartupFrontEnd.h"
+#include "driver/ConversionObserver.h"
+
+class TerminalObserver : public IConversionObserver {
+ public:
+  /// `showProgress`: draw the progress line (only when `out` is a terminal).
+  TerminalObserver(std::ostream& out, bool showProgress) : out_(out), showProgress_(showProgress) {}
+
+  void ShowMessage(const std::string& text) override;
+  void ProgressStarted(std::uint64_t length) override;
+  void ProgressPosition(std::uint64_t position) override;
+  void ProgressFinished() override;
+
+ private:
+  void EndProgressLine();
+
+  std::ostream& out_;
+  bool showProgress_;
+  bool lineOpen_ = false;
+  ProgressPercent percent_;
+};
+
+/// Asks "Apt Datei existiert schon. OK zum Überschreiben?" on the terminal and
+/// answers true for j/ja (any case). Without a terminal on `in` nothing is
+/// read: the answer is No, and `out` says so.
+bool AskOverwriteOnTerminal(std::istream& in, std::ostream& out, bool inIsTerminal);
+
+/// isatty() of standard input and standard error.
+bool StandardInputIsTerminal();
+bool StandardErrorIsTerminal();
+
+/// A program built without the dialog: batch runs only.
+class TerminalFrontEnd : public IStartupFrontEnd {
+ public:
+  TerminalFrontEnd();
+  DialogOutcome RunOptionsDialog(ConversionSettings&) override { return DialogOutcome::kUnavailable; }
+  bool ConfirmOverwrite(const std::string& outputPath) override;
+  IConversionObserver& Observer(bool) override { return observer_; }
+
+ private:
+  TerminalObserver observer_;
+};
