@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "tests/auxiliary/AuxiliaryHarness.h"
+#include "tests/support/TestSupport.h"
+#include "writers/auxiliary/CoordinateSystems.h"
+
+namespace {
+
+using testsupport::CrLf;
+
+void ExpectFrameEq(const CoordinateFrame& a, const CoordinateFrame& b) {
+  const Vector3* rowsA[] = {&a.R0, &a.R1, &a.R2, &a.T};
+  const Vector3* rowsB[] = {&b.R0, &b.R1, &b.R2, &b.T};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(rowsA[i]->x, rowsB[i]->x) << "row " << i;
+    EXPECT_EQ(rowsA[i]->y, rowsB[i]->y) << "row " << i;
+    EXPECT_EQ(rowsA[i]->z, rowsB[i]->z) << "row " << i;
+  }
+}
+
+// A quarter turn about z with its origin at (10, 0, 0).
+const CoordinateFrame kTurned{{0, 1, 0}, {-1, 0, 0}, {0, 0, 1}, {10, 0, 0}};
+// Its inverse: the columns as rows, the origin -(T.R0, T.R1, T.R2).
+const CoordinateFrame kTurnedInverse{{0, -1, 0}, {1, 0, 0}, {0, 0, 1}, {-0.0, 10, -0.0}};
+
+ConversionSettings Settings(bool world, bool reverse, bool cview = false) {
+  ConversionSettings settings = auxtest::WriterHarness::DefaultSettings();
+  settings.worldCoordinates = world;
+  settings.reverseLcs = reverse;
+  settings.cviewInfo = cview;
+  return settings;
+}
+
+TEST(WriteCoordinateSystem, ViewWithViewLinesAsInTheExample) {
+  auxtest::WriterHarness harness(Settings(false, false, true));
+  CoordinateFrame frame;
+  frame.T = {10, 0, 5};
+  const ViewDescription view{3, "TOP"};
+  WriteCoordinateSystem(harness.context(), frame, false, &view, {harness.out()});
+  EXPECT_EQ(harness.Text(),
+            CrLf({"PPRINT/CView 3, TOP", "PPRINT/ONXY=0, FROMXY=89.9999999952", "DEFCV/3,ONXY,0,FROMXY,89.9999999952",
+                  "REMARK/VIEWNAME:TOP", "MCS/$", "1,0,0,$", "0,1,0,$", "0,0,1,$", "10,0,5"}));
+  ExpectFrameEq(harness.state().coordinateFrame, frame);
+}
+
+TEST(WriteCoordinateSystem, HiddenWritesNothingAndKeepsTheFrame) {
+  auxtest::WriterHarness harness(Settings(true, false, true));
+  harness.state().coordinateFrame = kTurned;
+  CoordinateFrame frame;
+  const ViewDescription view{32767, "HIDDEN"};
+  WriteCoordinateSystem(harness.context(), frame, true, &view, {harness.out()});
+  EXPECT_EQ(harness.Text(), "");
+  ExpectFrameEq(harness.state().coordinateFrame, kTurned);
+}
+
+struct WorldCase {
+  const char* name;
+  bool world;
+  bool reverse;
+  std::vector<std::string> written;
+  CoordinateFrame kept;
+};
+
+class WorldCoordinates : public testing::TestWithParam<WorldCase> {};
+
+TEST_P(WorldCoordinates, WritesAndKeepsTheRightFrame) {
+  auxtest::WriterHarness harness(Settings(GetParam().world, GetParam().reverse));
+  CoordinateFrame frame = kTurned;
+  WriteCoordinateSystem(harness.context(), frame, false, nullptr, {harness.out()});
+  EXPECT_EQ(harness.Text(), CrLf(GetParam().written));
+  ExpectFrameEq(harness.state().coordinateFrame, GetParam().kept);
+}
+
+const std::vector<std::string> kAsRead{"MCS/$", "0,1,0,$", "-1,0,0,$", "0,0,1,$", "10,0,0"};
+const std::vector<std::string> kInverse{"MCS/$", "0,-1,0,$", "1,0,0,$", "0,0,1,$", "-0,10,-0"};
+
+INSTANTIATE_TEST_SUITE_P(Switches, WorldCoordinates,
+                         testing::Values(WorldCase{"Local", false, false, kAsRead, kTurned},
+                                         WorldCase{"ReverseAloneChangesNothing", false, true, kAsRead, kTurned},
+                                         WorldCase{"World", true, false, kInverse, kTurnedInverse},
+                                         WorldCase{"WorldReverse", true, true, kAsRead, kTurnedInverse}),
+                         [](const testing::TestParamInfo<WorldCase>& info) { return std::string(info.param.name); });
+
+TEST(WriteCoordinateSystem, HeldLinesGoToTheHeldTextWithLineFeeds) {
+  auxtest::WriterHarness harness(Settings(false, false, true));
+  std::string held = "OPERTN/1\n";
+  CoordinateFrame frame = kTurned;
+  const ViewDescription view{7, "SIDE"};
+  WriteCoordinateSystem(harness.context(), frame, false, &view, {harness.out(), true, &held});
+  EXPECT_EQ(harness.Text(), "");
+  EXPECT_EQ(held,
+            "OPERTN/1\nPPRINT/CView 7, SIDE\nPPRINT/ONXY=0, FROMXY=89.9999999952\n"
+            "DEFCV/7,ONXY,0,FROMXY,89.9999999952\nREMARK/VIEWNAME:SIDE\n"
+            "MCS/$\n0,1,0,$\n-1,0,0,$\n0,0,1,$\n10,0,0\n");
+  ExpectFrameEq(harness.state().coordinateFrame, kTurned);
+}
+
+TEST(WriteCoordinateSystem, RowNoiseAtTheVectorPrecisionKeepsItsSign) {
+  auxtest::WriterHarness harness;
+  CoordinateFrame frame{{1, -0.00000000001, 0}, {0, 1, 0}, {0, 0, 1}, {0.0000001, 0, 0}};
+  WriteCoordinateSystem(harness.context(), frame, false, nullptr, {harness.out()});
+  EXPECT_EQ(harness.Text(), CrLf({"MCS/$", "1,-0,0,$", "0,1,0,$", "0,0,1,$", "0,0,0"}));
+}
+
+struct AngleCase {
+  Vector3 r2;
+  int vectorPrecision;
+  const char* onxy;
+};
+
+class ViewAngles : public testing::TestWithParam<AngleCase> {};
+
+TEST_P(ViewAngles, AzimuthAndElevationOfR2) {
+  auxtest::WriterHarness harness;
+  CoordinateFrame frame;
+  frame.R2 = GetParam().r2;
+  WriteViewLines({1, "V"}, frame, GetParam().vectorPrecision, {harness.out()});
+  const std::string text = harness.Text();
+  const std::size_t start = text.find("PPRINT/ONXY=");
+  ASSERT_NE(start, std::string::npos);
+  EXPECT_EQ(text.substr(start, text.find("\r\n", start) - start), GetParam().onxy);
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, ViewAngles,
+                         testing::Values(AngleCase{{1, 0, 0}, 10, "PPRINT/ONXY=0, FROMXY=0"},
+                                         AngleCase{{0, -1, 0}, 10, "PPRINT/ONXY=-89.9999999952, FROMXY=0"},
+                                         AngleCase{{0, 0, -1}, 10, "PPRINT/ONXY=0, FROMXY=-89.9999999952"},
+                                         AngleCase{{0, 0, 0}, 10, "PPRINT/ONXY=0, FROMXY=0"},
+                                         AngleCase{{0, 0, 1}, 6, "PPRINT/ONXY=0, FROMXY=90"},
+                                         AngleCase{{-1, 0, 1}, 4, "PPRINT/ONXY=180, FROMXY=45"}));
+
+}  // namespace

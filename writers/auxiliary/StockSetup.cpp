@@ -1,0 +1,66 @@
+#include "writers/auxiliary/StockSetup.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "apt/Statement.h"
+
+namespace {
+
+struct StockKind {
+  const char* keyword;
+  const char* pathKeyword;
+};
+
+// A part's STL path has no remark keyword of its own; it follows the stock
+// and fixture pattern (statement word + "STL:") and is chunked the same way,
+// so a part's file reaches the post-processor like the other two.
+StockKind KindOf(std::int32_t kind) {
+  switch (kind) {
+    case 1: return {"SET/STOCK,", "REMARK/STOCKSTL:"};
+    case 2: return {"SET/FIXTUR,", "REMARK/FIXTURSTL:"};
+    case 3: return {"SET/PART,", "REMARK/PARTSTL:"};
+    default: throw std::runtime_error(kInvalidStockRecord);
+  }
+}
+
+void AppendBox(quorlan::Statement& s, const StockSetupRecord& record) {
+  s << "BOX";
+  for (float value : record.values) s << ',' << quorlan::TrimmedFloat{value};
+}
+
+void AppendCylinder(quorlan::Statement& s, const StockSetupRecord& record) {
+  s << "DIAMTR," << quorlan::TrimmedDouble{2.0 * static_cast<double>(record.radius)} << ",LENGTH,"
+    << quorlan::TrimmedFloat{record.length} << ",ORIGIN," << quorlan::TrimmedFloat{record.values[0]} << ','
+    << quorlan::TrimmedFloat{record.values[1]} << ',' << quorlan::TrimmedFloat{record.values[2]};
+}
+
+}  // namespace
+
+void WriteStlPath(quorlan::IAptStreamOut& out, std::string_view keyword, std::string_view path) {
+  while (path.size() >= kStlPathChunk) {
+    out.Append(keyword);
+    out.Append(path.substr(0, kStlPathChunk));
+    out.Append("+");
+    out.EndStatement(true);
+    path.remove_prefix(kStlPathChunk);
+  }
+  out.Append(keyword);
+  out.Append(path);
+  out.EndStatement(false);
+}
+
+void WriteStockSetup(quorlan::IAptStreamOut& out, int precision, const StockSetupRecord& record) {
+  const StockKind kind = KindOf(record.kind);
+  quorlan::Statement s(precision);
+  s << kind.keyword;
+  switch (record.shape) {
+    case 1: AppendBox(s, record); break;
+    case 2: AppendCylinder(s, record); break;
+    case 3: s << "STL"; break;
+    default: break;
+  }
+  out.Append(s.str());
+  out.EndStatement(false);
+  if (record.shape == 3) WriteStlPath(out, kind.pathKeyword, record.fileName);
+}
