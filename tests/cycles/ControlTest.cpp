@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "tests/cycles/CycleHarness.h"
+#include "writers/auxiliary/WireSettings.h"
+
+using cyclestest::HandlerHarness;
+using testsupport::CrLf;
+
+namespace {
+
+TEST(FixedStatements, EachRecordWritesItsText) {
+  const struct {
+    const char* record;
+    const char* statement;
+  } cases[] = {
+      {"Stop", "STOP"},
+      {"OptionalStop", "OPSTOP"},
+      {"CoolantOff", "COOLNT/OFF"},
+      {"CoolantOn", "COOLNT/ON"},
+      {"PartChangeOut", "PARTCH/OUT"},
+      {"PartChangeIn", "PARTCH/IN"},
+      {"WireThread", "WIRE/THREAD"},
+      {"WireCut", "WIRE/CUT"},
+      {"WireDrill", "WIRE/DRILL"},
+      {"WireSub", "WIRE/SUB"},
+      {"WireFlood 2", "WIRE/FLOOD,2"},
+      {"WireFlood -3", "WIRE/FLOOD,-3"},
+      {"Delay 5", "DELAY/5"},
+      {"Delay 5 unit=1", "DELAY/5,REV"},
+      {"Delay 65535 unit=0", "DELAY/65535"},
+  };
+  for (const auto& c : cases) {
+    HandlerHarness h(std::string(c.record) + "\n");
+    h.StepAll();
+    EXPECT_EQ(h.Output(), CrLf({c.statement})) << c.record;
+  }
+}
+
+TEST(FixedStatements, SilentCases) {
+  for (const char* records : {"Delay 5 unit=2\n", "Delay 5 unit=65535\n", "RowStart\nRowEnd\n", "CycleOff\n"}) {
+    HandlerHarness h(records);
+    h.StepAll();
+    EXPECT_EQ(h.Output(), "") << records;
+  }
+}
+
+TEST(FixedStatements, RowBracketsWithTheSwitch) {
+  HandlerHarness h("RowStart\nRowEnd\n", "-B");
+  h.StepAll();
+  EXPECT_EQ(h.Output(), CrLf({"ROW/START", "ROW/END"}));
+}
+
+TEST(FixedStatements, CoolantRecordsLeaveTheLastToolChangeAlone) {
+  HandlerHarness h("CoolantOn\nCoolantOff\n");
+  h.run().loop.lastToolChange.fill(0x5A);
+  const ToolRecord before = h.run().loop.lastToolChange;
+  h.StepAll();
+  EXPECT_EQ(h.run().loop.lastToolChange, before);
+}
+
+TEST(WireSettingsStatements, ExampleAtPrecisionFour) {
+  HandlerHarness h("WireSettings power1=5 power2=2.5 taper=0 spark=12 wire=1\n", "-PRECISION 4");
+  h.StepAll();
+  EXPECT_EQ(h.Output(), CrLf({"SET/POWER,5,2.5", "SET/TAPER,0", "SET/SPARK,12", "SET/WIRE,1"}));
+}
+
+TEST(WireSettingsStatements, WireSwitchComparesTheWidenedValueWithTheDouble) {
+  const struct {
+    const char* value;
+    const char* statement;
+  } cases[] = {{"0.1", "SET/WIRE,1"}, {"0.05", "SET/WIRE,0"}, {"0", "SET/WIRE,0"}, {"-5", "SET/WIRE,0"}};
+  for (const auto& c : cases) {
+    HandlerHarness h(std::string("WireSettings wire=") + c.value + "\n");
+    h.StepAll();
+    EXPECT_NE(h.Output().find(std::string("\r\n") + c.statement + "\r\n"), std::string::npos) << c.value;
+  }
+}
+
+TEST(WireSettingsStatements, FloatValuesShowTheirSinglePrecision) {
+  HandlerHarness h("WireSettings power1=0.1 power2=-1.25 taper=1.5 spark=0.3\n", "-PRECISION 10");
+  h.StepAll();
+  EXPECT_EQ(h.Output(),
+            CrLf({"SET/POWER,0.1000000015,-1.25", "SET/TAPER,1.5", "SET/SPARK,0.3000000119", "SET/WIRE,0"}));
+}
+
+TEST(WireSettingsRegister, ReplacesTheCompensationRegisterTruncatedTowardZero) {
+  const struct {
+    const char* value;
+    std::int32_t expected;
+  } cases[] = {{"-2.7", -2},
+               {"2.7", 2},
+               {"0", 0},
+               {"17", 17},
+               {"-0.5", 0},
+               // No int32 holds these: the machine's truncation gives INT32_MIN.
+               {"3e9", INT32_MIN},
+               {"-3e9", INT32_MIN},
+               {"nan", INT32_MIN},
+               {"inf", INT32_MIN}};
+  for (const auto& c : cases) {
+    HandlerHarness h(std::string("WireSettings compensation=") + c.value + "\n");
+    h.run().loop.lastToolChange.fill(0x11);
+    h.StepAll();
+    const ToolRecord& image = h.run().loop.lastToolChange;
+    EXPECT_EQ(inc::I32(image, kCompensationRegisterOffset), c.expected) << c.value;
+    // Nothing else of the image changes.
+    EXPECT_EQ(image[kCompensationRegisterOffset - 1], 0x11);
+    EXPECT_EQ(image[kCompensationRegisterOffset + 4], 0x11);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+#pragma once
+// Runs single record handlers over assembled records without a whole
+// conversion, so a test can prepare loop state (a turning-cycle context, a
+// tool change) that only other families' records would otherwise make.
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "driver/ConversionContext.h"
+#include "driver/RecordDispatch.h"
+#include "inc/RecordTypes.h"
+#include "tests/support/TestSupport.h"
+#include "tools/incasm/Assembler.h"
+
+namespace cyclestest {
+
+class HandlerHarness {
+ public:
+  /// `records` is fixture text without a header.
+  explicit HandlerHarness(const std::string& records, const std::string& args = "")
+      : settings_(testsupport::SettingsFromArgs(args)),
+        bytes_(incasm::Assemble(records)),
+        out_(sink_, settings_.columnWidth),
+        reader_(inc::Bytes(bytes_)),
+        context_{settings_, state_, out_, reader_, observer_, {}},
+        run_{context_, LoopState{}} {}
+
+  RunState& run() { return run_; }
+  SharedModalState& state() { return state_; }
+
+  /// Reads one record header, frames its payload as the loop does and calls
+  /// its handler. Answers false at the end of the records.
+  bool Step() {
+    const auto header = reader_.ReadRecordHeader();
+    if (!header) return false;
+    const inc::RecordTypeInfo& info = inc::RecordType(header->type);
+    IncRecord record{header->type, header->lengthBytes, {}};
+    if (info.check == inc::PayloadCheck::Fixed)
+      record.payload = reader_.ReadFixedPayload(header->lengthBytes, info.payloadBytes);
+    if (info.check == inc::PayloadCheck::Checked) {
+      const auto payload = reader_.ReadCheckedPayload(header->lengthBytes, info.payloadBytes);
+      if (!payload) throw std::runtime_error("checked payload length");
+      record.payload = *payload;
+    }
+    RecordHandlers().Get(header->type)(run_, record);
+    return true;
+  }
+
+  void StepAll() {
+    while (Step()) {
+    }
+  }
+
+  std::uint64_t Position() const { return reader_.Position(); }
+
+  /// Everything written so far, CR LF line ends.
+  std::string Output() {
+    out_.Flush();
+    return sink_.str();
+  }
+
+ private:
+  ConversionSettings settings_;
+  std::vector<std::uint8_t> bytes_;
+  std::ostringstream sink_;
+  SharedModalState state_;
+  quorlan::AptStreamOut out_;
+  inc::IncReader reader_;
+  CollectingObserver observer_;
+  ConversionContext context_;
+  RunState run_;
+};
+
+}  // namespace cyclestest
