@@ -1,0 +1,176 @@
+// Line breaking, continuation marks, CR LF line ends and when the stream
+// hands its lines to the file.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "apt/AptOutputFile.h"
+#include "apt/AptStreamOut.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+using quorlan::AptStreamOut;
+using testsupport::CrLf;
+
+/// Everything the stream wrote once it is gone.
+template <typename Body>
+std::string Written(int columnWidth, Body body) {
+  std::ostringstream target;
+  {
+    AptStreamOut out(target, columnWidth);
+    body(out);
+  }
+  return target.str();
+}
+
+std::string Digits(std::size_t count) {
+  std::string text;
+  for (std::size_t i = 0; i < count; ++i) text.push_back(static_cast<char>('0' + i % 10));
+  return text;
+}
+
+struct BreakCase {
+  const char* name;
+  int width;
+  bool textStatement;
+  std::string statement;
+  std::string expected;
+};
+
+class Breaking : public testing::TestWithParam<BreakCase> {};
+
+TEST_P(Breaking, BreaksAsTheRulesSay) {
+  const BreakCase& c = GetParam();
+  EXPECT_EQ(Written(c.width, [&](AptStreamOut& out) { out.Write(c.statement, c.textStatement); }), c.expected);
+}
+
+// A 90-character GOTO/ whose last comma within the first 72 characters is at 60.
+std::string Goto90() {
+  std::string s = "GOTO/" + std::string(55, '1') + ',' + std::string(29, '2');
+  return s;
+}
+
+const BreakCase kBreakCases[] = {
+    {"ExactWidthIsOneLine", 72, false, Digits(72), CrLf({Digits(72)})},
+    {"CommaWithinWidth", 72, false, Goto90(), CrLf({Goto90().substr(0, 61) + "$", Goto90().substr(61)})},
+    {"NoCommaCutsAtWidthMinusOne", 72, false, Digits(100), CrLf({Digits(71) + "$", Digits(100).substr(71)})},
+    {"CommaAtLastPositionGivesWidthPlusOne", 10, false, "123456789,abc", CrLf({"123456789,$", "abc"})},
+    {"CommaJustPastWidthIsNotSeen", 10, false, "1234567890,ab", CrLf({"123456789$", "0,ab"})},
+    {"SeveralContinuations", 10, false, "A,B,C,D,E,F,G,H,I,J,K,L", CrLf({"A,B,C,D,E,$", "F,G,H,I,J,$", "K,L"})},
+    {"ContinuationLineIsNotIndented", 9, false, "GOTO/1.5,2.25,3", CrLf({"GOTO/1.5,$", "2.25,3"})},
+    {"TextStatementBreaksAt66", 120, true, Digits(100), CrLf({Digits(65) + "$", Digits(100).substr(65)})},
+    {"TextStatementOf66IsOneLine", 20, true, Digits(66), CrLf({Digits(66)})},
+    {"EmptyStatementIsAnEmptyLine", 72, false, "", "\r\n"},
+    {"WidthOneIsTakenAsTwo", 1, false, "ABC", CrLf({"A$", "BC"})},
+    {"WidthZeroIsTakenAsTwo", 0, false, "AB,C", CrLf({"A$", "B,$", "C"})},
+    {"NegativeWidthIsTakenAsTwo", -5, false, ",,,", CrLf({",,$", ","})},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, Breaking, testing::ValuesIn(kBreakCases),
+                         [](const testing::TestParamInfo<BreakCase>& info) { return info.param.name; });
+
+TEST(AptStreamOut, AppendCollectsOneStatementUntilItEnds) {
+  std::string written = Written(120, [](AptStreamOut& out) {
+    out.Append("GOTO/");
+    out.Append("1,");
+    out.Append("2,3");
+    out.EndStatement(false);
+    out.Append("dropped: never ended");
+  });
+  EXPECT_EQ(written, CrLf({"GOTO/1,2,3"}));
+}
+
+TEST(AptStreamOut, WriteLineNeverBreaks) {
+  EXPECT_EQ(Written(72,
+                    [](AptStreamOut& out) {
+                      out.Append(Digits(300));
+                      out.WriteLine();
+                      out.WriteLine();
+                    }),
+            CrLf({Digits(300), ""}));
+}
+
+TEST(AptStreamOut, EveryKindOfLineEndBecomesCrLf) {
+  // Raw text goes out as it is, with each LF, lone CR and CR LF made CR LF;
+  // the pending statement stays pending.
+  std::string written = Written(120, [](AptStreamOut& out) {
+    out.Append("MULTAX/ON");
+    out.WriteRaw("OPERTN/1\nA\rB\r\nC\n\nD");
+    out.WriteRaw("\r");
+    out.WriteRaw("\nE\n");
+    out.EndStatement(false);
+    out.Write("PPRINT/x\ny", true);
+  });
+  EXPECT_EQ(written, "OPERTN/1\r\nA\r\nB\r\nC\r\n\r\nD\r\nE\r\nMULTAX/ON\r\nPPRINT/x\r\ny\r\n");
+}
+
+TEST(AptStreamOut, CrLfSplitAcrossTwoRawWritesStaysOneLineEnd) {
+  std::string written = Written(120, [](AptStreamOut& out) {
+    out.WriteRaw("A\r");
+    out.WriteRaw("\nB");
+    out.WriteRaw("\r");
+  });
+  EXPECT_EQ(written, "A\r\nB\r\n");
+}
+
+TEST(AptStreamOut, LinesReachTheFileOnlyWhenFlushedOrDestroyed) {
+  std::ostringstream target;
+  auto out = std::make_unique<AptStreamOut>(target, 120);
+  for (int i = 0; i < 100; ++i) out->Write("GOTO/1,2,3");
+  out->WriteLine();
+  EXPECT_EQ(target.str(), "") << "no line end may push output to the file";
+  out->Flush();
+  EXPECT_EQ(target.str().size(), 100 * std::string("GOTO/1,2,3\r\n").size() + 2);
+  out->Write("END");
+  out.reset();
+  EXPECT_TRUE(target.str().ends_with("GOTO/1,2,3\r\n\r\nEND\r\n"));
+}
+
+TEST(AptStreamOut, LargeOutputArrivesCompleteAndInOrder) {
+  std::string expected;
+  std::string written = Written(20, [&](AptStreamOut& out) {
+    for (int i = 0; i < 50000; ++i) {
+      const std::string statement = "GOTO/" + std::to_string(i) + ",123.456,-7.5";
+      out.Write(statement);
+    }
+  });
+  for (int i = 0; i < 50000; ++i) {
+    const std::string statement = "GOTO/" + std::to_string(i) + ",123.456,-7.5";
+    expected +=
+        statement.size() > 20 ? statement.substr(0, statement.size() - 4) + "$\r\n-7.5\r\n" : statement + "\r\n";
+  }
+  EXPECT_EQ(written, expected);
+}
+
+TEST(AptOutputFile, CreatesOrEmptiesTheFileAndWritesOnDestruction) {
+  testsupport::TempDir dir;
+  const auto path = dir / "out.apt";
+  testsupport::WriteFile(path, std::string("old content that must go\n"));
+  {
+    quorlan::AptOutputFile file(path.string(), 120);
+    EXPECT_EQ(std::filesystem::file_size(path), 0u) << "an existing file is emptied at once";
+    file.stream().Write("PARTNO/1");
+  }
+  EXPECT_EQ(testsupport::ReadFile(path), CrLf({"PARTNO/1"}));
+}
+
+TEST(AptOutputFile, AFolderThatDoesNotExistCannotBeOpened) {
+  testsupport::TempDir dir;
+  for (const std::string& path : std::vector<std::string>{(dir / "missing/out.apt").string(), dir.path().string()}) {
+    try {
+      quorlan::AptOutputFile file(path, 120);
+      FAIL() << "opened " << path;
+    } catch (const std::runtime_error& e) {
+      EXPECT_STREQ(e.what(), "Unable to open apt stream");
+    }
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
+}
+
+}  // namespace
