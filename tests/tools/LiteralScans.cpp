@@ -1,0 +1,176 @@
+#include "tests/tools/LiteralScans.h"
+
+#include <cmath>
+#include <limits>
+
+#include "inc/RecordTypes.h"
+#include "inc/ScanIndex.h"
+
+namespace literal {
+namespace {
+
+struct Record {
+  std::uint8_t type;
+  std::uint32_t length;  // from the length byte; 0 when it is missing
+};
+
+/// Type byte and length byte, or nothing at the end of the file.
+std::optional<Record> ReadHeader(inc::IncReader& reader) {
+  std::uint8_t header[2] = {0, 0};
+  if (reader.ReadBytes(header, 2) == 0) return std::nullopt;
+  return Record{header[0], 2u * header[1]};
+}
+
+class Restore {
+ public:
+  explicit Restore(inc::IncReader& reader) : reader_(reader), start_(reader.Position()) {}
+  ~Restore() { reader_.SeekTo(start_); }
+
+ private:
+  inc::IncReader& reader_;
+  std::uint64_t start_;
+};
+
+}  // namespace
+
+inc::PartTextScan ScanPartText(inc::IncReader& reader, std::string text) {
+  Restore restore(reader);
+  inc::PartTextScan result;
+  result.text = std::move(text);
+  while (auto r = ReadHeader(reader)) {
+    const inc::Bytes payload = reader.ReadSpan(r->length);
+    if (r->type == inc::type::Text) {
+      result.text = inc::TextField(payload, 0, payload.size());
+    } else if (r->type == inc::type::ToolChangeShort) {
+      const auto b = inc::PaddedLayout<36>(payload);
+      result.units = (inc::U16(b, 32) >> 2) & 1;
+      result.number = inc::I16(b, 0);
+      break;
+    } else if (r->type == inc::type::ToolChange) {
+      const auto b = inc::PaddedLayout<196>(payload);
+      result.units = inc::I32(b, 44) & 1;
+      result.number = inc::I32(b, 48);
+      break;
+    }
+  }
+  return result;
+}
+
+std::int32_t ScanCycleKind(inc::IncReader& reader) {
+  Restore restore(reader);
+  while (auto r = ReadHeader(reader)) {
+    if (r->type == inc::type::CycleParameters || r->type == inc::type::CycleParametersExtended)
+      return inc::U16(inc::PaddedLayout<72>(reader.ReadSpan(r->length)), 0);
+    reader.Skip(r->length);
+  }
+  return -1;
+}
+
+std::int32_t ScanWireValue(inc::IncReader& reader, int& messages) {
+  Restore restore(reader);
+  while (auto r = ReadHeader(reader)) {
+    if (r->type != inc::type::WireSettings) {
+      reader.Skip(r->length);
+      continue;
+    }
+    const inc::Bytes payload = reader.ReadSpan(r->length);
+    if (r->length != 40 || payload.size() != 40) {
+      ++messages;
+      return -1;
+    }
+    const double rounded = std::floor(static_cast<double>(inc::F32(payload, 24)) + 0.5);
+    if (!(rounded >= -2147483648.0 && rounded < 2147483648.0)) return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(rounded);
+  }
+  return -1;
+}
+
+double ScanThickness(inc::IncReader& reader, std::uint8_t type) {
+  Restore restore(reader);
+  while (auto r = ReadHeader(reader)) {
+    const inc::Bytes payload = reader.ReadSpan(r->length);
+    if (r->type == type) return inc::F64(inc::PaddedLayout<8>(payload), 0);
+  }
+  return 0.0;
+}
+
+inc::NextToolDefinition ScanNextToolDefinition(inc::IncReader& reader) {
+  Restore restore(reader);
+  inc::NextToolDefinition result;
+  while (auto r = ReadHeader(reader)) {
+    namespace t = inc::type;
+    if (r->type == t::MillToolShort || r->type == t::LatheToolShort) {
+      result.shortForm = true;
+      result.type = r->type;
+      result.shortDefinition = inc::PaddedLayout<36>(reader.ReadSpan(r->length));
+      break;
+    }
+    if (r->type == t::ToolDefinition || r->type == t::LatheToolDefinition || r->type == t::SimpleToolDefinition) {
+      result.fullForm = true;
+      result.type = r->type;
+      result.fullDefinition = inc::PaddedLayout<196>(reader.ReadSpan(r->length));
+      break;
+    }
+    reader.Skip(r->length);
+  }
+  return result;
+}
+
+inc::NextToolChange ScanNextToolChange(inc::IncReader& reader, std::int32_t toolNumber) {
+  Restore restore(reader);
+  inc::NextToolChange result;
+  while (auto r = ReadHeader(reader)) {
+    if (r->type == inc::type::ToolChangeShort) {
+      result.shortChange = inc::PaddedLayout<36>(reader.ReadSpan(r->length));
+      if (inc::I16(result.shortChange, 6) != toolNumber) {
+        result.shortForm = true;
+        result.type = r->type;
+        break;
+      }
+    } else if (r->type == inc::type::ToolChange) {
+      result.fullChange = inc::PaddedLayout<196>(reader.ReadSpan(r->length));
+      if (inc::I32(result.fullChange, 60) != toolNumber) {
+        result.fullForm = true;
+        result.type = r->type;
+        break;
+      }
+    } else {
+      reader.Skip(r->length);
+    }
+  }
+  return result;
+}
+
+inc::TurretLookahead NextToolChangeIsTurret(inc::IncReader& reader) {
+  const inc::NextToolDefinition definition = literal::ScanNextToolDefinition(reader);
+  const inc::NextToolChange change = literal::ScanNextToolChange(reader, -1);
+  if (!definition.fullForm || !change.fullForm) return {};
+  const std::int32_t kind = inc::I32(definition.fullDefinition, 0);
+  const bool mounted = inc::I32(change.fullChange, 100) & 1;
+  if (kind == 2 || kind == 3 || ((kind == 0 || kind == 1) && mounted)) return {true, inc::I32(change.fullChange, 104)};
+  return {};
+}
+
+std::vector<std::string> ToolTexts(inc::IncReader& reader) {
+  Restore restore(reader);
+  std::vector<std::string> texts;
+  while (auto r = ReadHeader(reader)) {
+    namespace t = inc::type;
+    switch (r->type) {
+      case t::Operation:
+      case t::MillToolShort:
+      case t::ToolDefinition:
+      case t::LatheToolShort:
+      case t::LatheToolDefinition:
+      case t::SimpleToolDefinition:
+      case t::ToolChangeShort:
+      case t::ToolChange: return texts;
+      default: break;
+    }
+    const inc::Bytes payload = reader.ReadSpan(r->length);
+    if (r->type == t::ToolText) texts.push_back(inc::TextField(payload, 0, payload.size()));
+  }
+  return texts;
+}
+
+}  // namespace literal
