@@ -1,0 +1,178 @@
+// The dispatch loop's own work: the header check, the opening and closing
+// statements, the framing of every record by the type table, and what a
+// framing fault leaves in the APT file.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "driver/ConversionContext.h"
+#include "driver/ConvertRecords.h"
+#include "tests/support/TestSupport.h"
+#include "tools/incasm/Assembler.h"
+
+namespace {
+
+using testsupport::ConvertFixture;
+using testsupport::CrLf;
+using testsupport::Opening;
+
+const std::string kMessage104 = "Ungültiges Format beim Lesen der INC Einträge vorgefunden!\n";
+const std::string kInvalidRecord = "Invalid INC record encountered\n";
+const std::string kClosing = CrLf({"END", "FINI"});
+
+TEST(ConvertRecords, AHeaderAloneGivesTheOpeningAndClosingStatements) {
+  const auto outcome = ConvertFixture("header");
+  EXPECT_EQ(outcome.result, 0);
+  EXPECT_EQ(outcome.messages, "");
+  EXPECT_EQ(outcome.apt,
+            "$$ ORVANTE INC to APT Translator $Revision: 184 $ \r\n"
+            "PARTNO/0\r\n"
+            "UNITS/INCH\r\n"
+            "END\r\n"
+            "FINI\r\n");
+}
+
+TEST(ConvertRecords, TheBannerIsAnOrdinaryStatementBrokenAtTheColumnWidth) {
+  const auto outcome = ConvertFixture("header", "-WIDTH 20");
+  EXPECT_EQ(outcome.apt, CrLf({"$$ ORVANTE INC to A$", "PT Translator $Revi$", "sion: 184 $ ", "PARTNO/0", "UNITS/INCH",
+                               "END", "FINI"}));
+}
+
+TEST(ConvertRecords, ARejectedHeaderShowsMessage104AndWritesNothing) {
+  for (const char* fixture : {"", "header size=93", "header size=2", "header version=301", "header magic=-6426",
+                              "header version=0x012F\nrecord 250 hex:0102", "raw E6E7 2E01 00"}) {
+    const auto outcome = ConvertFixture(fixture, "-DEBUG");
+    EXPECT_EQ(outcome.result, -1) << fixture;
+    EXPECT_EQ(outcome.messages, kMessage104) << fixture;
+    EXPECT_EQ(outcome.apt, "") << fixture;
+  }
+}
+
+TEST(ConvertRecords, TheUnitsAndPartNumberOfALaterToolChangeReachTheOpening) {
+  // The tool change comes before any Operation record, so it writes nothing itself.
+  const auto outcome = ConvertFixture(
+      "header\n"
+      "record ToolChangeShort i16:-1 zeros:30 u16:0x0004 zeros:2\n");
+  EXPECT_EQ(outcome.result, 0) << outcome.messages;
+  EXPECT_EQ(outcome.apt, Opening("4294967295", "MM") + kClosing);
+}
+
+TEST(ConvertRecords, UnknownAndScanOnlyRecordsAreSkippedAndReportedOnlyWithDebug) {
+  const std::string fixture =
+      "header\n"
+      "record 250 hex:010203040506\n"
+      "record Text text:\"PART A\"\n"
+      "record ToolText text:\"T1 DRILL\"\n"
+      "record Thickness2 f64:0.5 hex:0000\n"
+      "record 229\n"
+      "record 255 zeros:510\n";
+  const auto quiet = ConvertFixture(fixture);
+  EXPECT_EQ(quiet.result, 0) << quiet.messages;
+  EXPECT_EQ(quiet.apt, Opening("PART A") + kClosing);
+
+  const auto debug = ConvertFixture(fixture, "-DEBUG");
+  EXPECT_EQ(debug.result, 0) << debug.messages;
+  EXPECT_EQ(debug.apt,
+            Opening("PART A") +
+                CrLf({"$$ Unrecognized INC record #250, Size 6", "$$ Unrecognized INC record #244, Size 6",
+                      "$$ Unrecognized INC record #214, Size 8", "$$ Unrecognized INC record #60, Size 10",
+                      "$$ Unrecognized INC record #229, Size 0", "$$ Unrecognized INC record #255, Size 510"}) +
+                kClosing);
+}
+
+TEST(ConvertRecords, APayloadLessTypeWithALengthByteIsReadOnFromInsideItsPayload) {
+  // The marker's length byte says 4 bytes; the loop reads none of them, so
+  // they form a record of type 250 with 2 payload bytes.
+  const auto outcome = ConvertFixture(
+      "header\n"
+      "record 223 length=2\n"
+      "raw FA01 AABB\n",
+      "-DEBUG");
+  EXPECT_EQ(outcome.result, 0) << outcome.messages;
+  EXPECT_EQ(outcome.apt, Opening() + CrLf({"$$ Unrecognized INC record #250, Size 2"}) + kClosing);
+}
+
+TEST(ConvertRecords, TurningCycleDataWithoutItsSwitchIsPassedOverWhateverItsLength) {
+  const auto outcome = ConvertFixture(
+      "header\n"
+      "record TurningCycleData length=50 hex:0102\n",
+      "-DEBUG");
+  EXPECT_EQ(outcome.result, 0) << outcome.messages;
+  EXPECT_EQ(outcome.apt, Opening() + kClosing);
+}
+
+struct FaultCase {
+  const char* name;
+  const char* records;  // after a header and one skipped record
+  const std::string& message;
+};
+
+class FramingFault : public testing::TestWithParam<FaultCase> {};
+
+TEST_P(FramingFault, EndsTheRunKeepingEverythingWrittenBefore) {
+  const FaultCase& c = GetParam();
+  const auto outcome = ConvertFixture(std::string("header\nrecord 250 hex:0102\n") + c.records, "-DEBUG");
+  EXPECT_EQ(outcome.result, -1);
+  EXPECT_EQ(outcome.messages, c.message);
+  EXPECT_EQ(outcome.apt, Opening() + CrLf({"$$ Unrecognized INC record #250, Size 2"}))
+      << "earlier statements stay; no END and FINI";
+}
+
+const FaultCase kFaults[] = {
+    {"TypeByteWithoutLengthByte", "raw 01", kMessage104},
+    {"FixedRecordOfAnotherLength", "record RapidPoint f32:1 f32:2 f32:3 hex:0000", kInvalidRecord},
+    {"FixedRecordTooShort", "record FeedPoint f32:1 f32:2", kInvalidRecord},
+    {"FixedRecordCutOffByTheEnd", "record FeedPoint length=6 f32:1 f32:2", kInvalidRecord},
+    {"FixedPayloadLessLengthOnZeroSizedRecord", "record CuttingFeed", kInvalidRecord},
+    {"CheckedRecordOfAnotherLength", "record RapidPointAxis zeros:26", kMessage104},
+    {"CheckedRecordCutOffByTheEnd", "record CycleParameters length=17 zeros:20", kMessage104},
+    {"TextRecordCutOff", "record RawText length=4 text:\"AB\"", kMessage104},
+    {"UnknownRecordCutOff", "record 251 length=5 hex:01", kMessage104},
+    {"ScanOnlyRecordCutOff", "record ToolText length=40 text:\"T1\"", kMessage104},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, FramingFault, testing::ValuesIn(kFaults),
+                         [](const testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
+
+/// Records what the loop reports to the progress window.
+class RecordingObserver : public IConversionObserver {
+ public:
+  void ShowMessage(const std::string& text) override { events << "message " << text << ';'; }
+  void ProgressStarted(std::uint64_t length) override { events << "start " << length << ';'; }
+  void ProgressPosition(std::uint64_t position) override { events << position << ';'; }
+  void ProgressFinished() override { events << "finish;"; }
+  std::ostringstream events;
+};
+
+std::string ProgressOf(const std::string& incasm) {
+  const std::vector<std::uint8_t> file = incasm::Assemble(incasm);
+  ConversionSettings settings;
+  settings.columnWidth = 120;
+  SharedModalState state;
+  std::ostringstream apt;
+  quorlan::AptStreamOut out(apt, settings.columnWidth);
+  inc::IncReader reader(file);
+  RecordingObserver observer;
+  ConversionContext context{settings, state, out, reader, observer, {}};
+  try {
+    const int result = ConvertRecords(context);
+    observer.events << "result " << result << ';';
+  } catch (const std::exception& e) {
+    observer.events << "error " << e.what() << ';';
+  }
+  return observer.events.str();
+}
+
+TEST(ConvertRecords, ReportsTheFilePositionAfterEveryRecordAndAlwaysClosesTheProgress) {
+  EXPECT_EQ(ProgressOf("header\nrecord 250 hex:01020304\nrecord 229\nrecord 250"),
+            "start 104;100;102;104;finish;result 0;");
+  EXPECT_EQ(ProgressOf("header version=1"),
+            "start 94;message Ungültiges Format beim Lesen der INC Einträge vorgefunden!;finish;result -1;");
+  EXPECT_EQ(ProgressOf("header\nrecord 229\nrecord FeedPoint zeros:2"),
+            "start 100;96;finish;error Invalid INC record encountered;");
+}
+
+}  // namespace

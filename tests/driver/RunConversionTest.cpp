@@ -1,0 +1,134 @@
+// The conversion run: which files it opens, what it refuses, what it leaves
+// on disk and what it reports.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "driver/RunConversion.h"
+#include "tests/support/TestSupport.h"
+#include "tools/incasm/Assembler.h"
+
+namespace fs = std::filesystem;
+using testsupport::CrLf;
+using testsupport::ReadFile;
+using testsupport::TempDir;
+using testsupport::WriteFile;
+
+namespace {
+
+const std::string kOldApt = "an APT file from an earlier run\r\n";
+
+struct RunOutcome {
+  int result;
+  std::string messages;
+};
+
+RunOutcome Convert(const std::string& input, const std::string& output) {
+  ConversionSettings settings;
+  settings.columnWidth = 120;
+  settings.inputPath = input;
+  settings.outputPath = output;
+  CollectingObserver observer;
+  const int result = RunConversion(settings, observer);
+  return {result, observer.messages};
+}
+
+std::vector<std::string> FolderContents(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(RunConversion, AMissingInputIsReportedByNameAndReasonAndTouchesNoApt) {
+  TempDir dir;
+  const std::string missing = (dir / "nowhere.inc").string();
+  WriteFile(dir / "old.apt", kOldApt);
+  const RunOutcome existing = Convert(missing, (dir / "old.apt").string());
+  EXPECT_EQ(existing.result, -1);
+  EXPECT_EQ(existing.messages, "Unable to open INC file \"" + missing + "\": No such file or directory\n");
+  EXPECT_EQ(ReadFile(dir / "old.apt"), kOldApt);
+
+  const RunOutcome fresh = Convert(missing, (dir / "new.apt").string());
+  EXPECT_EQ(fresh.result, -1);
+  EXPECT_FALSE(fs::exists(dir / "new.apt"));
+}
+
+TEST(RunConversion, AnInputThatCannotBeReadIsReportedAndTouchesNoApt) {
+  TempDir dir;
+  fs::create_directory(dir / "folder.inc");
+  WriteFile(dir / "old.apt", kOldApt);
+  const RunOutcome run = Convert((dir / "folder.inc").string(), (dir / "old.apt").string());
+  EXPECT_EQ(run.result, -1);
+  EXPECT_EQ(run.messages, "Unable to open INC file \"" + (dir / "folder.inc").string() + "\": Is a directory\n");
+  EXPECT_EQ(ReadFile(dir / "old.apt"), kOldApt);
+}
+
+TEST(RunConversion, AnEmptyInputFileIsAWrongHeader) {
+  TempDir dir;
+  WriteFile(dir / "empty.inc", std::string());
+  const RunOutcome run = Convert((dir / "empty.inc").string(), (dir / "out.apt").string());
+  EXPECT_EQ(run.result, -1);
+  EXPECT_EQ(run.messages, "Ungültiges Format beim Lesen der INC Einträge vorgefunden!\n");
+  EXPECT_EQ(ReadFile(dir / "out.apt"), "");
+}
+
+TEST(RunConversion, AWrongHeaderEmptiesAnExistingApt) {
+  TempDir dir;
+  WriteFile(dir / "in.inc", incasm::Assemble("header version=301\nrecord 250 hex:0102"));
+  WriteFile(dir / "out.apt", kOldApt);
+  const RunOutcome run = Convert((dir / "in.inc").string(), (dir / "out.apt").string());
+  EXPECT_EQ(run.result, -1);
+  EXPECT_EQ(run.messages, "Ungültiges Format beim Lesen der INC Einträge vorgefunden!\n");
+  EXPECT_EQ(ReadFile(dir / "out.apt"), "");
+}
+
+TEST(RunConversion, AnOutputFolderThatDoesNotExistCannotBeOpened) {
+  TempDir dir;
+  WriteFile(dir / "in.inc", incasm::Assemble("header"));
+  const RunOutcome run = Convert((dir / "in.inc").string(), (dir / "missing" / "out.apt").string());
+  EXPECT_EQ(run.result, -1);
+  EXPECT_EQ(run.messages, "Unable to open apt stream\n");
+  EXPECT_EQ(FolderContents(dir.path()), std::vector<std::string>{"in.inc"});
+}
+
+TEST(RunConversion, AnOutputThatIsTheInputIsRefusedBeforeAnythingIsWritten) {
+  TempDir dir;
+  fs::create_directory(dir / "sub");
+  const std::vector<std::uint8_t> inc = incasm::Assemble("header\nrecord 250 hex:0102");
+  const fs::path input = dir / "part.inc";
+  WriteFile(input, inc);
+  fs::create_symlink(input, dir / "link.apt");
+  fs::create_hard_link(input, dir / "hard.apt");
+  const std::string spellings[] = {input.string(), (dir / "sub" / ".." / "part.inc").string(),
+                                   (dir / "." / "part.inc").string(), (dir / "link.apt").string(),
+                                   (dir / "hard.apt").string()};
+  for (const std::string& output : spellings) {
+    const RunOutcome run = Convert(input.string(), output);
+    EXPECT_EQ(run.result, -1) << output;
+    EXPECT_EQ(run.messages,
+              "The APT file \"" + output + "\" is the INC file \"" + input.string() + "\"; nothing was converted.\n");
+    EXPECT_EQ(ReadFile(input), std::string(inc.begin(), inc.end())) << output;
+  }
+  // The same through a link on the input side.
+  const RunOutcome viaLink = Convert((dir / "link.apt").string(), input.string());
+  EXPECT_EQ(viaLink.result, -1);
+  EXPECT_EQ(ReadFile(input), std::string(inc.begin(), inc.end()));
+  EXPECT_EQ(FolderContents(dir.path()), (std::vector<std::string>{"hard.apt", "link.apt", "part.inc", "sub"}));
+}
+
+TEST(RunConversion, AConvertedFileIsCompleteOnDiskAndAnExistingAptIsReplaced) {
+  TempDir dir;
+  WriteFile(dir / "in.inc", incasm::Assemble("header"));
+  WriteFile(dir / "out.apt", kOldApt + kOldApt + kOldApt);
+  const RunOutcome run = Convert((dir / "in.inc").string(), (dir / "out.apt").string());
+  EXPECT_EQ(run.result, 0);
+  EXPECT_EQ(run.messages, "");
+  EXPECT_EQ(ReadFile(dir / "out.apt"), testsupport::Opening() + CrLf({"END", "FINI"}));
+}
+
+}  // namespace
