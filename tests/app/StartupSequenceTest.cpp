@@ -1,0 +1,237 @@
+// The start-up sequence: remembered values, command line, dialog or batch,
+// overwrite question, one conversion, remembered values written back.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <sstream>
+
+#include "app/BatchRun.h"
+#include "app/CQuorlanApp.h"
+#include "tests/support/TestSupport.h"
+#include "tools/incasm/Assembler.h"
+
+using testsupport::ReadFile;
+using testsupport::TempDir;
+using testsupport::WriteFile;
+
+namespace {
+
+class MemoryStore : public IRememberedValues {
+ public:
+  std::optional<int> Read(const std::string& key) override {
+    const auto it = values.find(key);
+    return it == values.end() ? std::nullopt : std::optional<int>(it->second);
+  }
+  void Write(const std::string& key, int value) override {
+    values[key] = value;
+    ++writes;
+  }
+  std::map<std::string, int> values;
+  int writes = 0;
+};
+
+class ScriptedFrontEnd : public IStartupFrontEnd {
+ public:
+  DialogOutcome RunOptionsDialog(ConversionSettings& settings) override {
+    ++dialogs;
+    shownInDialog = settings;
+    if (dialogEdits) dialogEdits(settings);
+    return dialogOutcome;
+  }
+  bool ConfirmOverwrite(const std::string& path) override {
+    ++questions;
+    askedAbout = path;
+    return overwriteAnswer;
+  }
+  IConversionObserver& Observer(bool dialogBranch) override {
+    observedFromDialog = dialogBranch;
+    return observer;
+  }
+
+  DialogOutcome dialogOutcome = DialogOutcome::kAccepted;
+  std::function<void(ConversionSettings&)> dialogEdits;
+  bool overwriteAnswer = false;
+  int dialogs = 0;
+  int questions = 0;
+  std::string askedAbout;
+  ConversionSettings shownInDialog;
+  std::optional<bool> observedFromDialog;
+  CollectingObserver observer;
+};
+
+struct Files {
+  TempDir dir;
+  std::string inc = (dir / "part.inc").string();
+  std::string apt = (dir / "part.apt").string();
+  Files() { WriteFile(inc, incasm::Assemble("header\n")); }
+};
+
+struct StartupRun {
+  MemoryStore store;
+  ScriptedFrontEnd ui;
+  std::ostringstream errors;
+  int status = -99;
+  bool attempted = false;
+  ConversionSettings settings;
+
+  void Start(const std::vector<std::string>& arguments) {
+    CQuorlanApp app(store, ui, errors);
+    status = app.InitInstance(arguments);
+    attempted = app.conversionAttempted();
+    settings = app.settings();
+  }
+};
+
+const std::string kEnd = "END\r\nFINI\r\n";
+
+bool EndsWith(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+}  // namespace
+
+TEST(StartupSequence, WithoutArgumentsTheDialogShowsTheRememberedValues) {
+  StartupRun run;
+  run.store.values = {{"Precision", 3}, {"Vector Precision", 7}, {"Width", 20}};
+  run.ui.dialogOutcome = DialogOutcome::kCancelled;
+  run.Start({});
+  ASSERT_EQ(run.ui.dialogs, 1);
+  EXPECT_EQ(run.ui.shownInDialog.precision, 3);
+  EXPECT_EQ(run.ui.shownInDialog.vectorPrecision, 7);
+  EXPECT_EQ(run.ui.shownInDialog.columnWidth, 120);  // a remembered width below 32
+  EXPECT_TRUE(run.ui.shownInDialog.inputPath.empty());
+  EXPECT_FALSE(run.ui.shownInDialog.worldCoordinates);
+}
+
+TEST(StartupSequence, CommandLineDecidesBetweenDialogAndBatch) {
+  struct Case {
+    std::vector<std::string> arguments;
+    bool dialog;
+    std::string input, output;
+  };
+  const Case cases[] = {
+      {{"-I", "a.inc", "-O", "a.apt"}, false, "a.inc", "a.apt"},
+      {{"-I", "a.inc", "-O", "a.apt", "-D"}, true, "a.inc", "a.apt"},
+      {{"-I", "a.inc"}, true, "a.inc", ""},
+      {{"-O", "a.apt"}, true, "", "a.apt"},
+      {{"-W", "-PRECISION", "4"}, true, "", ""},
+  };
+  for (const Case& c : cases) {
+    StartupRun run;
+    run.ui.dialogOutcome = DialogOutcome::kCancelled;
+    run.Start(c.arguments);
+    SCOPED_TRACE(c.arguments.size());
+    EXPECT_EQ(run.ui.dialogs, c.dialog ? 1 : 0);
+    EXPECT_EQ(run.settings.inputPath, c.input);
+    EXPECT_EQ(run.settings.outputPath, c.output);
+    if (c.dialog) {
+      EXPECT_EQ(run.ui.shownInDialog.inputPath, c.input);
+    }
+  }
+}
+
+TEST(StartupSequence, DialogOkConvertsAndRemembersTheDialogValues) {
+  Files files;
+  StartupRun run;
+  run.ui.dialogEdits = [&](ConversionSettings& s) {
+    s.inputPath = files.inc;
+    s.outputPath = files.apt;
+    s.precision = 5;
+    s.vectorPrecision = 9;
+    s.columnWidth = 80;
+  };
+  run.Start({});
+  EXPECT_EQ(run.status, kExitConverted);
+  EXPECT_TRUE(EndsWith(ReadFile(files.apt), kEnd));
+  EXPECT_EQ(run.ui.observedFromDialog, std::optional<bool>(true));
+  EXPECT_EQ(run.store.values, (std::map<std::string, int>{{"Precision", 5}, {"Vector Precision", 9}, {"Width", 80}}));
+}
+
+TEST(StartupSequence, NothingConvertedAndNothingRememberedWhenTheUserDeclines) {
+  struct Case {
+    const char* what;
+    DialogOutcome outcome;
+    bool emptyOutput;
+    int status;
+    const char* errors;
+  };
+  const Case cases[] = {
+      {"cancelled", DialogOutcome::kCancelled, false, kExitDeclined, ""},
+      {"OK with an empty path", DialogOutcome::kAccepted, true, kExitUsage, ""},
+      {"no display", DialogOutcome::kUnavailable, false, kExitUsage, "Aufruf: quorlan -I"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Files files;
+    StartupRun run;
+    run.ui.dialogOutcome = c.outcome;
+    run.ui.dialogEdits = [&](ConversionSettings& s) {
+      s.inputPath = files.inc;
+      s.outputPath = c.emptyOutput ? "" : files.apt;
+    };
+    run.Start({"-PRECISION", "3"});
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_FALSE(run.attempted);
+    EXPECT_FALSE(std::filesystem::exists(files.apt));
+    EXPECT_EQ(run.store.writes, 0);
+    EXPECT_EQ(run.errors.str().rfind(c.errors, 0), 0u) << run.errors.str();
+  }
+}
+
+TEST(StartupSequence, BatchFailureStillRemembersTheValues) {
+  TempDir dir;
+  StartupRun run;
+  run.Start({"-I", (dir / "missing.inc").string(), "-O", (dir / "out.apt").string(), "-PRECISION", "3"});
+  EXPECT_EQ(run.status, kExitFailed);
+  EXPECT_TRUE(run.attempted);
+  EXPECT_FALSE(run.ui.observer.messages.empty());
+  EXPECT_EQ(run.ui.observedFromDialog, std::optional<bool>(false));
+  EXPECT_EQ(run.store.values["Precision"], 3);
+  EXPECT_EQ(run.store.values["Width"], 120);
+}
+
+TEST(StartupSequence, BatchOverwriteQuestion) {
+  struct Case {
+    const char* what;
+    bool warn;
+    bool exists;
+    bool answer;
+    int questions;
+    bool converted;
+  };
+  const Case cases[] = {
+      {"-C, file exists, Nein", true, true, false, 1, false},
+      {"-C, file exists, Ja", true, true, true, 1, true},
+      {"-C, no file", true, false, false, 0, true},
+      {"no -C, file exists", false, true, false, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Files files;
+    if (c.exists) WriteFile(files.apt, std::string("keep me"));
+    StartupRun run;
+    run.ui.overwriteAnswer = c.answer;
+    std::vector<std::string> arguments{"-I", files.inc, "-O", files.apt};
+    if (c.warn) arguments.push_back("-C");
+    run.Start(arguments);
+    EXPECT_EQ(run.ui.questions, c.questions);
+    if (c.questions) {
+      EXPECT_EQ(run.ui.askedAbout, files.apt);
+    }
+    EXPECT_EQ(run.status, c.converted ? kExitConverted : kExitDeclined);
+    EXPECT_EQ(run.attempted, c.converted);
+    EXPECT_EQ(run.store.writes, c.converted ? 3 : 0);
+    EXPECT_EQ(EndsWith(ReadFile(files.apt), kEnd), c.converted);
+  }
+}
+
+TEST(StartupSequence, TheDialogBranchLeavesTheOverwriteQuestionToTheDialog) {
+  Files files;
+  WriteFile(files.apt, std::string("old"));
+  StartupRun run;
+  run.Start({"-I", files.inc, "-O", files.apt, "-C", "-D"});
+  EXPECT_EQ(run.ui.questions, 0);
+  EXPECT_EQ(run.status, kExitConverted);
+}
