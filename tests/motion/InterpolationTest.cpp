@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+
+#include "tests/motion/MotionFixture.h"
+#include "tests/support/TestSupport.h"
+#include "writers/motion/Circle.h"
+#include "writers/motion/FeedStatements.h"
+#include "writers/motion/Interpolation.h"
+#include "writers/motion/QuadrantCrossing.h"
+
+namespace {
+
+using motiontest::WriterFixture;
+using testsupport::CrLf;
+
+TEST(StepCount, DividesTheAngleByTheLimit) {
+  struct Case {
+    Vector3f from, to;
+    double limit;
+    std::int32_t steps;
+  };
+  const Vector3f up{0, 0, 1}, x{1, 0, 0}, fifteen{0.258819f, 0, 0.9659258f};
+  for (const Case& c : {Case{up, x, 10, 9}, Case{up, fifteen, 10, 2}, Case{up, x, 360, 1}, Case{up, {0, 0, -1}, 360, 1},
+                        Case{up, up, 10, 0}, Case{up, {0, 0, 0}, 10, 0}, Case{up, x, 0.5, 180}, Case{up, x, -10, -9}})
+    EXPECT_EQ(StepCount(c.from, c.to, c.limit), c.steps) << c.limit;
+}
+
+TEST(StepCount, CountsNoInt32HoldsMeanNoSubdivision) {
+  const Vector3f up{0, 0, 1}, x{1, 0, 0};
+  EXPECT_LE(StepCount(up, x, 0), 1);      // infinite
+  EXPECT_LE(StepCount(up, up, 0), 1);     // 0 / 0
+  EXPECT_LE(StepCount(up, x, 1e-12), 1);  // beyond the int32 range
+}
+
+TEST(RotaryAxisAt, PointsFromTheLineToThePoint) {
+  SharedModalState state;
+  state.rotaryAxisPoint = {0, 0, 1};
+  state.rotaryAxisDirection = {1, 0, 0};
+  EXPECT_EQ(RotaryAxisAt(state, {5, 0, 4}), (Vector3f{0, 0, 1}));
+  EXPECT_EQ(RotaryAxisAt(state, {-2, -3, 1}), (Vector3f{0, -1, 0}));
+}
+
+TEST(Interpolate, HalfWayNormalisesAxisAndSurface) {
+  SharedModalState state;
+  const ToolPosition from{{0, 0, 0}, {1, 0, 0}, {0, 0, 1}};
+  const ToolPosition to{{2, 4, 6}, {0, 1, 0}, {0, 0, 1}};
+  const ToolPosition mid = Interpolate(state, from, to, 0.5);
+  EXPECT_EQ(mid.point, (Vector3f{1, 2, 3}));
+  EXPECT_FLOAT_EQ(mid.axis.x, std::sqrt(0.5f));
+  EXPECT_FLOAT_EQ(mid.axis.y, std::sqrt(0.5f));
+  EXPECT_EQ(mid.surface, (Vector3f{0, 0, 1}));
+}
+
+TEST(CrossesQuadrant, SignChangesAndEndsOnThePlane) {
+  struct Case {
+    Vector3f a;
+    bool checkA;
+    Vector3f b;
+    bool checkB;
+    bool crosses;
+    const char* output;
+  };
+  const Case cases[] = {
+      {{0.5f, 0, 1}, true, {-0.5f, 0, 1}, true, true, ""},
+      {{0, 0, 1}, true, {-0.5f, 0, 1}, true, false, ""},   // starts on the plane
+      {{0, 0, 1}, false, {-0.5f, 0, 1}, false, true, ""},  // 0 counts as non-negative
+      {{0, 0, 1}, false, {0.5f, 0, 1}, false, false, ""},
+      {{-1e-7f, 0, 1}, false, {0.5f, 0, 1}, false, true, ""},
+      {{0.5f, 0, 1}, true, {0, 1, 0}, true, false, "QUAD"},  // ends on the plane
+      {{0.5f, 0, 1}, true, {0, 0, 1}, true, false, ""},      // ends on the plane and on the other one too
+      {{0.5f, 0, 1}, true, {0, 1, 0}, false, false, ""},
+  };
+  for (const Case& c : cases) {
+    WriterFixture f;
+    EXPECT_EQ(CrossesQuadrant(f.context, 0, c.a, c.checkA, c.b, c.checkB, kQuadrantTolerance), c.crosses);
+    EXPECT_EQ(f.Output(), c.output[0] ? CrLf({c.output}) : "");
+  }
+}
+
+TEST(InterpolatedMove, StepsUpdateTheLastPosition) {
+  WriterFixture f;
+  f.state.multaxState = 1;
+  f.state.currentFeed = 2.0f;
+  ToolPosition last{{0, 0, 0}, {0, 0, 1}, {0, 0, 1}};
+  ToolPosition target{{2, 0, 0}, {0, 0, 4}, {0, 0, 0}};  // normalised in place
+  InterpolatedMove(f.context, last, target, 10, kMoveCutting, false, nullptr);
+  EXPECT_EQ(target.axis, (Vector3f{0, 0, 1}));
+  EXPECT_EQ(last.point, (Vector3f{0, 0, 0}));  // a single move leaves it to the caller
+  ToolPosition turned{{2, 0, 0}, {1, 0, 0}, {0, 0, 0}};
+  InterpolatedMove(f.context, last, turned, 45, kMoveCutting, false, nullptr);
+  EXPECT_EQ(last.point, (Vector3f{2, 0, 0}));
+  EXPECT_EQ(last.axis, (Vector3f{1, 0, 0}));
+  EXPECT_EQ(last.surface, (Vector3f{0, 0, 1}));  // without surface vectors the start's stays
+  EXPECT_EQ(f.Output(), CrLf({"GOTO/2,0,0,0,0,1", "GOTO/1,0,0,0.7071067691,0,0.7071067691", "GOTO/2,0,0,1,0,0"}));
+}
+
+TEST(WriteCircle, WorldCoordinatesReplaceCentreAndAxis) {
+  WriterFixture f;
+  f.settings.worldCoordinates = true;
+  f.state.coordinateFrame.R0 = {0, 1, 0};
+  f.state.coordinateFrame.R1 = {-1, 0, 0};
+  f.state.coordinateFrame.T = {10, 0, 0};
+  ArcRecord arc{{10, 1, 0}, {1, 0, 0}, {10, 2, 0}, 1.5f};
+  WriteCircle(f.context, arc, false);
+  EXPECT_EQ(f.Output(), CrLf({"MULTAX/OFF", "FEDRAT/IPM,1", "CIRCLE/1,0,0,0,-1,0,1.5"}));
+  EXPECT_EQ(arc.center, (Vector3f{1, 0, 0}));
+  EXPECT_EQ(arc.endPoint, (Vector3f{10, 2, 0}));  // left for the GOTO/
+}
+
+}  // namespace

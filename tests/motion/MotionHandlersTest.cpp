@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "driver/RecordDispatch.h"
+#include "inc/RecordTypes.h"
+#include "tests/motion/MotionFixture.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+using motiontest::Cutter;
+using motiontest::WriterFixture;
+using testsupport::ConvertFixture;
+using testsupport::CrLf;
+using testsupport::Opening;
+
+struct HandlerFixture : WriterFixture {
+  RunState run{context, LoopState{}};
+
+  void Handle(std::uint8_t type, const std::vector<std::uint8_t>& payload = {}) {
+    RecordHandler handler = RecordHandlers().Get(type);
+    ASSERT_NE(handler, nullptr) << static_cast<int>(type);
+    handler(run, IncRecord{type, static_cast<std::uint32_t>(payload.size()), inc::Bytes(payload)});
+  }
+};
+
+std::vector<std::uint8_t> Floats(std::initializer_list<float> values) {
+  std::vector<std::uint8_t> bytes(values.size() * 4);
+  std::size_t offset = 0;
+  for (float v : values) {
+    inc::WriteLE(std::span<std::uint8_t>(bytes), offset, v);
+    offset += 4;
+  }
+  return bytes;
+}
+
+TEST(MotionHandlers, SurfaceMovesUseTheCurrentTool) {
+  HandlerFixture f;
+  f.run.loop.currentTool = Cutter(5, 1, true);
+  f.Handle(inc::type::FeedPointNormal, Floats({0, 0, 0, 1, 0, 0}));
+  EXPECT_EQ(f.Output(), CrLf({"MULTAX/ON", "FEDRAT/IPM,2", "SRFVCT/-5,0,1,1,0,0", "GOTO/0,0,0,0,0,1"}));
+  EXPECT_EQ(f.run.loop.lastPosition.surface, (Vector3f{1, 0, 0}));
+  EXPECT_EQ(f.run.loop.lastPosition.axis, (Vector3f{0, 0, 1}));
+}
+
+TEST(MotionHandlers, CutcomCarriesTheRegisterOfTheLastToolChange) {
+  HandlerFixture f;
+  f.state.multaxState = 0;
+  f.state.currentFeed = 2.0f;
+  inc::WriteLE(std::span<std::uint8_t>(f.run.loop.lastToolChange), 64, std::int32_t{7});
+  f.Handle(inc::type::CutcomLeftPoint, Floats({1, 0, 0}));
+  inc::WriteLE(std::span<std::uint8_t>(f.run.loop.lastToolChange), 64, std::int32_t{-3});
+  f.Handle(inc::type::CutcomRightPoint, Floats({2, 0, 0}));
+  EXPECT_EQ(f.Output(), CrLf({"CUTCOM/LEFT,7", "GOTO/1,0,0", "CUTCOM/RIGHT,-3", "GOTO/2,0,0"}));
+}
+
+TEST(MotionHandlers, MultaxIsHeldBackWithTheOperationText) {
+  HandlerFixture f;
+  f.run.loop.deferOperationText = true;
+  f.run.loop.pendingOperationText = "OPERTN/x\n";
+  f.Handle(inc::type::MultaxOn);
+  f.Handle(inc::type::MultaxOn);
+  f.Handle(inc::type::MultaxOff);
+  EXPECT_EQ(f.Output(), "");
+  EXPECT_EQ(f.run.loop.pendingOperationText, "OPERTN/x\nMULTAX/ON\nMULTAX/OFF\n");
+  EXPECT_EQ(f.state.multaxState, 0);
+}
+
+TEST(MotionHandlers, RotaryAxisStoresTheLineNarrowed) {
+  for (std::int16_t kind : {2, 3}) {
+    HandlerFixture f;
+    std::vector<std::uint8_t> payload(52);
+    inc::WriteLE(std::span<std::uint8_t>(payload), 2, kind);
+    const double values[] = {0.1, 2, 3, 0, 0, -1};
+    for (int i = 0; i < 6; ++i)
+      inc::WriteLE(std::span<std::uint8_t>(payload), static_cast<std::size_t>(i < 3 ? 4 + 8 * i : 28 + 8 * (i - 3)),
+                   values[i]);
+    f.Handle(inc::type::RotaryAxis, payload);
+    EXPECT_EQ(f.state.axisFromRotaryLine, kind == 3 ? 1 : 0);
+    EXPECT_EQ(f.state.rotaryAxisPoint, (Vector3f{0.1f, 2, 3}));
+    EXPECT_EQ(f.state.rotaryAxisDirection, (Vector3f{0, 0, -1}));
+  }
+}
+
+TEST(MotionHandlers, FeedValueRecords) {
+  HandlerFixture f;
+  f.Handle(inc::type::CuttingFeed, Floats({12.5f}));
+  f.Handle(inc::type::PlungeFeed, Floats({7}));
+  std::vector<std::uint8_t> high(8);
+  inc::WriteLE(std::span<std::uint8_t>(high), 0, 100.25);
+  f.Handle(inc::type::HighFeed, high);
+  EXPECT_EQ(f.state.cuttingFeed, 12.5f);
+  EXPECT_EQ(f.state.plungeFeed, 1.0f);
+  EXPECT_EQ(f.state.highFeed, 100.25);
+  EXPECT_EQ(f.Output(), "");
+}
+
+TEST(MotionHandlers, LastPositionFollowsEachRecordShape) {
+  HandlerFixture f;
+  f.Handle(inc::type::FeedPointAxis, Floats({1, 2, 3, 0, 0, 2}));  // axis kept as received
+  EXPECT_EQ(f.run.loop.lastPosition.axis, (Vector3f{0, 0, 2}));
+  f.Handle(inc::type::FeedPointAxisNormal, Floats({4, 5, 6, 0, 3, 0, 2, 0, 0}));  // normalised
+  EXPECT_EQ(f.run.loop.lastPosition.point, (Vector3f{4, 5, 6}));
+  EXPECT_EQ(f.run.loop.lastPosition.axis, (Vector3f{0, 1, 0}));
+  EXPECT_EQ(f.run.loop.lastPosition.surface, (Vector3f{1, 0, 0}));
+  f.Handle(inc::type::ArcCW, Floats({0, 0, 0, 0, 0, 1, 7, 8, 9, 1}));
+  EXPECT_EQ(f.run.loop.lastPosition.point, (Vector3f{7, 8, 9}));
+  EXPECT_EQ(f.run.loop.lastPosition.axis, (Vector3f{0, 1, 0}));
+}
+
+TEST(MotionRecordLengths, WrongLengthsEndTheRun) {
+  struct Case {
+    const char* record;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"FeedPoint 1 2 3 length=5", "Invalid INC record encountered"},
+      {"FeedPointAxisNormal 1 2 3 length=17", "Invalid INC record encountered"},
+      {"ArcCW length=19", "Invalid INC record encountered"},
+      {"RapidPointAxis 1 2 3 length=11", "Ung\xC3\xBCltiges Format beim Lesen der INC Eintr\xC3\xA4ge vorgefunden!"},
+  };
+  for (const Case& c : cases) {
+    const auto outcome = ConvertFixture(std::string("header\nFeedPoint 0 0 1\n") + c.record + "\nFeedPoint 0 0 2\n");
+    EXPECT_EQ(outcome.result, -1) << c.record;
+    EXPECT_EQ(outcome.messages, std::string(c.message) + "\n") << c.record;
+    EXPECT_EQ(outcome.apt, Opening() + CrLf({"MULTAX/OFF", "FEDRAT/IPM,2", "GOTO/0,0,1"})) << c.record;
+  }
+}
+
+}  // namespace
