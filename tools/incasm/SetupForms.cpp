@@ -6,7 +6,7 @@
 //   CurveKnot 0.25
 //   CurveControlPoint 10 2.5 -1 1 0
 //   CurveControlPointAxis 10 2.5 -1 1 0 axis=0.7071067812,0,0.7071067812
-//   StockSetup kind=1 shape=1 values=0,0,-1,4,3,0 radius=0 length=0 file="c:\\part.stl"
+//   StockSetup kind=1 shape=1 values=0,0,-1,4,3,0 radius=0 cylinderlength=0 file="c:\\part.stl"
 //   StockSetupExtended ...                  (the same keys)
 
 #include "inc/RecordTypes.h"
@@ -95,7 +95,8 @@ Form StockSetupForm(std::uint8_t type, std::size_t size, std::size_t fileOffset)
     const std::vector<double> values = args.Numbers("values", {0, 0, 0, 0, 0, 0});
     if (values.size() > 6) throw AssembleError("values has at most 6 numbers");
     for (std::size_t i = 0; i < values.size(); ++i) payload.F32(8 + 4 * i, values[i]);
-    payload.F32(32, args.Number("radius", 0)).F32(36, args.Number("length", 0));
+    // "length=" is the length byte of every form, so the cylinder length has its own key.
+    payload.F32(32, args.Number("radius", 0)).F32(36, args.Number("cylinderlength", 0));
     const std::string file = args.Text("file", "");
     if (file.size() > 256) throw AssembleError("a stock file name has at most 256 characters");
     payload.Text(fileOffset, file, 256);
