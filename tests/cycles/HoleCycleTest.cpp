@@ -149,3 +149,26 @@ TEST(CycleState, DepthIsComparedInSinglePrecision) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CycleRecords, WrongLengths) {
+  const struct {
+    const char* record;
+    const char* message;
+  } cases[] = {
+      {"CycleParameters code=1 length=18", "Ungültiges Format beim Lesen der INC Einträge vorgefunden!"},
+      {"CycleParametersExtended code=1 length=35", "Ungültiges Format beim Lesen der INC Einträge vorgefunden!"},
+      {"CyclePoint 1 2 3 depth=-1 length=9", "Invalid INC record encountered"},
+      {"CyclePointAxis 1 2 3 depth=-1 length=13", "Invalid INC record encountered"},
+  };
+  for (const auto& c : cases) {
+    const testsupport::ConversionOutcome outcome =
+        testsupport::ConvertFixture(std::string("header\nStop\n") + c.record + "\nStop\n");
+    EXPECT_EQ(outcome.result, -1) << c.record;
+    EXPECT_EQ(outcome.messages, std::string(c.message) + "\n") << c.record;
+    EXPECT_EQ(outcome.apt, testsupport::Opening() + CrLf({"STOP"})) << c.record;
+  }
+}
+
+}  // namespace

@@ -56,10 +56,12 @@ TEST(TurningCycle, PassCountsAreSigned) {
 }
 
 TEST(TurningCycle, RoundsToSixDecimals) {
-  HandlerHarness h("TurningCycleData depth1=0.0000015 depth2=-123456.1234567\n", "-TC");
+  HandlerHarness h("TurningCycleData depth1=0.0000015 depth2=-123456.1234567 stock1=1e20 stock2=-0.0000001\n", "-TC");
   h.run().loop.turningCycleContext = TurningCycleContext{};
   h.StepAll();
   EXPECT_NE(h.Output().find("SET/DEPTH, 0.000002, -123456.123457\r\n"), std::string::npos) << h.Output();
+  // No exponent for large values; a negative value that rounds to zero keeps its sign, as printf does.
+  EXPECT_NE(h.Output().find("SET/STOCK, 100000000000000000000.000000, -0.000000\r\n"), std::string::npos) << h.Output();
 }
 
 TEST(TurningCycle, PassedOverWithoutSwitchOrContextWhateverItsLength) {
@@ -107,6 +109,26 @@ TEST(ShapeBracket, WrittenOnlyWithTheSwitchAndWithoutNeedingAContext) {
   HandlerHarness on("ShapeStart\nShapeEnd\n", "-TC");
   on.StepAll();
   EXPECT_EQ(on.Output(), CrLf({"SHAPE/START", "SHAPE/END"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TurningCycle, UnitWordFollowsTheToolChangesAfterTheOperation) {
+  // A first short tool change with a units bit makes the context metric; a
+  // full tool change per revolution makes it per revolution.
+  HandlerHarness h(
+      "Operation 1\n"
+      "ToolChangeShort tool=1 units=1\n"
+      "ToolChange tool=2 perrev=1\n"
+      "TurningCycleData feed=0.2 plunge=0.05\n",
+      "-TC");
+  h.StepAll();
+  ASSERT_TRUE(h.run().loop.turningCycleContext.has_value());
+  const std::string out = h.Output();
+  EXPECT_NE(out.find("CYCLE/TURN\r\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("SET/FEED, MMPR, 0.200000\r\nSET/PLUNGE, MMPR, 0.050000\r\n"), std::string::npos) << out;
 }
 
 }  // namespace
