@@ -5,6 +5,7 @@
 
 #include "driver/RecordDispatch.h"
 #include "inc/RecordTypes.h"
+#include "inc/ToolLayouts.h"
 #include "writers/auxiliary/WireSettings.h"
 
 namespace {
@@ -48,7 +49,7 @@ void HandleRowEnd(RunState& run, const IncRecord&) {
 // CUTCOM/LEFT and CUTCOM/RIGHT statements carry it.
 void HandleWireSettings(RunState& run, const IncRecord& record) {
   WriteWireSettings(run.context, record.payload);
-  inc::WriteLE(std::span<std::uint8_t>(run.loop.lastToolChange), kCompensationRegisterOffset,
+  inc::WriteLE(std::span<std::uint8_t>(run.loop.lastToolChange), inc::change::compensationRegister,
                WireCompensationRegister(record.payload));
 }
 

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "inc/ToolLayouts.h"
 #include "tests/cycles/CycleHarness.h"
 #include "writers/auxiliary/WireSettings.h"
 
@@ -104,10 +105,10 @@ TEST(WireSettingsRegister, ReplacesTheCompensationRegisterTruncatedTowardZero) {
     h.run().loop.lastToolChange.fill(0x11);
     h.StepAll();
     const ToolRecord& image = h.run().loop.lastToolChange;
-    EXPECT_EQ(inc::I32(image, kCompensationRegisterOffset), c.expected) << c.value;
+    EXPECT_EQ(inc::I32(image, inc::change::compensationRegister), c.expected) << c.value;
     // Nothing else of the image changes.
-    EXPECT_EQ(image[kCompensationRegisterOffset - 1], 0x11);
-    EXPECT_EQ(image[kCompensationRegisterOffset + 4], 0x11);
+    EXPECT_EQ(image[inc::change::compensationRegister - 1], 0x11);
+    EXPECT_EQ(image[inc::change::compensationRegister + 4], 0x11);
   }
 }
 

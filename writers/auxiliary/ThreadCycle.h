@@ -9,8 +9,6 @@
 #include "inc/IncReader.h"
 #include "writers/motion/GeometryTypes.h"
 
-inline constexpr std::uint32_t kThreadCycleBytes = 42;
-
 struct ThreadPoints {
   Vector3f first;
   Vector3f last;

@@ -6,10 +6,6 @@
 #include "driver/ConversionContext.h"
 #include "inc/ByteFields.h"
 
-inline constexpr std::uint32_t kWireSettingsBytes = 40;
-/// Where the compensation register lies in the full tool-change image.
-inline constexpr std::size_t kCompensationRegisterOffset = 64;
-
 /// Four statements from a 40-byte WireSettings payload, at `precision`.
 void WriteWireSettings(ConversionContext& context, inc::Bytes payload);
 

@@ -10,9 +10,6 @@
 #include "inc/ByteFields.h"
 #include "writers/motion/GeometryTypes.h"
 
-inline constexpr std::uint32_t kShortCycleParametersBytes = 34;
-inline constexpr std::uint32_t kExtendedCycleParametersBytes = 72;
-
 /// The fields of either parameter record; pullBack only in the extended form.
 struct CycleParameters {
   std::uint16_t cycleCode = 0;
