@@ -1,0 +1,188 @@
+// The lookahead scans on small files: what each finds, what it answers when
+// nothing follows, and that the position stays where it was.
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <sstream>
+
+#include "apt/AptStreamOut.h"
+#include "driver/ConversionObserver.h"
+#include "inc/IncErrors.h"
+#include "inc/LookaheadScans.h"
+#include "inc/ToolLayouts.h"
+#include "tests/support/TestSupport.h"
+#include "tools/incasm/Assembler.h"
+
+namespace {
+
+/// A reader over an assembled file, placed after the header.
+struct Scanned {
+  explicit Scanned(const std::string& source) : bytes(incasm::Assemble("header\n" + source)), reader(bytes) {
+    reader.SeekTo(inc::kHeaderBytes);
+  }
+  std::vector<std::uint8_t> bytes;
+  inc::IncReader reader;
+};
+
+TEST(ScanNextToolChange, PassesOverChangesToTheSameTool) {
+  Scanned file("ToolChange tool=12\nToolChangeShort tool=12\nFeedPoint 0 0 0\nToolChange tool=7 flip=3\n");
+  const inc::NextToolChange next = inc::ScanNextToolChange(file.reader, 12);
+  EXPECT_TRUE(next.fullForm);
+  EXPECT_FALSE(next.shortForm);
+  EXPECT_EQ(next.type, 199);
+  EXPECT_EQ(next.ToolNumber(), 7);
+  EXPECT_EQ(inc::I32(next.fullChange, inc::change::flip), 3);
+  EXPECT_EQ(file.reader.Position(), inc::kHeaderBytes);
+
+  const inc::NextToolChange none = inc::ScanNextToolChange(file.reader, -5);
+  EXPECT_EQ(none.ToolNumber(), 12);
+  EXPECT_EQ(inc::ScanNextToolChange(file.reader, 7).ToolNumber(), 12);
+}
+
+TEST(ScanNextToolChange, ComparesTheShortNumberSignExtended) {
+  Scanned file("ToolChangeShort tool=-1\nToolChangeShort tool=4\n");
+  const inc::NextToolChange next = inc::ScanNextToolChange(file.reader, -1);
+  EXPECT_TRUE(next.shortForm);
+  EXPECT_EQ(next.type, 201);
+  EXPECT_EQ(next.ToolNumber(), 4);
+  Scanned empty("FeedPoint 0 0 0\n");
+  const inc::NextToolChange nothing = inc::ScanNextToolChange(empty.reader, 0);
+  EXPECT_FALSE(nothing.shortForm || nothing.fullForm);
+  EXPECT_EQ(nothing.type, 0);
+  EXPECT_EQ(nothing.ToolNumber(), 0);
+}
+
+TEST(ScanNextToolChange, TakesTheLayoutOfALongerRecordAndNoMore) {
+  // A ToolChange of 200 bytes: the scan copies its 196 layout bytes; the
+  // loop rejects the record when it gets there.
+  Scanned file("ToolChange tool=3 maxspindle=9 length=100\n");
+  const inc::NextToolChange next = inc::ScanNextToolChange(file.reader, 0);
+  EXPECT_EQ(next.ToolNumber(), 3);
+  EXPECT_EQ(inc::I32(next.fullChange, inc::change::maxSpindleSpeed), 9);
+  const auto outcome = testsupport::ConvertFixture("header\nToolDefinition\nToolChange tool=3 length=100\n", "-TOOLNO");
+  EXPECT_NE(outcome.apt.find("TOOLNO/3,TYPE,0,"), std::string::npos);
+  EXPECT_EQ(outcome.messages, std::string(inc::kInvalidRecord) + "\n");
+}
+
+TEST(ScanNextToolDefinition, FindsShortAndFullForms) {
+  struct Case {
+    std::string source;
+    std::int32_t type;
+    bool shortForm;
+  };
+  const Case cases[] = {{"FeedPoint 0 0 0\nMillToolShort radius=1\nToolDefinition kind=3\n", 7, true},
+                        {"LatheToolShort tip=1\n", 9, true},
+                        {"ToolChange tool=1\nToolDefinition kind=3\n", 8, false},
+                        {"LatheToolDefinition kind=2\n", 10, false},
+                        {"SimpleToolDefinition kind=1\n", 17, false},
+                        {"ToolChange tool=1\n", 0, false}};
+  for (const Case& c : cases) {
+    Scanned file(c.source);
+    const inc::NextToolDefinition next = inc::ScanNextToolDefinition(file.reader);
+    EXPECT_EQ(next.type, c.type) << c.source;
+    EXPECT_EQ(next.shortForm, c.shortForm) << c.source;
+    EXPECT_EQ(next.fullForm, c.type != 0 && !c.shortForm) << c.source;
+  }
+}
+
+TEST(NextToolChangeIsTurret, NeedsFullFormsAndATurretKind) {
+  struct Case {
+    std::string source;
+    bool turret;
+  };
+  const Case cases[] = {
+      {"ToolDefinition kind=2\nToolChange tool=1 flip=5\n", true},
+      {"ToolDefinition kind=3\nToolChange tool=1 flip=5\n", true},
+      {"ToolDefinition kind=0\nToolChange tool=1 flip=5 flags=1\n", true},
+      {"ToolDefinition kind=1\nToolChange tool=1 flip=5 flags=3\n", true},
+      {"ToolDefinition kind=0\nToolChange tool=1 flip=5 flags=2\n", false},
+      {"ToolDefinition kind=4\nToolChange tool=1 flip=5 flags=1\n", false},
+      {"LatheToolShort tip=1\nToolChange tool=1 flip=5\n", false},
+      {"ToolDefinition kind=2\nToolChangeShort tool=1\n", false},
+      // A change to tool -1 is passed over, as the scan asks for any other tool.
+      {"ToolDefinition kind=2\nToolChange tool=-1 flip=5\n", false},
+  };
+  for (const Case& c : cases) {
+    Scanned file(c.source);
+    const inc::TurretLookahead turret = inc::NextToolChangeIsTurret(file.reader);
+    EXPECT_EQ(turret.turret, c.turret) << c.source;
+    if (c.turret) {
+      EXPECT_EQ(turret.flip, 5) << c.source;
+    }
+  }
+}
+
+TEST(ScanCycleKind, AnswersTheNextCycleCodeOrMinusOne) {
+  Scanned file("FeedPoint 0 0 0\nCycleParameters code=4\nCycleParametersExtended code=16\n");
+  EXPECT_EQ(inc::ScanCycleKind(file.reader), 4);
+  file.reader.SeekTo(file.bytes.size());
+  EXPECT_EQ(inc::ScanCycleKind(file.reader), -1);
+  EXPECT_EQ(file.reader.Position(), file.bytes.size());
+  Scanned wide("record CycleParametersExtended u16:0xFFFF zeros:70\n");
+  EXPECT_EQ(inc::ScanCycleKind(wide.reader), 65535);  // zero-extended
+}
+
+TEST(ScanThickness, AnswersTheValueOfTheGivenTypeOrZero) {
+  Scanned file("Thickness3 0.75\nThickness2 0.5\n");
+  EXPECT_EQ(inc::ScanThickness(file.reader, 60), 0.5);
+  EXPECT_EQ(inc::ScanThickness(file.reader, 61), 0.75);
+  Scanned none("Thickness2 0.5\n");
+  EXPECT_EQ(inc::ScanThickness(none.reader, 61), 0.0);
+}
+
+TEST(ScanWireValue, RoundsHalfUpAndReportsAWrongLength) {
+  struct Case {
+    std::string source;
+    std::int32_t value;
+    bool message;
+  };
+  const Case cases[] = {
+      {"WireSettings value=2.5", 3, false},
+      {"WireSettings value=-2.5", -2, false},
+      {"WireSettings value=2.49", 2, false},
+      {"WireSettings value=3e9", INT_MIN, false},
+      {"FeedPoint 0 0 0", -1, false},
+      {"WireSettings value=2.5 length=21", -1, true},
+      {"record WireSettings length=20 zeros:30", -1, true},  // cut off by the end of the file
+  };
+  for (const Case& c : cases) {
+    Scanned file(c.source + "\n");
+    CollectingObserver observer;
+    EXPECT_EQ(inc::ScanWireValue(file.reader, observer), c.value) << c.source;
+    EXPECT_EQ(observer.messages, c.message ? std::string(inc::kMessage104) + "\n" : "") << c.source;
+    EXPECT_EQ(file.reader.Position(), inc::kHeaderBytes);
+  }
+}
+
+std::string ToolTextsFrom(Scanned& file) {
+  std::ostringstream text;
+  {
+    quorlan::AptStreamOut out(text, 120);
+    inc::WriteToolTexts(file.reader, out);
+  }
+  return text.str();
+}
+
+TEST(WriteToolTexts, StopsAtOperationsToolDefinitionsAndToolChanges) {
+  for (const std::string stop : {"Operation 1", "MillToolShort radius=1", "ToolDefinition", "LatheToolShort",
+                                 "LatheToolDefinition", "SimpleToolDefinition", "ToolChangeShort", "ToolChange"}) {
+    Scanned file("ToolText \"ONE\"\nFeedPoint 0 0 0\nText \"NOT A TOOL TEXT\"\nToolText \"TWO\"\n" + stop +
+                 "\nToolText \"THREE\"\n");
+    EXPECT_EQ(ToolTextsFrom(file), "ONE\r\nTWO\r\n") << stop;
+  }
+}
+
+TEST(FlushDeferredTexts, WritesTheQueueInOrderAndEmptiesIt) {
+  std::deque<std::string> queue{"FIRST", "SECOND"};
+  std::ostringstream text;
+  {
+    quorlan::AptStreamOut out(text, 120);
+    inc::FlushDeferredTexts(queue, out);
+    inc::FlushDeferredTexts(queue, out);
+  }
+  EXPECT_EQ(text.str(), "FIRST\r\nSECOND\r\n");
+  EXPECT_TRUE(queue.empty());
+}
+
+}  // namespace
