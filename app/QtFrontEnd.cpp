@@ -17,7 +17,7 @@ QtFrontEnd::~QtFrontEnd() {
 }
 
 void QtFrontEnd::MakeApplication() {
-  if (application_) return;
+  if (application_ || QApplication::instance()) return;
   application_ = std::make_unique<QApplication>(argc_, argv_);
   QApplication::setWindowIcon(AppIcon());
   // Qt's own texts (file chooser, context menus) in German, where installed.

@@ -1,0 +1,117 @@
+// The program started as a process: exit statuses, the usage text where no
+// dialog can be shown, the batch overwrite question without a terminal, and
+// the remembered values in the user's configuration folder.
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QtTest>
+
+#include "tests/gui/GuiTestSupport.h"
+#include "tests/support/TestSupport.h"
+#include "tools/incasm/Assembler.h"
+
+namespace {
+
+struct Outcome {
+  int status = -1;
+  QString errors;
+};
+
+class Sandbox {
+ public:
+  Sandbox() { testsupport::WriteFile(dir.path() / "part.inc", incasm::Assemble("header\n")); }
+
+  QString Path(const char* name) const { return QString::fromStdString((dir.path() / name).string()); }
+  std::string Read(const char* name) const { return testsupport::ReadFile(dir.path() / name); }
+  bool Exists(const char* name) const { return std::filesystem::exists(dir.path() / name); }
+  std::string Remembered() const {
+    const auto conf = dir.path() / "config" / "TALMIRCO" / "Quorlan.conf";
+    return std::filesystem::exists(conf) ? testsupport::ReadFile(conf) : std::string();
+  }
+
+  // Standard input and error are pipes, never terminals; no display at all.
+  Outcome Run(const QStringList& arguments) const {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
+    environment.insert("XDG_CONFIG_HOME", Path("config"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QUORLAN_PROGRAM, arguments);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(30000)) process.kill();
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardError())};
+  }
+
+  testsupport::TempDir dir;
+};
+
+}  // namespace
+
+class ProgramTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void withoutDisplayTheDialogBecomesTheUsageText_data();
+  void withoutDisplayTheDialogBecomesTheUsageText();
+  void batchConvertsAndRemembers();
+  void batchFailureExitsOneAndStillRemembers();
+  void overwriteWithoutTerminalCountsAsNo();
+};
+
+void ProgramTest::withoutDisplayTheDialogBecomesTheUsageText_data() {
+  QTest::addColumn<QStringList>("arguments");
+  QTest::newRow("no arguments") << QStringList{};
+  QTest::newRow("only -I") << QStringList{"-I", "part.inc"};
+  QTest::newRow("-D") << QStringList{"-I", "part.inc", "-O", "part.apt", "-D"};
+}
+
+void ProgramTest::withoutDisplayTheDialogBecomesTheUsageText() {
+  QFETCH(QStringList, arguments);
+  Sandbox box;
+  const Outcome outcome = box.Run(arguments);
+  QCOMPARE(outcome.status, 2);
+  QVERIFY2(outcome.errors.startsWith("Aufruf: quorlan -I"), qPrintable(outcome.errors));
+  QVERIFY(outcome.errors.contains("-TOOLINFO"));
+  QCOMPARE(box.Remembered(), std::string());
+}
+
+void ProgramTest::batchConvertsAndRemembers() {
+  Sandbox box;
+  const Outcome outcome = box.Run({"-I", box.Path("part.inc"), "-O", box.Path("part.apt"), "-PRECISION", "3"});
+  QCOMPARE(outcome.status, 0);
+  QCOMPARE(outcome.errors, QString());  // no progress line when standard error is no terminal
+  QVERIFY(box.Read("part.apt").ends_with("END\r\nFINI\r\n"));
+  const std::string remembered = box.Remembered();
+  QVERIFY2(remembered.find("[Settings]") != std::string::npos, remembered.c_str());
+  QVERIFY2(remembered.find("Precision=3") != std::string::npos, remembered.c_str());
+  QVERIFY2(remembered.find("Width=120") != std::string::npos, remembered.c_str());
+}
+
+void ProgramTest::batchFailureExitsOneAndStillRemembers() {
+  Sandbox box;
+  const Outcome outcome = box.Run({"-I", box.Path("missing.inc"), "-O", box.Path("part.apt"), "-WIDTH", "80"});
+  QCOMPARE(outcome.status, 1);
+  QVERIFY(!outcome.errors.isEmpty());
+  QVERIFY(box.Remembered().find("Width=80") != std::string::npos);
+}
+
+void ProgramTest::overwriteWithoutTerminalCountsAsNo() {
+  Sandbox box;
+  testsupport::WriteFile(box.dir.path() / "part.apt", std::string("keep me"));
+  const Outcome outcome = box.Run({"-I", box.Path("part.inc"), "-O", box.Path("part.apt"), "-C"});
+  QCOMPARE(outcome.status, 0);
+  QVERIFY2(outcome.errors.startsWith("Apt Datei existiert schon.\nOK zum Überschreiben? (j/n) "),
+           qPrintable(outcome.errors));
+  QVERIFY(outcome.errors.contains("kein Terminal"));
+  QCOMPARE(box.Read("part.apt"), std::string("keep me"));
+  QCOMPARE(box.Remembered(), std::string());
+}
+
+int main(int argc, char** argv) {
+  UseOffscreenPlatformByDefault();
+  QCoreApplication application(argc, argv);
+  ProgramTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "ProgramTest.moc"
