@@ -3,22 +3,41 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPainter>
 #include <QPixmap>
 #include <QTimer>
 #include <cstdio>
 
+#include "app/AppIcon.h"
 #include "app/CAboutDlg.h"
 #include "app/CProgressDlg.h"
 #include "app/CQuorlanDlg.h"
 
 namespace {
 
+// Xvfb runs without a window manager, so a grab has no title bar; a plain
+// strip with the window's own title and icon stands in for it.
+QPixmap WithTitleStrip(const QWidget& window, const QPixmap& content) {
+  const int strip = 26;
+  QPixmap framed(content.width() + 2, content.height() + strip + 1);
+  framed.fill(QColor(0x2f, 0x63, 0xa8));
+  QPainter painter(&framed);
+  painter.drawPixmap(1, strip, content);
+  painter.drawPixmap(6, (strip - 16) / 2, window.windowIcon().pixmap(16, 16));
+  QFont font = window.font();
+  font.setBold(true);
+  painter.setFont(font);
+  painter.setPen(Qt::white);
+  painter.drawText(QRect(28, 0, framed.width() - 32, strip), Qt::AlignVCenter | Qt::AlignLeft, window.windowTitle());
+  return framed;
+}
+
 bool Save(QWidget& window, const QDir& folder, const char* name) {
   window.show();
   // Let the window system map and paint the window before it is grabbed.
   for (int i = 0; i < 20; ++i) QApplication::processEvents(QEventLoop::AllEvents, 20);
   const QString path = folder.filePath(QString::fromLatin1(name));
-  const bool saved = window.grab().save(path, "PNG");
+  const bool saved = WithTitleStrip(window, window.grab()).save(path, "PNG");
   std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
   return saved;
 }
@@ -40,6 +59,7 @@ DialogFields SampleFields() {
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  QApplication::setWindowIcon(AppIcon());
   if (argc < 2) {
     std::fprintf(stderr, "Aufruf: quorlan_screenshot <Ordner>\n");
     return 2;
