@@ -1,0 +1,189 @@
+// The command line and the remembered values: switches, value switches with
+// their fixed order of pending marks, and the width rule of the remembered
+// values.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/RememberedValues.h"
+
+namespace {
+
+struct Parsed {
+  ConversionSettings settings;
+  std::vector<std::string> documentNames;
+};
+
+Parsed Parse(const std::vector<std::string>& arguments) {
+  Parsed parsed;
+  CQuorlanCommandLineInfo info(parsed.settings);
+  info.ParseCommandLine(arguments);
+  parsed.documentNames = info.documentNames();
+  return parsed;
+}
+
+TEST(CommandLine, EveryFlagSwitchTurnsOnItsOwnFieldInAnyCaseWithMinusOrSlash) {
+  using Field = bool ConversionSettings::*;
+  const std::map<std::string, Field> flags = {{"W", &ConversionSettings::worldCoordinates},
+                                              {"5", &ConversionSettings::toolAxisVectors},
+                                              {"X", &ConversionSettings::quadrantMotion},
+                                              {"B", &ConversionSettings::rowStartEnd},
+                                              {"N", &ConversionSettings::rapidFormat},
+                                              {"C", &ConversionSettings::warnOverwrite},
+                                              {"FAR", &ConversionSettings::feedAfterRapid},
+                                              {"P", &ConversionSettings::nextToolSelect},
+                                              {"D", &ConversionSettings::showDialog},
+                                              {"OP", &ConversionSettings::operationInfo},
+                                              {"TOOLINFO", &ConversionSettings::toolInfo},
+                                              {"CVIEW", &ConversionSettings::cviewInfo},
+                                              {"EVENT", &ConversionSettings::eventData},
+                                              {"DEBUG", &ConversionSettings::debugData},
+                                              {"TC", &ConversionSettings::turningCycleData},
+                                              {"TOOLNO", &ConversionSettings::toolNumberFormat},
+                                              {"STOCKDEF", &ConversionSettings::stockDefinition}};
+  for (const auto& [name, field] : flags) {
+    std::string lower = name;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const std::string& argument : {"-" + name, "/" + name, "-" + lower, "/" + lower}) {
+      const Parsed parsed = Parse({argument, argument});  // twice is simply on
+      for (const auto& [otherName, otherField] : flags)
+        EXPECT_EQ(parsed.settings.*otherField, otherName == name || (name == "M" && otherName == "W"))
+            << argument << " and " << otherName;
+    }
+  }
+  const Parsed m = Parse({"-m"});
+  EXPECT_TRUE(m.settings.worldCoordinates);
+  EXPECT_TRUE(m.settings.reverseLcs);
+  const Parsed w = Parse({"-W"});
+  EXPECT_FALSE(w.settings.reverseLcs);
+}
+
+TEST(CommandLine, ValueSwitchesTakeTheNextPlainArgumentsInTheirFixedOrder) {
+  // -F's mark is tested before -R's, whatever their order on the line.
+  const Parsed parsed = Parse({"-R", "-F", "10", "20"});
+  EXPECT_EQ(parsed.settings.feedAngleLimit, 10.0);
+  EXPECT_EQ(parsed.settings.rapidAngleLimit, 20.0);
+
+  const Parsed pending = Parse({"-F", "-R", "10"});
+  EXPECT_EQ(pending.settings.feedAngleLimit, 10.0);
+  EXPECT_EQ(pending.settings.rapidAngleLimit, 360.0) << "-R is left pending at the end";
+
+  const Parsed all = Parse(
+      {"-WIDTH", "-O", "-I", "-VPRECISION", "-PRECISION", "-R", "-F", "1.5", "2", "3", "4", "in.INC", "Out.Apt", "99"});
+  EXPECT_EQ(all.settings.feedAngleLimit, 1.5);
+  EXPECT_EQ(all.settings.rapidAngleLimit, 2.0);
+  EXPECT_EQ(all.settings.precision, 3);
+  EXPECT_EQ(all.settings.vectorPrecision, 4);
+  EXPECT_EQ(all.settings.inputPath, "in.INC");
+  EXPECT_EQ(all.settings.outputPath, "Out.Apt");
+  EXPECT_EQ(all.settings.columnWidth, 99);
+  EXPECT_TRUE(all.documentNames.empty());
+}
+
+TEST(CommandLine, NumbersAreReadAsScanfReadsThemAndUnreadableOnesAreDropped) {
+  struct Case {
+    std::vector<std::string> arguments;
+    int precision;
+    double feed;
+    std::vector<std::string> documentNames;
+  };
+  const Case cases[] = {
+      {{"-PRECISION", "abc", "7"}, 6, 360.0, {"7"}},  // the mark is cleared, 7 is not a precision
+      {{"-PRECISION", "3x"}, 3, 360.0, {}},
+      {{"-PRECISION", "  12"}, 12, 360.0, {}},
+      {{"-PRECISION", "0"}, 0, 360.0, {}},
+      {{"-PRECISION", "40"}, 40, 360.0, {}},  // no range is checked here
+      {{"-F", "1e2"}, 6, 100.0, {}},
+      {{"-F", ".5deg"}, 6, 0.5, {}},
+      {{"-F", "abc"}, 6, 360.0, {}},
+      {{"-F", "+-3"}, 6, 360.0, {}},
+      {{"-PRECISION"}, 6, 360.0, {}},  // a value switch at the end changes nothing
+      {{"-PRECISION", "", "5"}, 6, 360.0, {"5"}},
+  };
+  for (const Case& c : cases) {
+    const Parsed parsed = Parse(c.arguments);
+    EXPECT_EQ(parsed.settings.precision, c.precision) << c.arguments[0] << " " << c.arguments.size();
+    EXPECT_EQ(parsed.settings.feedAngleLimit, c.feed) << c.arguments[1 % c.arguments.size()];
+    EXPECT_EQ(parsed.documentNames, c.documentNames) << c.arguments[1 % c.arguments.size()];
+  }
+  // A negative number is a switch of its own: -5 turns on the tool-axis vectors.
+  const Parsed negative = Parse({"-F", "-5", "-2.5"});
+  EXPECT_TRUE(negative.settings.toolAxisVectors);
+  EXPECT_EQ(negative.settings.feedAngleLimit, 360.0);
+}
+
+TEST(CommandLine, SwitchTextsAreComparedInFull) {
+  const Parsed widthx = Parse({"-WIDTHX", "30"});
+  EXPECT_EQ(widthx.settings.columnWidth, 0);
+  EXPECT_FALSE(widthx.settings.worldCoordinates);
+  EXPECT_EQ(widthx.documentNames, std::vector<std::string>{"30"});
+
+  const Parsed split = Parse({"-W", "IDTH", "30"});
+  EXPECT_TRUE(split.settings.worldCoordinates);
+  EXPECT_EQ(split.settings.columnWidth, 0);
+  EXPECT_EQ(split.documentNames, (std::vector<std::string>{"IDTH", "30"}));
+
+  const Parsed nothing = Parse({"-", "-TOOL", "-TOOLINFOS", "/XYZ"});
+  EXPECT_FALSE(nothing.settings.toolInfo);
+  EXPECT_EQ(nothing.documentNames, std::vector<std::string>{"/XYZ"}) << "a slash before no switch name is a path";
+}
+
+TEST(CommandLine, PathsKeepTheirSpellingAndAbsolutePathsAreNotSwitches) {
+  const Parsed windows = Parse({"-i", "C:\\Parts\\a.inc", "-o", "C:\\Parts\\a.apt"});
+  EXPECT_EQ(windows.settings.inputPath, "C:\\Parts\\a.inc");
+  EXPECT_EQ(windows.settings.outputPath, "C:\\Parts\\a.apt");
+
+  const Parsed absolute = Parse({"/I", "/home/cam/Part 1.INC", "/o", "/tmp/out.apt", "/toolinfo"});
+  EXPECT_EQ(absolute.settings.inputPath, "/home/cam/Part 1.INC");
+  EXPECT_EQ(absolute.settings.outputPath, "/tmp/out.apt");
+  EXPECT_TRUE(absolute.settings.toolInfo);
+}
+
+class FakeStore : public IRememberedValues {
+ public:
+  std::optional<int> Read(const std::string& key) override {
+    auto it = values.find(key);
+    return it == values.end() ? std::nullopt : std::optional<int>(it->second);
+  }
+  void Write(const std::string& key, int value) override { values[key] = value; }
+  std::map<std::string, int> values;
+};
+
+TEST(RememberedValues, AWidthBelow32AndAnyNegativeWidthBecome120) {
+  struct Case {
+    std::optional<int> stored;
+    int width;
+  };
+  const Case cases[] = {{std::nullopt, 120},   {0, 120}, {20, 120}, {31, 120}, {32, 32}, {256, 256}, {-5, 120},
+                        {-2147483647 - 1, 120}};
+  for (const Case& c : cases) {
+    FakeStore store;
+    if (c.stored) store.values["Width"] = *c.stored;
+    ConversionSettings settings;
+    ReadRememberedValues(store, settings);
+    EXPECT_EQ(settings.columnWidth, c.width) << c.stored.value_or(-1);
+  }
+}
+
+TEST(RememberedValues, PrecisionsAreReadAndAllThreeWrittenBackUnderTheirNames) {
+  FakeStore store;
+  store.values = {{"Precision", 3}, {"Vector Precision", 0}};
+  ConversionSettings settings;
+  ReadRememberedValues(store, settings);
+  EXPECT_EQ(settings.precision, 3);
+  EXPECT_EQ(settings.vectorPrecision, 0);
+
+  // The command line comes after the remembered values, so -WIDTH 20 stays 20.
+  store.values["Width"] = 20;
+  ReadRememberedValues(store, settings);
+  CQuorlanCommandLineInfo(settings).ParseCommandLine({"-WIDTH", "20", "-VPRECISION", "12"});
+  EXPECT_EQ(settings.columnWidth, 20);
+  WriteRememberedValues(store, settings);
+  EXPECT_EQ(store.values, (std::map<std::string, int>{{"Precision", 3}, {"Vector Precision", 12}, {"Width", 20}}));
+}
+
+}  // namespace
