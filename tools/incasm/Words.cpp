@@ -54,7 +54,7 @@ std::string Unquote(std::string_view word) {
       case 't': text.push_back('\t'); break;
       case '0': text.push_back('\0'); break;
       case 'x': {
-        if (i + 2 >= word.size()) throw AssembleError("bad \\x escape in " + std::string(word));
+        if (i + 3 >= word.size()) throw AssembleError("bad \\x escape in " + std::string(word));
         text.push_back(static_cast<char>(ParseInteger("0x" + std::string(word.substr(i + 1, 2)))));
         i += 2;
         break;
