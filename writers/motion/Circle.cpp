@@ -14,12 +14,12 @@ void WriteCircle(ConversionContext& context, ArcRecord& arc, bool feedMove) {
     arc.arcAxis = ApplyFrameInverse(arc.arcAxis, context.state.coordinateFrame, kDirectionTransform);
   }
   SwitchRapidMode(context, kRapidModeFeed);
-  quorlan::AptStreamOut& out = context.out;
-  out.Append("CIRCLE/");
-  motiontext::AppendTriple(out, arc.center, settings.precision);
-  out.Append(",");
-  motiontext::AppendTriple(out, arc.arcAxis, settings.vectorPrecision);
-  out.Append(",");
-  motiontext::AppendNumber(out, arc.arcRadius, settings.precision);
-  out.EndStatement(false);
+  motiontext::StatementText s;
+  s << "CIRCLE/";
+  s.Triple(arc.center, settings.precision);
+  s.Comma();
+  s.Triple(arc.arcAxis, settings.vectorPrecision);
+  s.Comma();
+  s.Number(arc.arcRadius, settings.precision);
+  s.WriteTo(context.out);
 }

@@ -12,6 +12,7 @@ namespace {
 
 constexpr double kDegreesToRadians = 0.017453292519943295;
 constexpr double kHalfWay = 0.5;
+constexpr double kNeverSubdividedDegrees = 180.0;
 
 Vector3f Plus(const Vector3f& a, const Vector3f& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
 Vector3f Minus(const Vector3f& a, const Vector3f& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
@@ -96,7 +97,9 @@ void InterpolatedMove(ConversionContext& context, ToolPosition& last, ToolPositi
                       int moveKind, bool withSurface, const ToolRecord* cutter) {
   Normalize(target.axis);
   Normalize(target.surface);
-  const std::int32_t n = StepCount(last.axis, target.axis, limitDegrees);
+  // No turn exceeds half a circle, so a limit of 180 degrees or more never
+  // asks for steps; most runs keep the default 360 and skip the angle.
+  const std::int32_t n = limitDegrees >= kNeverSubdividedDegrees ? 1 : StepCount(last.axis, target.axis, limitDegrees);
   if (n > 1) {
     WriteSteps(context, last, target, n, moveKind, withSurface, cutter);
     return;

@@ -18,23 +18,24 @@ constexpr std::int32_t kMultaxOff = 0;
 constexpr std::int32_t kMultaxOn = 1;
 
 void AppendGotoStatement(ConversionContext& context, const Vector3f& p, const Vector3f* axis) {
-  quorlan::AptStreamOut& out = context.out;
-  out.Append("GOTO/");
-  motiontext::AppendTriple(out, p, context.settings.precision);
+  motiontext::StatementText s;
+  s << "GOTO/";
+  s.Triple(p, context.settings.precision);
   if (axis != nullptr) {
-    out.Append(",");
-    motiontext::AppendTriple(out, *axis, context.settings.vectorPrecision);
+    s.Comma();
+    s.Triple(*axis, context.settings.vectorPrecision);
   }
-  out.EndStatement(false);
+  s.WriteTo(context.out);
 }
 
 void WriteContactStatement(quorlan::AptStreamOut& out, const Vector3f& contact, const Vector3f& surface,
                            int vectorPrecision) {
-  out.Append("SRFVCT/");
-  motiontext::AppendTriple(out, contact, vectorPrecision);
-  out.Append(",");
-  motiontext::AppendTriple(out, surface, vectorPrecision);
-  out.EndStatement(false);
+  motiontext::StatementText s;
+  s << "SRFVCT/";
+  s.Triple(contact, vectorPrecision);
+  s.Comma();
+  s.Triple(surface, vectorPrecision);
+  s.WriteTo(out);
 }
 
 void WriteContactGoto(ConversionContext& context, const Vector3f& point, const Vector3f& axis, const Vector3f& surface,

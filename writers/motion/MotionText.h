@@ -1,7 +1,10 @@
 #pragma once
 // Moves are the bulk of every output file, so their statements are composed
-// straight into the stream's pending statement: no text object per move.
+// in a buffer on the stack and handed to the stream in one piece: no text
+// object and no allocation per move.
 
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "apt/AptStreamOut.h"
@@ -9,10 +12,30 @@
 
 namespace motiontext {
 
-/// Appends `value` in the trimmed fixed format with `precision` decimals.
-void AppendNumber(quorlan::AptStreamOut& out, double value, int precision);
+class StatementText {
+ public:
+  StatementText() = default;
+  StatementText(const StatementText&) = delete;
+  StatementText& operator=(const StatementText&) = delete;
 
-/// Appends "x,y,z" at `precision`.
-void AppendTriple(quorlan::AptStreamOut& out, const Vector3f& v, int precision);
+  StatementText& operator<<(std::string_view text);
+  /// `value` in the trimmed fixed format with `precision` decimals.
+  void Number(double value, int precision);
+  void Comma();
+  /// "x,y,z" at `precision`.
+  void Triple(const Vector3f& v, int precision);
+  /// Gives the statement to the stream and ends it there.
+  void WriteTo(quorlan::AptStreamOut& out) const;
+
+ private:
+  static constexpr std::size_t kCapacity = 4096;
+  char* Reserve(std::size_t n);
+  std::string_view View() const;
+
+  char text_[kCapacity];
+  std::size_t size_ = 0;
+  std::string overflow_;  // used only by statements too long for the buffer
+  bool overflowed_ = false;
+};
 
 }  // namespace motiontext
