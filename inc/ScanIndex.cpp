@@ -45,12 +45,18 @@ ScanIndex::Memo& ScanIndex::MemoFor(const TypeSet& types) {
   return memos_.back()->next;
 }
 
+// Only the start and every kMemoStride-th position of a walk are remembered:
+// a later walk from inside a walked stretch meets one of them (or the
+// answer) within kMemoStride steps, so the work stays linear while the memo
+// stays a small fraction of the file instead of one entry per record.
+constexpr std::size_t kMemoStride = 64;
+
 std::uint64_t ScanIndex::FirstOf(const TypeSet& types, std::uint64_t p) {
   Memo& memo = MemoFor(types);
   path_.clear();
   std::uint64_t q = p;
   std::uint64_t answer = End();
-  for (;;) {
+  for (std::size_t walked = 0;; ++walked) {
     if (q >= End()) break;
     if (types[TypeAt(q)]) {
       answer = q;
@@ -60,10 +66,10 @@ std::uint64_t ScanIndex::FirstOf(const TypeSet& types, std::uint64_t p) {
       answer = it->second;
       break;
     }
-    path_.push_back(q);
+    if (walked % kMemoStride == 0) path_.push_back(q);
     q = Step(q);
   }
-  for (std::uint64_t walked : path_) memo.emplace(walked, answer);
+  for (std::uint64_t checkpoint : path_) memo.emplace(checkpoint, answer);
   return answer;
 }
 
