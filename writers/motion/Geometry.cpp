@@ -22,7 +22,9 @@ Vector3 Cross(const Vector3& a, const Vector3& b) {
 double VectorLength(const Vector3& a) { return std::sqrt(Dot(a, a)); }
 
 float VectorLength(const Vector3f& a) {
-  const float squares = a.x * a.x + a.y * a.y + a.z * a.z;
+  // The sum is formed wider and stored as a float before the root is taken.
+  const double x = a.x, y = a.y, z = a.z;
+  const float squares = static_cast<float>(x * x + y * y + z * z);
   return static_cast<float>(std::sqrt(static_cast<double>(squares)));
 }
 

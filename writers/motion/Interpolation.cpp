@@ -16,9 +16,12 @@ constexpr double kNeverSubdividedDegrees = 180.0;
 
 Vector3f Plus(const Vector3f& a, const Vector3f& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
 Vector3f Minus(const Vector3f& a, const Vector3f& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-Vector3f Divided(const Vector3f& a, std::int32_t n) {
-  const float d = static_cast<float>(n);
-  return {a.x / d, a.y / d, a.z / d};
+
+/// (to - from) / n per component, formed wider and rounded to float once.
+Vector3f Increment(const Vector3f& from, const Vector3f& to, std::int32_t n) {
+  const Vector3 f = from.Widened();
+  const Vector3 t = to.Widened();
+  return Vector3f::Rounded({(t.x - f.x) / n, (t.y - f.y) / n, (t.z - f.z) / n});
 }
 
 /// from + (to - from)·t per component in double, rounded to float.
@@ -39,8 +42,8 @@ struct Increments {
 
 void WriteSteps(ConversionContext& context, ToolPosition& last, const ToolPosition& target, std::int32_t n,
                 int moveKind, bool withSurface, const ToolRecord* cutter) {
-  const Increments step{Divided(Minus(target.point, last.point), n), Divided(Minus(target.axis, last.axis), n),
-                        withSurface ? Divided(Minus(target.surface, last.surface), n) : Vector3f{}};
+  const Increments step{Increment(last.point, target.point, n), Increment(last.axis, target.axis, n),
+                        withSurface ? Increment(last.surface, target.surface, n) : Vector3f{}};
   const bool rotary = context.state.axisFromRotaryLine != 0;
   ToolPosition acc = last;
   for (std::int32_t i = 0; i < n; ++i) {
