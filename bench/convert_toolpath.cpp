@@ -115,6 +115,15 @@ const ToolpathFile& Toolpath() {
   return file;
 }
 
+/// User and system time of the process so far, in seconds: on a shared
+/// machine a steadier measure than the wall clock.
+double ProcessCpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 double PeakResidentMB() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -128,6 +137,7 @@ void BM_ConvertToolpath(benchmark::State& state) {
   settings.inputPath = file.input().string();
   settings.outputPath = file.output().string();
   settings.columnWidth = 120;  // as start-up makes it
+  const double cpuBefore = ProcessCpuSeconds();
   for (auto _ : state) {
     CollectingObserver observer;
     if (RunConversion(settings, observer) != 0) state.SkipWithError(observer.messages.c_str());
@@ -135,6 +145,7 @@ void BM_ConvertToolpath(benchmark::State& state) {
   const double mb = static_cast<double>(file.size()) / 1e6;
   state.counters["INC_MB_per_s"] =
       benchmark::Counter(mb * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["INC_MB_per_cpu_s"] = mb * static_cast<double>(state.iterations()) / (ProcessCpuSeconds() - cpuBefore);
   state.counters["INC_MB"] = mb;
   state.counters["APT_MB"] = static_cast<double>(fs::file_size(file.output())) / 1e6;
   state.counters["peak_RSS_MB"] = PeakResidentMB();
@@ -205,10 +216,12 @@ void RunReference(const fs::path& input, const fs::path& output) {
 void BM_ReferenceGotoLoop(benchmark::State& state) {
   const ToolpathFile& file = Toolpath();
   const fs::path output = file.output().string() + ".reference";
+  const double cpuBefore = ProcessCpuSeconds();
   for (auto _ : state) RunReference(file.input(), output);
   const double mb = static_cast<double>(file.size()) / 1e6;
   state.counters["INC_MB_per_s"] =
       benchmark::Counter(mb * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["INC_MB_per_cpu_s"] = mb * static_cast<double>(state.iterations()) / (ProcessCpuSeconds() - cpuBefore);
   state.counters["APT_MB"] = static_cast<double>(fs::file_size(output)) / 1e6;
 }
 
