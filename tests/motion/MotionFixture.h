@@ -11,10 +11,12 @@
 namespace motiontest {
 
 struct WriterFixture {
+  explicit WriterFixture(int columnWidth = 120) : out(text, columnWidth) {}
+
   ConversionSettings settings;
   SharedModalState state;
   std::ostringstream text;
-  quorlan::AptStreamOut out{text, 120};
+  quorlan::AptStreamOut out;
   inc::IncReader reader{inc::Bytes{}};
   CollectingObserver observer;
   ConversionContext context{settings, state, out, reader, observer, {}};
