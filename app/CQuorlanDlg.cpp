@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <limits>
 
@@ -152,6 +153,7 @@ void CQuorlanDlg::BuildControls() {
   connect(ok, &QPushButton::clicked, this, &CQuorlanDlg::OnOK);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(help, &QPushButton::clicked, this, &CQuorlanDlg::helpRequested);
+  connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, &CQuorlanDlg::helpRequested);
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(paths);

@@ -404,8 +404,11 @@ void OptionsDialogTest::aboutItemOpensTheAboutBox() {
 void OptionsDialogTest::helpTopicBesideTheProgram() {
   CQuorlanDlg dialog;
   QSignalSpy help(&dialog, &CQuorlanDlg::helpRequested);
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowActive(&dialog));
   Button(dialog, "help")->click();
-  QCOMPARE(help.count(), 1);
+  QTest::keyClick(&dialog, Qt::Key_F1);
+  QCOMPARE(help.count(), 2);
   const QString path = HelpTopicPath();
   QCOMPARE(QFileInfo(path).fileName(), QString("quorlanINC_To_APT.htm"));
   QCOMPARE(QFileInfo(path).absolutePath(), QDir(QCoreApplication::applicationDirPath()).filePath("Help"));
