@@ -1,6 +1,6 @@
-// The program started as a process: exit statuses, the usage text where no
-// dialog can be shown, the batch overwrite question without a terminal, and
-// the remembered values in the user's configuration folder.
+// The program started as a process, for what the dialog and the terminal add
+// to it: -D without a display, the batch progress line and overwrite question
+// without a terminal.
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -51,48 +51,29 @@ class ProgramTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void withoutDisplayTheDialogBecomesTheUsageText_data();
-  void withoutDisplayTheDialogBecomesTheUsageText();
-  void batchConvertsAndRemembers();
-  void batchFailureExitsOneAndStillRemembers();
+  void dialogAskedForWithoutDisplayGivesTheUsageText();
+  void batchWithoutTerminalDrawsNoProgressLine();
   void overwriteWithoutTerminalCountsAsNo();
 };
 
-void ProgramTest::withoutDisplayTheDialogBecomesTheUsageText_data() {
-  QTest::addColumn<QStringList>("arguments");
-  QTest::newRow("no arguments") << QStringList{};
-  QTest::newRow("only -I") << QStringList{"-I", "part.inc"};
-  QTest::newRow("-D") << QStringList{"-I", "part.inc", "-O", "part.apt", "-D"};
-}
-
-void ProgramTest::withoutDisplayTheDialogBecomesTheUsageText() {
-  QFETCH(QStringList, arguments);
+// Starts without a path are covered with the command-line tests; -D asks for
+// the dialog even with both paths.
+void ProgramTest::dialogAskedForWithoutDisplayGivesTheUsageText() {
   Sandbox box;
-  const Outcome outcome = box.Run(arguments);
+  const Outcome outcome = box.Run({"-I", box.Path("part.inc"), "-O", box.Path("part.apt"), "-D"});
   QCOMPARE(outcome.status, 2);
   QVERIFY2(outcome.errors.startsWith("Aufruf: quorlan -I"), qPrintable(outcome.errors));
-  QVERIFY(outcome.errors.contains("-TOOLINFO"));
+  QVERIFY(!box.Exists("part.apt"));
   QCOMPARE(box.Remembered(), std::string());
 }
 
-void ProgramTest::batchConvertsAndRemembers() {
+void ProgramTest::batchWithoutTerminalDrawsNoProgressLine() {
   Sandbox box;
   const Outcome outcome = box.Run({"-I", box.Path("part.inc"), "-O", box.Path("part.apt"), "-PRECISION", "3"});
   QCOMPARE(outcome.status, 0);
-  QCOMPARE(outcome.errors, QString());  // no progress line when standard error is no terminal
+  QCOMPARE(outcome.errors, QString());
   QVERIFY(box.Read("part.apt").ends_with("END\r\nFINI\r\n"));
-  const std::string remembered = box.Remembered();
-  QVERIFY2(remembered.find("[Settings]") != std::string::npos, remembered.c_str());
-  QVERIFY2(remembered.find("Precision=3") != std::string::npos, remembered.c_str());
-  QVERIFY2(remembered.find("Width=120") != std::string::npos, remembered.c_str());
-}
-
-void ProgramTest::batchFailureExitsOneAndStillRemembers() {
-  Sandbox box;
-  const Outcome outcome = box.Run({"-I", box.Path("missing.inc"), "-O", box.Path("part.apt"), "-WIDTH", "80"});
-  QCOMPARE(outcome.status, 1);
-  QVERIFY(!outcome.errors.isEmpty());
-  QVERIFY(box.Remembered().find("Width=80") != std::string::npos);
+  QVERIFY(box.Remembered().find("Precision=3") != std::string::npos);
 }
 
 void ProgramTest::overwriteWithoutTerminalCountsAsNo() {
