@@ -17,12 +17,17 @@ namespace {
 }  // namespace
 
 IncFile::IncFile(const std::string& path) {
-  // Open first with a plain stream so the message carries the system's reason
+  // Only a regular file can be an INC file; opening a pipe would wait for a
+  // writer that never comes.
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::status(path, ec);
+  if (std::filesystem::is_directory(status)) ThrowOpenError(path, "Is a directory");
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+    ThrowOpenError(path, "Not a regular file");
+  // Open with a plain stream so the message carries the system's reason
   // (missing file, no permission) rather than the mapping library's wording.
   std::ifstream probe(path, std::ios::binary);
   if (!probe) ThrowOpenError(path, std::strerror(errno));
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) ThrowOpenError(path, "Is a directory");
   const auto size = std::filesystem::file_size(path, ec);
   if (ec) ThrowOpenError(path, ec.message());
   if (size == 0) return;  // an empty file cannot be mapped; it has no bytes anyway

@@ -2,6 +2,7 @@
 // on disk and what it reports.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -66,6 +67,16 @@ TEST(RunConversion, AnInputThatCannotBeReadIsReportedAndTouchesNoApt) {
   EXPECT_EQ(run.result, -1);
   EXPECT_EQ(run.messages, "Unable to open INC file \"" + (dir / "folder.inc").string() + "\": Is a directory\n");
   EXPECT_EQ(ReadFile(dir / "old.apt"), kOldApt);
+}
+
+TEST(RunConversion, AnInputThatIsNoRegularFileIsRefusedWithoutWaitingOnIt) {
+  TempDir dir;
+  const std::string pipe = (dir / "pipe.inc").string();
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const RunOutcome run = Convert(pipe, (dir / "out.apt").string());
+  EXPECT_EQ(run.result, -1);
+  EXPECT_EQ(run.messages, "Unable to open INC file \"" + pipe + "\": Not a regular file\n");
+  EXPECT_FALSE(fs::exists(dir / "out.apt"));
 }
 
 TEST(RunConversion, AnEmptyInputFileIsAWrongHeader) {
