@@ -34,8 +34,7 @@ class Statement {
     return *this;
   }
   template <std::integral T>
-    requires(!std::same_as<T, char> && !std::same_as<T, bool>)
-  Statement& operator<<(T value) {
+  requires(!std::same_as<T, char> && !std::same_as<T, bool>) Statement& operator<<(T value) {
     char buffer[24];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     text_.append(buffer, result.ptr);

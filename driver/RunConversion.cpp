@@ -18,8 +18,8 @@ int RunConversion(const ConversionSettings& settings, IConversionObserver& obser
   try {
     // Opening the output truncates it; when it is the input, that would destroy it.
     if (IsSameFile(settings.inputPath, settings.outputPath))
-      throw std::runtime_error("The APT file \"" + settings.outputPath + "\" is the INC file \"" +
-                               settings.inputPath + "\"; nothing was converted.");
+      throw std::runtime_error("The APT file \"" + settings.outputPath + "\" is the INC file \"" + settings.inputPath +
+                               "\"; nothing was converted.");
     inc::IncFile incFile(settings.inputPath);
     inc::IncReader reader(incFile.bytes());
     quorlan::AptOutputFile aptFile(settings.outputPath, settings.columnWidth);
