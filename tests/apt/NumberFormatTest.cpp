@@ -227,9 +227,18 @@ TEST(NumberFormat, StatementComposesWithItsOwnPrecision) {
   quorlan::Statement s(4);
   s << "GOTO/" << quorlan::TrimmedFloat{1.23456f} << ',' << quorlan::TrimmedDouble{-0.00001};
   s.precision(10);
-  s << ',' << quorlan::TrimmedFloat{0.1f} << ',' << 42 << ',' << -7 << ',' << std::uint32_t{4294967295u};
-  EXPECT_EQ(s.str(), "GOTO/1.2346,-0,0.1000000015,42,-7,4294967295");
+  s << ',' << quorlan::TrimmedFloat{0.1f} << ',' << 42 << ',' << -7 << ',' << std::uint32_t{4294967295u} << ','
+    << std::int8_t{-5};
+  EXPECT_EQ(s.str(), "GOTO/1.2346,-0,0.1000000015,42,-7,4294967295,-5");
   EXPECT_EQ(quorlan::Statement().precision(), 6);
 }
+
+template <typename T>
+concept Insertable = requires(quorlan::Statement& s, T v) {
+  s << v;
+};
+// A bare real must not slip in converted to a char.
+static_assert(!Insertable<double> && !Insertable<float>);
+static_assert(Insertable<quorlan::TrimmedDouble> && Insertable<std::int8_t> && Insertable<char>);
 
 }  // namespace
