@@ -40,10 +40,11 @@ class Statement {
     text_.append(buffer, result.ptr);
     return *this;
   }
-  /// Reals go in through TrimmedFloat or TrimmedDouble; a bare one would
-  /// otherwise convert to a char.
+  /// Reals go in through TrimmedFloat or TrimmedDouble; a bare one (or a
+  /// bool) would otherwise convert to a char.
   template <std::floating_point T>
   Statement& operator<<(T value) = delete;
+  Statement& operator<<(bool value) = delete;
   Statement& operator<<(TrimmedFloat v) {
     AppendTrimmed(text_, v.value, precision_);
     return *this;

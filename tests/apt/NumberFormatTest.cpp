@@ -238,7 +238,7 @@ concept Insertable = requires(quorlan::Statement& s, T v) {
   s << v;
 };
 // A bare real must not slip in converted to a char.
-static_assert(!Insertable<double> && !Insertable<float>);
+static_assert(!Insertable<double> && !Insertable<float> && !Insertable<bool>);
 static_assert(Insertable<quorlan::TrimmedDouble> && Insertable<std::int8_t> && Insertable<char>);
 
 }  // namespace
