@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -19,8 +22,13 @@ void ScanDouble(const std::string& text, double& field) {
 }
 
 void ScanInt(const std::string& text, std::int32_t& field) {
-  int value;
-  if (std::sscanf(text.c_str(), "%d", &value) == 1) field = value;
+  // As "%d", but a number too large for an int is clamped instead of being
+  // undefined behaviour.
+  const char* start = text.c_str();
+  char* end = nullptr;
+  const long long value = std::strtoll(start, &end, 10);
+  if (end == start) return;
+  field = static_cast<std::int32_t>(std::clamp<long long>(value, INT32_MIN, INT32_MAX));
 }
 
 }  // namespace

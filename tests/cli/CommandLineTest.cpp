@@ -96,7 +96,9 @@ TEST(CommandLine, NumbersAreReadAsScanfReadsThemAndUnreadableOnesAreDropped) {
       {{"-PRECISION", "3x"}, 3, 360.0, {}},
       {{"-PRECISION", "  12"}, 12, 360.0, {}},
       {{"-PRECISION", "0"}, 0, 360.0, {}},
-      {{"-PRECISION", "40"}, 40, 360.0, {}},  // no range is checked here
+      {{"-PRECISION", "40"}, 40, 360.0, {}},                   // no range is checked here
+      {{"-PRECISION", "99999999999"}, 2147483647, 360.0, {}},  // too large for an int: clamped
+      {{"-PRECISION", "+8"}, 8, 360.0, {}},
       {{"-F", "1e2"}, 6, 100.0, {}},
       {{"-F", ".5deg"}, 6, 0.5, {}},
       {{"-F", "abc"}, 6, 360.0, {}},
