@@ -23,15 +23,23 @@ double CornerAfterRule(const inc::FullToolLayout& tool) {
 
 void WriteText(quorlan::AptStreamOut& out, const quorlan::Statement& line) { out.Write(line.str(), true); }
 
-void WriteSimplePrintBlock(quorlan::AptStreamOut& out, const inc::FullToolLayout& tool) {
+void WriteNumbersAndDescription(quorlan::AptStreamOut& out, const inc::FullToolLayout& tool) {
   WriteToolNumbers(out, Int(tool, mill::libraryNumber), Int(tool, mill::toolKind));
   out.Write("PPRINT/DESCRIPTION: " + UpperCased(Description(tool)), true);
+}
+
+void WriteFlutesAndMaterial(quorlan::AptStreamOut& out, const inc::FullToolLayout& tool) {
   quorlan::Statement flutes;
   flutes << "PPRINT/NUM FLUTES: " << Int(tool, mill::fluteCount);
   WriteText(out, flutes);
   quorlan::Statement material;
   material << "PPRINT/MATERIAL: " << Int(tool, mill::material);
   WriteText(out, material);
+}
+
+void WriteSimplePrintBlock(quorlan::AptStreamOut& out, const inc::FullToolLayout& tool) {
+  WriteNumbersAndDescription(out, tool);
+  WriteFlutesAndMaterial(out, tool);
 }
 
 void WriteMillToolShort(quorlan::AptStreamOut& out, const ConversionSettings& settings, inc::Bytes record) {
@@ -57,17 +65,11 @@ void WriteCutter(quorlan::AptStreamOut& out, int precision, double radius) {
 }
 
 void WriteToolPrintLines(quorlan::AptStreamOut& out, int precision, const inc::FullToolLayout& tool) {
-  WriteToolNumbers(out, Int(tool, mill::libraryNumber), Int(tool, mill::toolKind));
-  out.Write("PPRINT/DESCRIPTION: " + UpperCased(Description(tool)), true);
+  WriteNumbersAndDescription(out, tool);
   quorlan::Statement taper(precision);
   taper << "PPRINT/TAPER ANGLE: " << TrimmedDouble{Real(tool, mill::taperAngle)};
   WriteText(out, taper);
-  quorlan::Statement flutes;
-  flutes << "PPRINT/NUM FLUTES: " << Int(tool, mill::fluteCount);
-  WriteText(out, flutes);
-  quorlan::Statement material;
-  material << "PPRINT/MATERIAL: " << Int(tool, mill::material);
-  WriteText(out, material);
+  WriteFlutesAndMaterial(out, tool);
   WriteCutter(out, precision, Real(tool, mill::radius), CornerAfterRule(tool));
 }
 
