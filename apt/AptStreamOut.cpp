@@ -7,12 +7,14 @@ namespace {
 // Lines gather here and go to the filter chain in blocks of this size; the
 // chain reaches the file only when the run ends (or fails), not per line.
 constexpr std::size_t kBlockBytes = 64 * 1024;
+constexpr std::streamsize kChainBufferBytes = 64 * 1024;
 }  // namespace
 
 AptStreamOut::AptStreamOut(std::ostream& target, int columnWidth)
     : target_(target), columnWidth_(columnWidth < kMinimumColumnWidth ? kMinimumColumnWidth : columnWidth) {
-  filtered_.push(boost::iostreams::newline_filter(boost::iostreams::newline::dos));
-  filtered_.push(target_);
+  // Blocks of kBlockBytes pass each link of the chain in one piece.
+  filtered_.push(boost::iostreams::newline_filter(boost::iostreams::newline::dos), kChainBufferBytes);
+  filtered_.push(target_, kChainBufferBytes);
   buffered_.reserve(kBlockBytes + 1024);
 }
 
