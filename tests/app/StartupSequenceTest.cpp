@@ -9,6 +9,7 @@
 
 #include "app/BatchRun.h"
 #include "app/CQuorlanApp.h"
+#include "tests/support/MemoryStore.h"
 #include "tests/support/TestSupport.h"
 #include "tools/incasm/Assembler.h"
 
@@ -18,19 +19,7 @@ using testsupport::WriteFile;
 
 namespace {
 
-class MemoryStore : public IRememberedValues {
- public:
-  std::optional<int> Read(const std::string& key) override {
-    const auto it = values.find(key);
-    return it == values.end() ? std::nullopt : std::optional<int>(it->second);
-  }
-  void Write(const std::string& key, int value) override {
-    values[key] = value;
-    ++writes;
-  }
-  std::map<std::string, int> values;
-  int writes = 0;
-};
+using testsupport::MemoryStore;
 
 class ScriptedFrontEnd : public IStartupFrontEnd {
  public:

@@ -10,6 +10,7 @@
 
 #include "app/CommandLine.h"
 #include "app/RememberedValues.h"
+#include "tests/support/MemoryStore.h"
 
 namespace {
 
@@ -145,15 +146,7 @@ TEST(CommandLine, PathsKeepTheirSpellingAndAbsolutePathsAreNotSwitches) {
   EXPECT_TRUE(absolute.settings.toolInfo);
 }
 
-class FakeStore : public IRememberedValues {
- public:
-  std::optional<int> Read(const std::string& key) override {
-    auto it = values.find(key);
-    return it == values.end() ? std::nullopt : std::optional<int>(it->second);
-  }
-  void Write(const std::string& key, int value) override { values[key] = value; }
-  std::map<std::string, int> values;
-};
+using FakeStore = testsupport::MemoryStore;
 
 TEST(RememberedValues, AWidthBelow32AndAnyNegativeWidthBecome120) {
   struct Case {

@@ -20,6 +20,7 @@
 #include "app/QtFrontEnd.h"
 #include "app/QtRememberedValues.h"
 #include "tests/gui/GuiTestSupport.h"
+#include "tests/support/MemoryStore.h"
 #include "tests/support/TestSupport.h"
 #include "tools/incasm/Assembler.h"
 
@@ -29,19 +30,7 @@ QLineEdit* Edit(QWidget& dialog, const char* name) { return dialog.findChild<QLi
 QCheckBox* Box(QWidget& dialog, const char* name) { return dialog.findChild<QCheckBox*>(name); }
 QPushButton* Button(QWidget& dialog, const char* name) { return dialog.findChild<QPushButton*>(name); }
 
-class MemoryStore : public IRememberedValues {
- public:
-  std::optional<int> Read(const std::string& key) override {
-    const auto it = values.find(key);
-    return it == values.end() ? std::nullopt : std::optional<int>(it->second);
-  }
-  void Write(const std::string& key, int value) override {
-    values[key] = value;
-    ++writes;
-  }
-  std::map<std::string, int> values;
-  int writes = 0;
-};
+using testsupport::MemoryStore;
 
 // One start of the program with the real front end; `drive` works the dialog.
 struct Start {

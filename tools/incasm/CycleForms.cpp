@@ -59,8 +59,7 @@ std::vector<FormRecord> Point(const FormArgs& a) {
 
 std::vector<FormRecord> PointAxis(const FormArgs& a) {
   PayloadBuilder p = PointPayload(a, 28);
-  const std::vector<double> axis = a.Numbers("axis", {0, 0, 1});
-  if (axis.size() != 3) throw AssembleError("axis= needs three numbers");
+  const std::vector<double> axis = a.Numbers("axis", {0, 0, 1}, 3);
   p.F32(16, axis[0]).F32(20, axis[1]).F32(24, axis[2]);
   return One(inc::type::CyclePointAxis, p);
 }
@@ -81,8 +80,7 @@ std::vector<FormRecord> Thread(const FormArgs& a) {
 }
 
 void PutPair(PayloadBuilder& p, const FormArgs& a, const std::string& key, std::size_t offset) {
-  const std::vector<double> pair = a.Numbers(key, {0, 0});
-  if (pair.size() != 2) throw AssembleError(key + "= needs two numbers");
+  const std::vector<double> pair = a.Numbers(key, {0, 0}, 2);
   p.F64(offset, pair[0]).F64(offset + 8, pair[1]);
 }
 

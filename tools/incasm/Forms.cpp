@@ -45,6 +45,13 @@ std::vector<double> FormArgs::Numbers(const std::string& key, std::vector<double
   return values;
 }
 
+std::vector<double> FormArgs::Numbers(const std::string& key, std::vector<double> fallback, std::size_t count) const {
+  std::vector<double> values = Numbers(key, std::move(fallback));
+  if (values.size() != count)
+    throw AssembleError(key + "= needs " + std::to_string(count) + " numbers, has " + std::to_string(values.size()));
+  return values;
+}
+
 PayloadBuilder& PayloadBuilder::I8(std::size_t offset, std::int64_t v) {
   inc::WriteLE(std::span(bytes_), offset, static_cast<std::uint8_t>(v));
   return *this;

@@ -31,6 +31,8 @@ class FormArgs {
   std::string Text(const std::string& key, const std::string& fallback) const;
   /// "x,y,z" as three numbers.
   std::vector<double> Numbers(const std::string& key, std::vector<double> fallback) const;
+  /// As above, but exactly `count` numbers, else an error naming the key.
+  std::vector<double> Numbers(const std::string& key, std::vector<double> fallback, std::size_t count) const;
 
  private:
   std::vector<std::string> positional_;

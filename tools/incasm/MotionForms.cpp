@@ -24,9 +24,7 @@ std::vector<FormRecord> One(std::uint8_t type, PayloadBuilder& payload) {
 }
 
 std::vector<double> Triple(const FormArgs& a, const std::string& key, std::vector<double> fallback) {
-  std::vector<double> v = a.Numbers(key, std::move(fallback));
-  if (v.size() != 3) throw AssembleError(key + "= needs three numbers x,y,z");
-  return v;
+  return a.Numbers(key, std::move(fallback), 3);
 }
 
 void PutTriple(PayloadBuilder& p, std::size_t offset, const std::vector<double>& v) {

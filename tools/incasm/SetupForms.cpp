@@ -18,19 +18,16 @@ namespace {
 
 std::vector<FormRecord> One(std::uint8_t type, PayloadBuilder& payload) { return {{type, std::move(payload.bytes())}}; }
 
-void PutDoubles(PayloadBuilder& payload, std::size_t offset, const std::vector<double>& values, std::size_t count,
-                const std::string& key) {
-  if (values.size() != count)
-    throw AssembleError(key + " needs " + std::to_string(count) + " values, has " + std::to_string(values.size()));
-  for (std::size_t i = 0; i < count; ++i) payload.F64(offset + 8 * i, values[i]);
+void PutDoubles(PayloadBuilder& payload, std::size_t offset, const std::vector<double>& values) {
+  for (std::size_t i = 0; i < values.size(); ++i) payload.F64(offset + 8 * i, values[i]);
 }
 
 /// Rows r0, r1, r2 and origin t; the identity frame by default.
 void PutFrame(PayloadBuilder& payload, std::size_t offset, const FormArgs& args) {
-  PutDoubles(payload, offset, args.Numbers("r0", {1, 0, 0}), 3, "r0");
-  PutDoubles(payload, offset + 24, args.Numbers("r1", {0, 1, 0}), 3, "r1");
-  PutDoubles(payload, offset + 48, args.Numbers("r2", {0, 0, 1}), 3, "r2");
-  PutDoubles(payload, offset + 72, args.Numbers("t", {0, 0, 0}), 3, "t");
+  PutDoubles(payload, offset, args.Numbers("r0", {1, 0, 0}, 3));
+  PutDoubles(payload, offset + 24, args.Numbers("r1", {0, 1, 0}, 3));
+  PutDoubles(payload, offset + 48, args.Numbers("r2", {0, 0, 1}, 3));
+  PutDoubles(payload, offset + 72, args.Numbers("t", {0, 0, 0}, 3));
 }
 
 Form ThicknessForm(std::uint8_t type) {
@@ -84,7 +81,7 @@ std::vector<FormRecord> CurveControlPointForm(const FormArgs& args) {
 std::vector<FormRecord> CurveControlPointAxisForm(const FormArgs& args) {
   PayloadBuilder payload(64);
   PutPointValues(payload, args);
-  PutDoubles(payload, 40, args.Numbers("axis", {0, 0, 1}), 3, "axis");
+  PutDoubles(payload, 40, args.Numbers("axis", {0, 0, 1}, 3));
   return One(inc::type::CurveControlPointAxis, payload);
 }
 
