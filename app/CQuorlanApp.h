@@ -9,7 +9,7 @@
 
 #include "app/RememberedValues.h"
 #include "app/StartupFrontEnd.h"
-#include "driver/ConversionSettings.h"
+#include "context/ConversionSettings.h"
 
 class CQuorlanApp {
  public:

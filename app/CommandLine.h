@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/ConversionSettings.h"
+#include "context/ConversionSettings.h"
 
 class CQuorlanCommandLineInfo {
  public:

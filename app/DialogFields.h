@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "driver/ConversionSettings.h"
+#include "context/ConversionSettings.h"
 
 struct DialogFields {
   std::string inputPath;

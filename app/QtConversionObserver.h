@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "driver/ConversionObserver.h"
+#include "context/ConversionObserver.h"
 
 class CProgressDlg;
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "driver/ConversionSettings.h"
+#include "context/ConversionSettings.h"
 
 class IRememberedValues {
  public:

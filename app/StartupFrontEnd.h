@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "driver/ConversionObserver.h"
-#include "driver/ConversionSettings.h"
+#include "context/ConversionObserver.h"
+#include "context/ConversionSettings.h"
 
 enum class DialogOutcome { kAccepted, kCancelled, kUnavailable };
 

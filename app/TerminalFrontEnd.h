@@ -8,7 +8,7 @@
 
 #include "app/ProgressPercent.h"
 #include "app/StartupFrontEnd.h"
-#include "driver/ConversionObserver.h"
+#include "context/ConversionObserver.h"
 
 class TerminalObserver : public IConversionObserver {
  public:

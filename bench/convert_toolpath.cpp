@@ -18,8 +18,8 @@
 
 #include <boost/iostreams/device/mapped_file.hpp>
 
-#include "driver/ConversionObserver.h"
-#include "driver/ConversionSettings.h"
+#include "context/ConversionObserver.h"
+#include "context/ConversionSettings.h"
 #include "driver/RunConversion.h"
 #include "inc/ByteFields.h"
 #include "inc/IncReader.h"

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "apt/AptStreamOut.h"
-#include "driver/ConversionObserver.h"
+#include "context/ConversionObserver.h"
 #include "driver/ConvertRecords.h"
 #include "inc/ByteFields.h"
 #include "inc/IncReader.h"

@@ -8,9 +8,10 @@
 #include <string>
 
 #include "apt/AptStreamOut.h"
-#include "driver/ConversionObserver.h"
-#include "driver/ConversionSettings.h"
-#include "driver/ModalState.h"
+#include "context/ConversionObserver.h"
+#include "context/ConversionSettings.h"
+#include "context/ModalState.h"
+#include "driver/LoopState.h"
 #include "inc/IncReader.h"
 
 struct ConversionContext {

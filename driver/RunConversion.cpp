@@ -9,6 +9,17 @@
 #include "driver/ConvertRecords.h"
 #include "inc/IncFile.h"
 
+namespace {
+
+int ConvertReader(inc::IncReader& reader, const ConversionSettings& settings, quorlan::AptStreamOut& out,
+                  IConversionObserver& observer) {
+  SharedModalState state;
+  ConversionContext context{settings, state, out, reader, observer, {}};
+  return ConvertRecords(context);
+}
+
+}  // namespace
+
 bool IsSameFile(const std::string& a, const std::string& b) {
   std::error_code ec;
   return std::filesystem::equivalent(a, b, ec) && !ec;
@@ -23,9 +34,30 @@ int RunConversion(const ConversionSettings& settings, IConversionObserver& obser
     inc::IncFile incFile(settings.inputPath);
     inc::IncReader reader(incFile.bytes());
     quorlan::AptOutputFile aptFile(settings.outputPath, settings.columnWidth);
-    SharedModalState state;
-    ConversionContext context{settings, state, aptFile.stream(), reader, observer, {}};
-    return ConvertRecords(context);
+    return ConvertReader(reader, settings, aptFile.stream(), observer);
+  } catch (const std::exception& e) {
+    observer.ShowMessage(e.what());
+    return -1;
+  }
+}
+
+int ConvertFileToStream(const ConversionSettings& settings, std::ostream& apt, IConversionObserver& observer) {
+  try {
+    inc::IncFile incFile(settings.inputPath);
+    return ConvertBytesToStream(incFile.bytes(), settings, apt, observer);
+  } catch (const std::exception& e) {
+    observer.ShowMessage(e.what());
+    return -1;
+  }
+}
+
+int ConvertBytesToStream(inc::Bytes input, const ConversionSettings& settings, std::ostream& apt,
+                         IConversionObserver& observer) {
+  try {
+    inc::IncReader reader(input);
+    // The stream is flushed when it goes, also when an error passes.
+    quorlan::AptStreamOut out(apt, settings.columnWidth);
+    return ConvertReader(reader, settings, out, observer);
   } catch (const std::exception& e) {
     observer.ShowMessage(e.what());
     return -1;

@@ -1,12 +1,25 @@
 #pragma once
 
-#include "driver/ConversionObserver.h"
-#include "driver/ConversionSettings.h"
+#include <iosfwd>
+
+#include "context/ConversionObserver.h"
+#include "context/ConversionSettings.h"
+#include "inc/ByteFields.h"
 
 /// Converts settings.inputPath into settings.outputPath. Answers 0 when the
 /// input was converted to its end, -1 in every other case; every failure is
 /// reported through the observer with its message text.
 int RunConversion(const ConversionSettings& settings, IConversionObserver& observer);
+
+/// Converts the INC file settings.inputPath into `apt` (a stream in memory, a
+/// pipe, a parser) instead of a file; settings.outputPath is not used. Answers
+/// and reports as RunConversion. The stream receives the same bytes the APT
+/// file would hold, CR LF line ends included.
+int ConvertFileToStream(const ConversionSettings& settings, std::ostream& apt, IConversionObserver& observer);
+
+/// The same for INC bytes already in memory; settings.inputPath is not used.
+int ConvertBytesToStream(inc::Bytes input, const ConversionSettings& settings, std::ostream& apt,
+                         IConversionObserver& observer);
 
 /// True when both paths name the same existing file (also through another
 /// spelling of the path or a link).

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "apt/AptStreamOut.h"
-#include "driver/ConversionObserver.h"
+#include "context/ConversionObserver.h"
 #include "inc/IncErrors.h"
 #include "inc/RecordTypes.h"
 #include "inc/ScanIndex.h"

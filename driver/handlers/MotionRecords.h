@@ -3,9 +3,9 @@
 // been framed and length-checked by the loop; every field is read through the
 // bounds-checked little-endian readers.
 
+#include "context/GeometryTypes.h"
 #include "inc/ByteFields.h"
 #include "writers/motion/Circle.h"
-#include "writers/motion/GeometryTypes.h"
 
 namespace motionrecords {
 

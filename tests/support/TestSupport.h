@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/ConversionSettings.h"
+#include "context/ConversionSettings.h"
 
 namespace testsupport {
 

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "apt/AptStreamOut.h"
-#include "driver/ConversionObserver.h"
+#include "context/ConversionObserver.h"
 #include "inc/IncErrors.h"
 #include "inc/LookaheadScans.h"
 #include "inc/ToolLayouts.h"

@@ -11,7 +11,7 @@
 #include <sstream>
 
 #include "apt/AptStreamOut.h"
-#include "driver/ConversionObserver.h"
+#include "context/ConversionObserver.h"
 #include "inc/RecordTypes.h"
 #include "inc/ScanIndex.h"
 #include "tests/tools/LiteralScans.h"

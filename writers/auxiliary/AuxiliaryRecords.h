@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "context/GeometryTypes.h"
 #include "inc/ByteFields.h"
-#include "writers/motion/GeometryTypes.h"
 
 /// CoordinateSystem (206) and the frame part of ConstructionView (208):
 /// twelve float64, rows R0, R1, R2 then the origin T.

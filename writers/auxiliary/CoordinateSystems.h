@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "context/GeometryTypes.h"
 #include "driver/ConversionContext.h"
-#include "writers/motion/GeometryTypes.h"
 
 /// Degrees per radian as the converter has always used it: eight decimals,
 /// so a vertical view direction prints as 89.9999999952 at ten decimals.

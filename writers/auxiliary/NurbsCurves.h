@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "apt/AptStreamOut.h"
-#include "driver/ConversionSettings.h"
+#include "context/ConversionSettings.h"
 #include "writers/auxiliary/AuxiliaryRecords.h"
 
 /// NCURV/ or NMXCRV/ (the `word`): the two counts, the two values at

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "apt/AptStreamOut.h"
-#include "driver/ConversionSettings.h"
+#include "context/ConversionSettings.h"
 
 /// PARTNO/ with the part text, or with the number as an unsigned 32-bit value
 /// when there is no text (-1 prints 4294967295). A text statement.

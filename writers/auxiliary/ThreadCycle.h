@@ -5,9 +5,9 @@
 #include <cstdint>
 
 #include "apt/AptStreamOut.h"
+#include "context/GeometryTypes.h"
 #include "inc/ByteFields.h"
 #include "inc/IncReader.h"
-#include "writers/motion/GeometryTypes.h"
 
 struct ThreadPoints {
   Vector3f first;

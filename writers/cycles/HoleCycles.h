@@ -5,10 +5,9 @@
 #include <cstdint>
 #include <optional>
 
+#include "context/GeometryTypes.h"
 #include "driver/ConversionContext.h"
-#include "driver/ModalState.h"
 #include "inc/ByteFields.h"
-#include "writers/motion/GeometryTypes.h"
 
 /// The fields of either parameter record; pullBack only in the extended form.
 struct CycleParameters {

@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "apt/AptStreamOut.h"
+#include "context/TurningCycleContext.h"
 #include "inc/ByteFields.h"
-#include "writers/cycles/TurningCycleContext.h"
 
 inline constexpr std::uint32_t kTurningCycleDataBytes = 128;
 

@@ -2,8 +2,8 @@
 // Circular moves: CIRCLE/ with its preparations. The GOTO/ to the end point
 // follows from the caller.
 
+#include "context/GeometryTypes.h"
 #include "driver/ConversionContext.h"
-#include "writers/motion/GeometryTypes.h"
 
 struct ArcRecord {
   Vector3f center;

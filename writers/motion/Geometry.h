@@ -2,7 +2,7 @@
 // Vector and frame arithmetic for the motion writers. Pure functions on
 // values; nothing here writes output, keeps state or allocates.
 
-#include "writers/motion/GeometryTypes.h"
+#include "context/GeometryTypes.h"
 
 double Dot(const Vector3& a, const Vector3& b);
 Vector3 Cross(const Vector3& a, const Vector3& b);

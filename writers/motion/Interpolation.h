@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
+#include "context/GeometryTypes.h"
 #include "driver/ConversionContext.h"
-#include "writers/motion/GeometryTypes.h"
 
 /// ceil(angle between the axes / limit); parallel or zero axes give 0, a
 /// limit of 0 or less gives 1 or less.

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "context/GeometryTypes.h"
 #include "driver/ConversionContext.h"
-#include "writers/motion/GeometryTypes.h"
 
 /// cutter may be null; axis and surface may be null (absent).
 void WriteGoto(ConversionContext& context, const Vector3f& point, const Vector3f* axis, const Vector3f* surface,

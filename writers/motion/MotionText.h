@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "apt/AptStreamOut.h"
-#include "writers/motion/GeometryTypes.h"
+#include "context/GeometryTypes.h"
 
 namespace motiontext {
 

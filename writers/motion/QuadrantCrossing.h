@@ -1,8 +1,8 @@
 #pragma once
 // Crossings of the tool axis through the planes x = 0 and y = 0 (-X).
 
+#include "context/GeometryTypes.h"
 #include "driver/ConversionContext.h"
-#include "writers/motion/GeometryTypes.h"
 
 /// How close to zero an axis component counts as on the plane.
 inline constexpr float kQuadrantTolerance = 5e-7f;

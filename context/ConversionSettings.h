@@ -29,7 +29,7 @@ struct ConversionSettings {
   bool turningCycleData = false;  // -TC
   std::int32_t precision = 6;
   std::int32_t vectorPrecision = 10;
-  std::int32_t columnWidth = 0;  // made 120 at start-up when the remembered value is below 32
+  std::int32_t columnWidth = 0;   // made 120 at start-up when the remembered value is below 32
   bool toolNumberFormat = false;  // -TOOLNO
   bool stockDefinition = false;   // -STOCKDEF
 

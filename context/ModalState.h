@@ -1,0 +1,26 @@
+#pragma once
+// The machine state that every statement writer may see, carried from record
+// to record beside the settings. The dispatch loop's own part is in
+// driver/LoopState.h.
+
+#include <cstdint>
+
+#include "context/GeometryTypes.h"
+
+struct SharedModalState {
+  std::int32_t multaxState = 2;   // 2: no MULTAX/ yet, 1: ON written last, 0: OFF
+  std::int32_t units = 0;         // 0 inch, 1 millimetre
+  std::int32_t feedRateMode = 0;  // 0 per minute, 1 per revolution
+  std::int32_t rapidMode = 0;     // 1 after RAPD0/, 2 after RAPD1/
+  float cuttingFeed = 2.0f;
+  float plungeFeed = 1.0f;
+  double highFeed = 0.0;
+  float currentFeed = -1.0f;
+  Vector3f defaultToolAxis{0, 0, 1};
+  CoordinateFrame coordinateFrame;
+  Vector3f rotaryAxisPoint{0, 0, 0};
+  Vector3f rotaryAxisDirection{0, 0, 1};
+  std::int32_t axisFromRotaryLine = 0;
+  bool cycleUsesExtendedForm = true;
+  std::int32_t operationType = 0;
+};
