@@ -11,11 +11,25 @@
 
 namespace quorlan {
 
+/// Where statements go: the APT file, or text held back for later. Writers
+/// write whole statements; Append and EndStatement are the parts they are
+/// made of.
 class IAptStreamOut {
  public:
   virtual void Append(std::string_view text) = 0;
   virtual void EndStatement(bool textStatement) = 0;
   virtual void WriteLine() = 0;
+
+  /// One statement, broken at the column width.
+  void Write(std::string_view statement) {
+    Append(statement);
+    EndStatement(false);
+  }
+  /// One text statement (PARTNO/, PPRINT/ and REMARK/ lines), broken at 66 columns.
+  void WriteText(std::string_view statement) {
+    Append(statement);
+    EndStatement(true);
+  }
 
  protected:
   ~IAptStreamOut() = default;
@@ -42,12 +56,6 @@ class AptStreamOut final : public IAptStreamOut {
   /// Writes `text` as it is: no line breaking, no line end added; each line
   /// feed in it becomes a line end. The pending statement is untouched.
   void WriteRaw(std::string_view text);
-  /// Convenience: append and end in one call.
-  void Write(std::string_view text, bool textStatement = false) {
-    Append(text);
-    EndStatement(textStatement);
-  }
-
   /// Pushes everything written so far to the file.
   void Flush();
   int columnWidth() const { return columnWidth_; }

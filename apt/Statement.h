@@ -1,21 +1,33 @@
 #pragma once
 // Composes the text of one APT statement, like a local string stream with a
-// precision: numbers inserted as TrimmedFloat or TrimmedDouble use the
-// precision set last. A new statement starts at the stream default of 6.
+// precision: reals inserted as TrimmedFloat or TrimmedDouble use the
+// precision set last. Every statement states its precision; one without
+// reals gives the precision it would use.
+//
+// Statements are short and the output holds millions of them, so the text
+// stays in a buffer inside the object and only a statement too long for it
+// allocates.
 
 #include <charconv>
 #include <concepts>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "apt/NumberFormat.h"
+#include "context/GeometryTypes.h"
 
 namespace quorlan {
 
+/// The precision of a statement that holds no reals; inserting one is a
+/// programming error (see inc/Expects.h).
+inline constexpr int kWithoutReals = -2147483647 - 1;
+
 class Statement {
  public:
-  Statement() = default;
   explicit Statement(int precision) : precision_(precision) {}
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
 
   Statement& precision(int n) {
     precision_ = n;
@@ -23,22 +35,15 @@ class Statement {
   }
   int precision() const { return precision_; }
 
-  Statement& operator<<(std::string_view text) {
-    text_.append(text);
-    return *this;
-  }
+  Statement& operator<<(std::string_view text);
   Statement& operator<<(const char* text) { return *this << std::string_view(text); }
   Statement& operator<<(const std::string& text) { return *this << std::string_view(text); }
-  Statement& operator<<(char c) {
-    text_.push_back(c);
-    return *this;
-  }
+  Statement& operator<<(char c) { return *this << std::string_view(&c, 1); }
   template <std::integral T>
   requires(!std::same_as<T, char> && !std::same_as<T, bool>) Statement& operator<<(T value) {
-    char buffer[24];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    text_.append(buffer, result.ptr);
-    return *this;
+    char digits[24];
+    const auto result = std::to_chars(digits, digits + sizeof digits, value);
+    return *this << std::string_view(digits, static_cast<std::size_t>(result.ptr - digits));
   }
   /// Reals go in through TrimmedFloat or TrimmedDouble; a bare one (or a
   /// bool) would otherwise convert to a char.
@@ -46,21 +51,31 @@ class Statement {
   Statement& operator<<(T value) = delete;
   Statement& operator<<(bool value) = delete;
   Statement& operator<<(TrimmedFloat v) {
-    AppendTrimmed(text_, v.value, precision_);
+    AppendNumber(static_cast<double>(v.value));
     return *this;
   }
   Statement& operator<<(TrimmedDouble v) {
-    AppendTrimmed(text_, v.value, precision_);
+    AppendNumber(v.value);
     return *this;
   }
 
-  const std::string& str() const { return text_; }
-  std::string& str() { return text_; }
-  void clear() { text_.clear(); }
+  /// "x,y,z" at the current precision (float components widened exactly).
+  Statement& Triple(const Vector3f& v);
+
+  std::string_view view() const { return spilled_ ? std::string_view(spill_) : std::string_view(inline_, size_); }
+  operator std::string_view() const { return view(); }
+  std::string str() const { return std::string(view()); }
+  void clear();
 
  private:
-  std::string text_;
-  int precision_ = 6;
+  static constexpr std::size_t kInlineBytes = 256;
+  void AppendNumber(double value);
+
+  char inline_[kInlineBytes];
+  std::size_t size_ = 0;
+  bool spilled_ = false;
+  std::string spill_;  // the text once it outgrew the buffer
+  int precision_;
 };
 
 }  // namespace quorlan

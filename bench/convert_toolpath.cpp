@@ -90,8 +90,8 @@ class ToolpathFile {
     std::vector<std::uint8_t> block;
     block.reserve(1 << 20);
     std::vector<std::uint8_t> header(inc::kHeaderBytes, 0);
-    inc::WriteLE(std::span(header), 0, inc::kHeaderMagic);
-    inc::WriteLE(std::span(header), 2, inc::kHeaderVersion);
+    inc::PutLE(std::span(header), 0, inc::kHeaderMagic);
+    inc::PutLE(std::span(header), 2, inc::kHeaderVersion);
     block.insert(block.end(), header.begin(), header.end());
     const std::uint64_t target = TargetBytes();
     std::uint64_t written = 0;

@@ -17,9 +17,8 @@
 #include <streambuf>
 #include <vector>
 
-#include "apt/AptStreamOut.h"
 #include "context/ConversionObserver.h"
-#include "driver/ConvertRecords.h"
+#include "driver/RunConversion.h"
 #include "inc/ByteFields.h"
 #include "inc/IncReader.h"
 #include "inc/RecordTypes.h"
@@ -37,8 +36,8 @@ class DiscardingBuffer : public std::streambuf {
 class IncBuilder {
  public:
   IncBuilder() : bytes_(inc::kHeaderBytes, 0) {
-    inc::WriteLE<std::int16_t>(bytes_, 0, inc::kHeaderMagic);
-    inc::WriteLE<std::int16_t>(bytes_, 2, inc::kHeaderVersion);
+    inc::PutLE<std::int16_t>(bytes_, 0, inc::kHeaderMagic);
+    inc::PutLE<std::int16_t>(bytes_, 2, inc::kHeaderVersion);
   }
   /// A record whose payload is `size` zero bytes; answers the payload's offset.
   std::size_t Add(std::uint8_t t, std::size_t size) {
@@ -54,7 +53,7 @@ class IncBuilder {
   }
   template <typename T>
   void Put(std::size_t offset, T value) {
-    inc::WriteLE<T>(bytes_, offset, value);
+    inc::PutLE<T>(bytes_, offset, value);
   }
   const std::vector<std::uint8_t>& bytes() const { return bytes_; }
 
@@ -67,12 +66,8 @@ void Convert(benchmark::State& state, const std::vector<std::uint8_t>& file, Con
   for (auto _ : state) {
     DiscardingBuffer buffer;
     std::ostream sink(&buffer);
-    quorlan::AptStreamOut out(sink, settings.columnWidth);
-    SharedModalState shared;
-    inc::IncReader reader(file);
     CollectingObserver observer;
-    ConversionContext context{settings, shared, out, reader, observer, {}};
-    benchmark::DoNotOptimize(ConvertRecords(context));
+    benchmark::DoNotOptimize(ConvertBytesToStream(file, settings, sink, observer));
   }
   state.SetComplexityN(state.range(0));
   state.counters["bytes"] = static_cast<double>(file.size());

@@ -9,8 +9,8 @@
 #include <streambuf>
 #include <vector>
 
-#include "driver/ConversionContext.h"
-#include "driver/ConvertRecords.h"
+#include "context/ConversionObserver.h"
+#include "driver/RunConversion.h"
 #include "inc/ByteFields.h"
 #include "inc/IncReader.h"
 #include "inc/RecordTypes.h"
@@ -27,13 +27,13 @@ class DiscardBuffer : public std::streambuf {
 std::vector<std::uint8_t> ThicknessFile(std::int64_t records) {
   constexpr std::size_t kRecordBytes = 2 + 8;
   std::vector<std::uint8_t> file(inc::kHeaderBytes + static_cast<std::size_t>(records) * kRecordBytes, 0);
-  inc::WriteLE(std::span(file), 0, inc::kHeaderMagic);
-  inc::WriteLE(std::span(file), 2, inc::kHeaderVersion);
+  inc::PutLE(std::span(file), 0, inc::kHeaderMagic);
+  inc::PutLE(std::span(file), 2, inc::kHeaderVersion);
   std::size_t at = inc::kHeaderBytes;
   for (std::int64_t i = 0; i < records; ++i, at += kRecordBytes) {
     file[at] = inc::type::Thickness1;
     file[at + 1] = 4;
-    inc::WriteLE(std::span(file), at + 2, 0.001 * static_cast<double>(i % 1000));
+    inc::PutLE(std::span(file), at + 2, 0.001 * static_cast<double>(i % 1000));
   }
   return file;
 }
@@ -45,12 +45,8 @@ void BM_ThicknessWithoutFollowers(benchmark::State& state) {
   for (auto _ : state) {
     DiscardBuffer discard;
     std::ostream sink(&discard);
-    quorlan::AptStreamOut out(sink, settings.columnWidth);
-    SharedModalState modal;
-    inc::IncReader reader(file);
     CollectingObserver observer;
-    ConversionContext context{settings, modal, out, reader, observer, {}};
-    const int result = ConvertRecords(context);
+    const int result = ConvertBytesToStream(file, settings, sink, observer);
     if (result != 0) state.SkipWithError("conversion failed");
     benchmark::DoNotOptimize(result);
   }

@@ -1,9 +1,16 @@
 #pragma once
-// Points, direction vectors and coordinate frames. INC records store single
-// precision; frame arithmetic, angles and contact points work in double.
+// Points, direction vectors, coordinate frames and the cutter's geometry. INC
+// records store single precision; frame arithmetic, angles and contact points
+// work in double.
+
+#include <cstdint>
+
+#include "inc/Field.h"
 
 struct Vector3 {
   double x = 0, y = 0, z = 0;
+
+  static Vector3 From(const inc::Double3& v) { return {v.x, v.y, v.z}; }
 };
 
 struct Vector3f {
@@ -13,6 +20,7 @@ struct Vector3f {
   static Vector3f Rounded(const Vector3& v) {
     return {static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z)};
   }
+  static Vector3f From(const inc::Float3& v) { return {v.x, v.y, v.z}; }
   friend bool operator==(const Vector3f&, const Vector3f&) = default;
 };
 
@@ -28,4 +36,11 @@ struct ToolPosition {
   Vector3f point;
   Vector3f axis{0, 0, 1};
   Vector3f surface{0, 0, 1};
+};
+
+/// What the contact point of a surface move needs of the tool in use.
+struct CutterGeometry {
+  std::int32_t controlPoint = 0;  ///< non-zero: the corner's centre lies cornerRadius above the point along the axis
+  double cornerRadius = 0;
+  double radius = 0;
 };

@@ -6,12 +6,13 @@
 #include <cstdint>
 
 #include "context/GeometryTypes.h"
+#include "context/MoveKind.h"
 
 struct SharedModalState {
-  std::int32_t multaxState = 2;   // 2: no MULTAX/ yet, 1: ON written last, 0: OFF
+  MultaxState multaxState = MultaxState::NotWritten;
   std::int32_t units = 0;         // 0 inch, 1 millimetre
   std::int32_t feedRateMode = 0;  // 0 per minute, 1 per revolution
-  std::int32_t rapidMode = 0;     // 1 after RAPD0/, 2 after RAPD1/
+  RapidMode rapidMode = RapidMode::NotWritten;
   float cuttingFeed = 2.0f;
   float plungeFeed = 1.0f;
   double highFeed = 0.0;
@@ -20,7 +21,7 @@ struct SharedModalState {
   CoordinateFrame coordinateFrame;
   Vector3f rotaryAxisPoint{0, 0, 0};
   Vector3f rotaryAxisDirection{0, 0, 1};
-  std::int32_t axisFromRotaryLine = 0;
+  bool axisFromRotaryLine = false;  // tool axes come from the rotary line
   bool cycleUsesExtendedForm = true;
   std::int32_t operationType = 0;
 };

@@ -23,29 +23,30 @@ class ProgressScope {
   IConversionObserver& observer_;
 };
 
-void WriteOpeningStatements(RunState& run) {
-  run.out().Write(kBannerStatement);
-  inc::PartTextScan part = inc::ScanPartText(run.reader());
+/// The banner, the part name and the units in force, found ahead.
+void StartProgram(Run& run) {
+  WriteBanner(run.out);
+  const inc::PartTextScan part = inc::ScanPartText(run.reader);
   if (part.units) run.state().units = *part.units;
-  WritePartNumber(run.out(), part.text, part.number);
-  run.out().Write(run.state().units == 0 ? "UNITS/INCH" : "UNITS/MM");
+  WritePartNumber(run.out, part.text, part.number);
+  WriteUnits(run.out, run.state().units);
 }
 
-void SkipRecord(RunState& run, const inc::RecordHeader& header) {
-  run.reader().ReadWholePayload(header.lengthBytes);
+void SkipRecord(Run& run, const inc::RecordHeader& header) {
+  run.reader.ReadWholePayload(header.lengthBytes);
   if (run.settings().debugData) {
-    quorlan::Statement s;
+    quorlan::Statement s(quorlan::kWithoutReals);
     s << "$$ Unrecognized INC record #" << static_cast<int>(header.type) << ", Size " << header.lengthBytes;
-    run.out().Write(s.str());
+    run.out.Write(s);
   }
 }
 
 /// Frames the payload by the type table, then calls the family's handler.
 /// The framing depends on the table alone, never on whether a handler is
 /// registered, so a record is always consumed the same way.
-void DispatchRecord(RunState& run, const inc::RecordHeader& header, RecordHandler handler) {
+void DispatchRecord(Run& run, const inc::RecordHeader& header, RecordHandler handler) {
   const inc::RecordTypeInfo& info = inc::RecordType(header.type);
-  inc::IncReader& reader = run.reader();
+  inc::IncReader& reader = run.reader;
   IncRecord record{header.type, header.lengthBytes, {}};
   switch (info.check) {
     case inc::PayloadCheck::Unknown:
@@ -75,31 +76,28 @@ void DispatchRecord(RunState& run, const inc::RecordHeader& header, RecordHandle
   if (handler) handler(run, record);
 }
 
-void ConvertAllRecords(RunState& run) {
+void ConvertAllRecords(Run& run) {
   const DispatchTable& handlers = RecordHandlers();
-  inc::IncReader& reader = run.reader();
-  IConversionObserver& observer = run.context.observer;
+  inc::IncReader& reader = run.reader;
   while (auto header = reader.ReadRecordHeader()) {
     DispatchRecord(run, *header, handlers.Get(header->type));
-    observer.ProgressPosition(reader.Position());
+    run.observer.ProgressPosition(reader.Position());
   }
 }
 
 }  // namespace
 
-int ConvertRecords(ConversionContext& context) {
-  RunState run{context, LoopState{}};
-  context.state.coordinateFrame = CoordinateFrame{};
-  ProgressScope progress(context.observer, context.reader.Length());
+int ConvertRecords(Run& run) {
+  run.state().coordinateFrame = CoordinateFrame{};
+  ProgressScope progress(run.observer, run.reader.Length());
   try {
-    if (!context.reader.CheckHeader()) throw inc::FormatError();
-    WriteOpeningStatements(run);
+    if (!run.reader.CheckHeader()) throw inc::FormatError();
+    StartProgram(run);
     ConvertAllRecords(run);
   } catch (const inc::FormatError& e) {
-    context.observer.ShowMessage(e.what());
+    run.observer.ShowMessage(e.what());
     return -1;
   }
-  context.out.Write("END");
-  context.out.Write("FINI");
+  WriteProgramEnd(run.out);
   return 0;
 }

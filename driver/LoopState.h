@@ -9,24 +9,27 @@
 
 #include "context/GeometryTypes.h"
 #include "context/TurningCycleContext.h"
+#include "inc/MotionRecords.h"
+#include "inc/ToolRecords.h"
 
-inline constexpr std::size_t kToolRecordBytes = 196;
-using ToolRecord = std::array<std::uint8_t, kToolRecordBytes>;
+/// The cycle depth that means no hole cycle is active.
+inline constexpr float kNoCycleActive = FLT_MAX;
 
 struct LoopState {
   ToolPosition lastPosition;
-  ToolRecord currentTool{};
+  inc::FullToolImage currentTool{};  ///< the tool in use, in the full layout of its kind
+  CutterGeometry cutter;             ///< what the contact point reads of currentTool
   std::int32_t currentToolKind = 0;
   bool firstToolDefinition = true;
-  ToolRecord lastToolChange{};
+  inc::FullToolImage lastToolChange{};  ///< in the full ToolChange layout
   bool firstToolChange = true;
-  float cycleDepth = FLT_MAX;
-  std::array<std::uint8_t, 34> shortCycleParameters{};
-  std::array<std::uint8_t, 72> extendedCycleParameters{};
+  float cycleDepth = kNoCycleActive;
+  std::array<std::uint8_t, inc::CycleParametersLayout::kBytes> shortCycleParameters{};
+  std::array<std::uint8_t, inc::CycleParametersExtendedLayout::kBytes> extendedCycleParameters{};
   bool deferOperationText = false;
-  std::string pendingOperationText;
+  std::string pendingOperationText;  ///< held-back OPERTN/, MULTAX/ and frame lines
   bool suppressRepeatedSpindle = false;
   std::int16_t lastSpindleSpeed = 0;
   std::optional<TurningCycleContext> turningCycleContext;
-  ToolRecord nextToolChange{};
+  inc::FullToolImage nextToolChange{};  ///< the ToolChange found ahead for the TOOLNO/ forms
 };

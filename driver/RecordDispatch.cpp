@@ -5,7 +5,9 @@ namespace {
 DispatchTable BuildTable() {
   DispatchTable table;
   RegisterMotionHandlers(table);
-  RegisterToolHandlers(table);
+  RegisterToolDefinitionHandlers(table);
+  RegisterToolChangeHandlers(table);
+  RegisterOperationHandlers(table);
   RegisterControlHandlers(table);
   RegisterCycleHandlers(table);
   RegisterSetupHandlers(table);

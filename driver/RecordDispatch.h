@@ -1,12 +1,12 @@
 #pragma once
 // The dispatch table: one handler per record code. Each record family
-// registers its handlers from its own file; the loop frames the payload
-// according to the type table before calling the handler.
+// registers its handlers from its own file in driver/handlers/; the loop
+// frames the payload according to the type table before calling the handler.
 
 #include <array>
 #include <cstdint>
 
-#include "driver/ConversionContext.h"
+#include "driver/Run.h"
 #include "inc/ByteFields.h"
 
 struct IncRecord {
@@ -15,7 +15,7 @@ struct IncRecord {
   inc::Bytes payload;             ///< framed by the loop; empty for payload-less and Variable records
 };
 
-using RecordHandler = void (*)(RunState& run, const IncRecord& record);
+using RecordHandler = void (*)(Run& run, const IncRecord& record);
 
 class DispatchTable {
  public:
@@ -31,7 +31,9 @@ const DispatchTable& RecordHandlers();
 
 // One registration function per record family (driver/handlers/).
 void RegisterMotionHandlers(DispatchTable& table);
-void RegisterToolHandlers(DispatchTable& table);
+void RegisterToolDefinitionHandlers(DispatchTable& table);
+void RegisterToolChangeHandlers(DispatchTable& table);
+void RegisterOperationHandlers(DispatchTable& table);
 void RegisterControlHandlers(DispatchTable& table);
 void RegisterCycleHandlers(DispatchTable& table);
 void RegisterSetupHandlers(DispatchTable& table);

@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "apt/AptOutputFile.h"
-#include "driver/ConversionContext.h"
 #include "driver/ConvertRecords.h"
 #include "inc/IncFile.h"
 
@@ -14,8 +13,8 @@ namespace {
 int ConvertReader(inc::IncReader& reader, const ConversionSettings& settings, quorlan::AptStreamOut& out,
                   IConversionObserver& observer) {
   SharedModalState state;
-  ConversionContext context{settings, state, out, reader, observer, {}};
-  return ConvertRecords(context);
+  Run run(settings, state, out, reader, observer);
+  return ConvertRecords(run);
 }
 
 }  // namespace

@@ -1,16 +1,8 @@
 #include "inc/IncReader.h"
 
-#include <cstring>
-
 #include "inc/IncErrors.h"
 
 namespace inc {
-
-std::size_t IncReader::ReadBytes(void* destination, std::size_t count) {
-  Bytes bytes = ReadSpan(count);
-  if (!bytes.empty()) std::memcpy(destination, bytes.data(), bytes.size());
-  return bytes.size();
-}
 
 Bytes IncReader::ReadSpan(std::size_t count) {
   const std::uint64_t left = file_.size() - position_;

@@ -4,15 +4,13 @@
 // and put it back.
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <span>
 
 #include "inc/ByteFields.h"
+#include "inc/ScanIndex.h"
 
 namespace inc {
-
-class ScanIndex;
 
 inline constexpr std::size_t kHeaderBytes = 94;
 inline constexpr std::int16_t kHeaderMagic = -6425;
@@ -25,15 +23,13 @@ struct RecordHeader {
 
 class IncReader {
  public:
-  explicit IncReader(Bytes file) : file_(file) {}
+  explicit IncReader(Bytes file) : file_(file), scans_(file) {}
 
   std::uint64_t Length() const { return file_.size(); }
   std::uint64_t Position() const { return position_; }
   bool AtEnd() const { return position_ >= file_.size(); }
   Bytes FileBytes() const { return file_; }
 
-  /// Copies up to `count` bytes; fewer only at the end of the file.
-  std::size_t ReadBytes(void* destination, std::size_t count);
   /// The next up to `count` bytes without copying; fewer only at the end.
   Bytes ReadSpan(std::size_t count);
   /// Absolute move; a position past the end reads as the end of the file.
@@ -66,13 +62,13 @@ class IncReader {
   /// back after a find as well.
   std::optional<Bytes> FindRecord(std::uint8_t type, bool restore);
 
-  /// The lookahead scans' index over this file, made on first use (inc/ScanIndex.h).
-  ScanIndex& Scans();
+  /// The lookahead scans' index over this file (inc/ScanIndex.h).
+  ScanIndex& Scans() { return scans_; }
 
  private:
   Bytes file_;
   std::uint64_t position_ = 0;
-  std::shared_ptr<ScanIndex> scans_;
+  ScanIndex scans_;
 };
 
 }  // namespace inc

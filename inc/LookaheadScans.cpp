@@ -1,13 +1,12 @@
 #include "inc/LookaheadScans.h"
 
 #include <cmath>
-#include <limits>
 
-#include "apt/AptStreamOut.h"
-#include "context/ConversionObserver.h"
-#include "inc/IncErrors.h"
+#include "inc/MotionRecords.h"
+#include "inc/NumberConversions.h"
 #include "inc/RecordTypes.h"
 #include "inc/ScanIndex.h"
+#include "inc/SetupRecords.h"
 
 namespace inc {
 namespace {
@@ -17,21 +16,14 @@ const TypeSet kWireSettings = MakeTypeSet({type::WireSettings});
 const TypeSet kToolChangeFull = MakeTypeSet({type::ToolChange});
 const TypeSet kToolDefinitions = MakeTypeSet({type::MillToolShort, type::ToolDefinition, type::LatheToolShort,
                                               type::LatheToolDefinition, type::SimpleToolDefinition});
-// WriteToolTexts stops at the next operation, tool definition or tool change;
-// ToolText records on the way are written.
+// Tool texts belong to the tool change before them: they end at the next
+// operation, tool definition or tool change.
 const TypeSet kToolTextOrStop =
     MakeTypeSet({type::ToolText, type::Operation, type::MillToolShort, type::ToolDefinition, type::LatheToolShort,
                  type::LatheToolDefinition, type::SimpleToolDefinition, type::ToolChangeShort, type::ToolChange});
 
-constexpr std::size_t kWireSettingsBytes = 40;
-
-/// floor(v + 0.5) as an int32; values the int32 cannot hold (NaN included)
-/// give INT32_MIN, as the processor's conversion does.
-std::int32_t RoundToInt32(float v) {
-  const double rounded = std::floor(static_cast<double>(v) + 0.5);
-  if (!(rounded >= -2147483648.0 && rounded < 2147483648.0)) return std::numeric_limits<std::int32_t>::min();
-  return static_cast<std::int32_t>(rounded);
-}
+/// The most a text record holds.
+constexpr std::size_t kTextBytesMax = 510;
 
 }  // namespace
 
@@ -39,16 +31,18 @@ PartTextScan ScanPartText(IncReader& reader, std::string text) {
   ScanIndex& index = reader.Scans();
   const ScanIndex::PartTextHit hit = index.PartText(reader.Position());
   PartTextScan result;
-  result.text = hit.lastText ? TextField(index.PayloadAt(*hit.lastText), 0, 510) : std::move(text);
+  result.text = hit.lastText ? ReadText(index.PayloadAt(*hit.lastText), 0, kTextBytesMax) : std::move(text);
   if (hit.toolChange < index.End()) {
     if (index.TypeAt(hit.toolChange) == type::ToolChangeShort) {
-      const auto layout = PaddedLayout<kShortToolBytes>(index.PayloadAt(hit.toolChange));
-      result.units = (U16(layout, 32) >> 2) & 1;
-      result.number = I16(layout, 0);
+      using Short = ToolChangeShortLayout;
+      const auto change = PaddedLayout<Short::kBytes>(index.PayloadAt(hit.toolChange));
+      result.units = ShortChangeFlags{Short::flagsWord(change)}.unitsIndex();
+      result.number = Short::partNumber(change);
     } else {
-      const auto layout = PaddedLayout<kFullToolBytes>(index.PayloadAt(hit.toolChange));
-      result.units = I32(layout, 44) & 1;
-      result.number = I32(layout, 48);
+      using Full = ToolChangeLayout;
+      const auto change = PaddedLayout<Full::kBytes>(index.PayloadAt(hit.toolChange));
+      result.units = Full::unitsCode(change) & 1;
+      result.number = Full::partNumber(change);
     }
   }
   return result;
@@ -58,28 +52,25 @@ std::int32_t ScanCycleKind(IncReader& reader) {
   ScanIndex& index = reader.Scans();
   const std::uint64_t found = index.FirstOf(kCycleParameters, reader.Position());
   if (found >= index.End()) return -1;
-  return U16(PaddedLayout<2>(index.PayloadAt(found)), 0);
+  using Parameters = CycleParametersLayout;
+  return Parameters::cycleCode(PaddedLayout<Parameters::cycleCode.End()>(index.PayloadAt(found)));
 }
 
-std::int32_t ScanWireValue(IncReader& reader, IConversionObserver& observer) {
+WireValueScan ScanWireValue(IncReader& reader) {
   ScanIndex& index = reader.Scans();
   const std::uint64_t found = index.FirstOf(kWireSettings, reader.Position());
-  if (found >= index.End()) return -1;
-  const bool hasLengthByte = found + 1 < index.End();
-  const std::size_t declared = hasLengthByte ? 2u * U8(reader.FileBytes(), found + 1) : 0;
+  if (found >= index.End()) return {};
+  using Wire = WireSettingsLayout;
   const Bytes payload = index.PayloadAt(found);
-  if (declared != kWireSettingsBytes || payload.size() != kWireSettingsBytes) {
-    observer.ShowMessage(kMessage104);
-    return -1;
-  }
-  return RoundToInt32(F32(payload, 24));
+  if (index.DeclaredLengthAt(found) != Wire::kBytes || payload.size() != Wire::kBytes) return {-1, true};
+  return {RoundedToInt32(Wire::wireOperationValue(payload)), false};
 }
 
 double ScanThickness(IncReader& reader, std::uint8_t thicknessType) {
   ScanIndex& index = reader.Scans();
   const std::uint64_t found = index.FirstOf(MakeTypeSet({thicknessType}), reader.Position());
   if (found >= index.End()) return 0.0;
-  return F64(PaddedLayout<8>(index.PayloadAt(found)), 0);
+  return ThicknessLayout::thickness(PaddedLayout<ThicknessLayout::kBytes>(index.PayloadAt(found)));
 }
 
 NextToolDefinition ScanNextToolDefinition(IncReader& reader) {
@@ -90,17 +81,17 @@ NextToolDefinition ScanNextToolDefinition(IncReader& reader) {
   result.type = index.TypeAt(found);
   if (result.type == type::MillToolShort || result.type == type::LatheToolShort) {
     result.shortForm = true;
-    result.shortDefinition = PaddedLayout<kShortToolBytes>(index.PayloadAt(found));
+    result.shortDefinition = PaddedLayout<kShortRecordBuffer>(index.PayloadAt(found));
   } else {
     result.fullForm = true;
-    result.fullDefinition = PaddedLayout<kFullToolBytes>(index.PayloadAt(found));
+    result.fullDefinition = PaddedLayout<MillToolLayout::kBytes>(index.PayloadAt(found));
   }
   return result;
 }
 
 std::int32_t NextToolChange::ToolNumber() const {
-  if (shortForm) return I16(shortChange, 6);
-  if (fullForm) return I32(fullChange, 60);
+  if (shortForm) return ToolChangeShortLayout::toolNumber(shortChange);
+  if (fullForm) return ToolChangeLayout::toolNumber(fullChange);
   return 0;
 }
 
@@ -112,10 +103,10 @@ NextToolChange ScanNextToolChange(IncReader& reader, std::int32_t toolNumber) {
   result.type = index.TypeAt(found);
   if (result.type == type::ToolChangeShort) {
     result.shortForm = true;
-    result.shortChange = PaddedLayout<kShortToolBytes>(index.PayloadAt(found));
+    result.shortChange = PaddedLayout<kShortRecordBuffer>(index.PayloadAt(found));
   } else {
     result.fullForm = true;
-    result.fullChange = PaddedLayout<kFullToolBytes>(index.PayloadAt(found));
+    result.fullChange = PaddedLayout<ToolChangeLayout::kBytes>(index.PayloadAt(found));
   }
   return result;
 }
@@ -124,33 +115,27 @@ TurretLookahead NextToolChangeIsTurret(IncReader& reader) {
   const NextToolDefinition definition = ScanNextToolDefinition(reader);
   const NextToolChange change = ScanNextToolChange(reader, -1);
   if (!definition.fullForm || !change.fullForm) return {};
-  const std::int32_t kind = I32(definition.fullDefinition, 0);
-  const bool mounted = (I32(change.fullChange, 100) & 1) != 0;
-  const bool turret = kind == 2 || kind == 3 || ((kind == 0 || kind == 1) && mounted);
-  if (!turret) return {};
-  return {true, I32(change.fullChange, 104)};
+  using Change = ToolChangeLayout;
+  const bool mounted = (Change::toolChangeFlags(change.fullChange) & Change::kTurretMounted) != 0;
+  if (!IsTurretTool(MillToolLayout::toolKind(definition.fullDefinition), mounted)) return {};
+  return {true, Change::flip(change.fullChange)};
 }
 
-std::optional<std::array<std::uint8_t, kFullToolBytes>> FindNextToolChangeRecord(IncReader& reader) {
+std::optional<FullToolImage> FindNextToolChangeRecord(IncReader& reader) {
   ScanIndex& index = reader.Scans();
   const std::uint64_t found = index.FirstOf(kToolChangeFull, reader.Position());
   if (found >= index.End()) return std::nullopt;
-  return PaddedLayout<kFullToolBytes>(index.PayloadAt(found));
+  return PaddedLayout<ToolChangeLayout::kBytes>(index.PayloadAt(found));
 }
 
-void WriteToolTexts(IncReader& reader, quorlan::AptStreamOut& out) {
-  ScanIndex& index = reader.Scans();
-  std::uint64_t found = index.FirstOf(kToolTextOrStop, reader.Position());
-  while (found < index.End() && index.TypeAt(found) == type::ToolText) {
-    const Bytes payload = index.PayloadAt(found);
-    out.Write(TextField(payload, 0, payload.size()));
-    found = index.FirstOf(kToolTextOrStop, index.Step(found));
-  }
-}
+ToolTextScan::ToolTextScan(IncReader& reader)
+    : index_(reader.Scans()), next_(index_.FirstOf(kToolTextOrStop, reader.Position())) {}
 
-void FlushDeferredTexts(std::deque<std::string>& queue, quorlan::AptStreamOut& out) {
-  for (const std::string& line : queue) out.Write(line);
-  queue.clear();
+std::optional<std::string> ToolTextScan::Next() {
+  if (next_ >= index_.End() || index_.TypeAt(next_) != type::ToolText) return std::nullopt;
+  const Bytes payload = index_.PayloadAt(next_);
+  next_ = index_.FirstOf(kToolTextOrStop, index_.Step(next_));
+  return ReadText(payload, 0, payload.size());
 }
 
 }  // namespace inc

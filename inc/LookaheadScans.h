@@ -1,6 +1,7 @@
 #pragma once
 // Lookahead scans: read records ahead of the dispatch loop and put the file
-// position back where it was.
+// position back where it was. They answer values; what to write or show is
+// the caller's decision.
 //
 // The scans frame records their own way (type byte, length byte, then as many
 // payload bytes as the length byte says, whatever the type), which differs
@@ -15,16 +16,11 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <string>
 
 #include "inc/IncReader.h"
-
-class IConversionObserver;
-namespace quorlan {
-class AptStreamOut;
-}
+#include "inc/ToolRecords.h"
 
 namespace inc {
 
@@ -38,39 +34,43 @@ struct PartTextScan {
 /// and is replaced by every Text record before the first tool change.
 PartTextScan ScanPartText(IncReader& reader, std::string text = {});
 
-/// The cycle code (uint16 at 0) of the next CycleParameters or
-/// CycleParametersExtended record; -1 when none follows.
+/// The cycle code of the next CycleParameters or CycleParametersExtended
+/// record; -1 when none follows.
 std::int32_t ScanCycleKind(IncReader& reader);
 
-/// floor(v + 0.5) of the float32 at 24 of the next WireSettings record; -1
-/// when none follows. A WireSettings record of another length than 40 bytes,
-/// or cut off, shows message 104 through `observer` and answers -1; the run
-/// goes on. A value outside the int32 range answers INT32_MIN.
-std::int32_t ScanWireValue(IncReader& reader, IConversionObserver& observer);
+struct WireValueScan {
+  std::int32_t value = -1;  ///< floor(v + 0.5) of the next WireSettings' operation value, or -1
+  bool malformed = false;   ///< the WireSettings found has another length than its layout, or is cut off
+};
 
-/// The float64 at 0 of the next record of `type` (60 or 61); 0.0 when none.
+/// The rounded operation value of the next WireSettings record (-1 when none
+/// follows or the record found is malformed). A value outside the int32
+/// range answers INT32_MIN.
+WireValueScan ScanWireValue(IncReader& reader);
+
+/// The float64 at 0 of the next record of `type` (Thickness2 or Thickness3); 0.0 when none.
 double ScanThickness(IncReader& reader, std::uint8_t type);
 
-inline constexpr std::size_t kShortToolBytes = 36;
-inline constexpr std::size_t kFullToolBytes = 196;
+/// The scans keep a found short record in a buffer of this size.
+inline constexpr std::size_t kShortRecordBuffer = ToolChangeShortLayout::kBytes;
 
 struct NextToolDefinition {
   bool shortForm = false;  ///< a MillToolShort or LatheToolShort was found
   bool fullForm = false;   ///< a ToolDefinition, LatheToolDefinition or SimpleToolDefinition
   std::int32_t type = 0;   ///< 7, 8, 9, 10, 17, or 0 when none follows
-  std::array<std::uint8_t, kShortToolBytes> shortDefinition{};
-  std::array<std::uint8_t, kFullToolBytes> fullDefinition{};
+  std::array<std::uint8_t, kShortRecordBuffer> shortDefinition{};
+  FullToolImage fullDefinition{};
 };
 
 /// The next tool definition of any form.
 NextToolDefinition ScanNextToolDefinition(IncReader& reader);
 
 struct NextToolChange {
-  bool shortForm = false;                                   ///< a ToolChangeShort to another tool was found
-  bool fullForm = false;                                    ///< a ToolChange to another tool was found
-  std::int32_t type = 0;                                    ///< 201, 199, or 0 when none follows
-  std::array<std::uint8_t, kShortToolBytes> shortChange{};  ///< the ToolChangeShort found
-  std::array<std::uint8_t, kFullToolBytes> fullChange{};    ///< the ToolChange found
+  bool shortForm = false;  ///< a ToolChangeShort to another tool was found
+  bool fullForm = false;   ///< a ToolChange to another tool was found
+  std::int32_t type = 0;   ///< 201, 199, or 0 when none follows
+  std::array<std::uint8_t, kShortRecordBuffer> shortChange{};
+  FullToolImage fullChange{};
 
   /// The tool number SELCTL/ prints: the found record's, or 0.
   std::int32_t ToolNumber() const;
@@ -86,20 +86,25 @@ struct TurretLookahead {
 };
 
 /// Whether the next tool definition and the next tool change make a turret
-/// tool: both in full form, and the definition's kind 2 or 3, or 0 or 1 with
-/// the change's turret-mounted bit set.
+/// tool: both in full form, and IsTurretTool of the definition's kind and
+/// the change's turret-mounted bit.
 TurretLookahead NextToolChangeIsTurret(IncReader& reader);
-inline bool NextToolChangeIsTurretTool(IncReader& reader) { return NextToolChangeIsTurret(reader).turret; }
 
-/// The next ToolChange (type 199) along the scans' framing, as FindRecord with
-/// restore finds it; nullopt when none follows.
-std::optional<std::array<std::uint8_t, kFullToolBytes>> FindNextToolChangeRecord(IncReader& reader);
+/// The next ToolChange (not ToolChangeShort) along the scans' framing, as
+/// FindRecord with restore finds it; nullopt when none follows.
+std::optional<FullToolImage> FindNextToolChangeRecord(IncReader& reader);
 
-/// Writes the text of every ToolText record up to the next operation, tool
-/// definition or tool change, one statement each.
-void WriteToolTexts(IncReader& reader, quorlan::AptStreamOut& out);
+/// The texts of the ToolText records from the reader's position up to the
+/// next operation, tool definition or tool change, one at a time.
+class ToolTextScan {
+ public:
+  explicit ToolTextScan(IncReader& reader);
+  /// The next text (up to its first NUL), or nullopt when there is none.
+  std::optional<std::string> Next();
 
-/// Writes every queued DeferredText line, one statement each, and empties the queue.
-void FlushDeferredTexts(std::deque<std::string>& queue, quorlan::AptStreamOut& out);
+ private:
+  ScanIndex& index_;
+  std::uint64_t next_;
+};
 
 }  // namespace inc

@@ -1,14 +1,9 @@
 #include "inc/ScanIndex.h"
 
-#include "inc/IncReader.h"
 #include "inc/RecordTypes.h"
+#include "inc/ToolRecords.h"
 
 namespace inc {
-
-ScanIndex& IncReader::Scans() {
-  if (!scans_) scans_ = std::make_shared<ScanIndex>(file_);
-  return *scans_;
-}
 
 TypeSet MakeTypeSet(std::initializer_list<std::uint8_t> types) {
   TypeSet set;
@@ -26,9 +21,12 @@ std::uint64_t ScanIndex::Step(std::uint64_t p) const {
   if (p >= end) return end;
   // A type byte without a length byte reads as length 0, as a byte read of
   // the scans would leave it.
-  const std::uint64_t length = p + 1 < end ? 2u * file_[static_cast<std::size_t>(p + 1)] : 0;
-  const std::uint64_t next = p + 2 + length;
+  const std::uint64_t next = p + 2 + DeclaredLengthAt(p);
   return next < end ? next : end;
+}
+
+std::uint32_t ScanIndex::DeclaredLengthAt(std::uint64_t p) const {
+  return p + 1 < End() ? 2u * file_[static_cast<std::size_t>(p + 1)] : 0u;
 }
 
 Bytes ScanIndex::PayloadAt(std::uint64_t p) const {
@@ -102,11 +100,11 @@ ScanIndex::PartTextHit ScanIndex::PartText(std::uint64_t p) {
 
 std::int32_t ScanIndex::ToolNumberAt(std::uint64_t p) const {
   if (TypeAt(p) == type::ToolChangeShort) {
-    const auto layout = PaddedLayout<36>(PayloadAt(p));
-    return I16(layout, 6);
+    using Short = ToolChangeShortLayout;
+    return Short::toolNumber(PaddedLayout<Short::kBytes>(PayloadAt(p)));
   }
-  const auto layout = PaddedLayout<196>(PayloadAt(p));
-  return I32(layout, 60);
+  using Full = ToolChangeLayout;
+  return Full::toolNumber(PaddedLayout<Full::kBytes>(PayloadAt(p)));
 }
 
 std::uint64_t ScanIndex::NextDifferentFrom(std::uint64_t changePosition) {

@@ -8,9 +8,10 @@
 // Chains started at different positions may differ (a payload-less record
 // stored with a length byte makes the loop stop inside what a scan passes
 // over) but once two chains meet they stay together. Each answer is
-// remembered for every position walked to find it, so each position is
-// walked at most once per set of types and the total work stays linear in
-// the file size however often the scans run.
+// remembered at the start of the walk that found it and at every 64th
+// position along that walk: a later walk from inside a walked stretch meets
+// one of those positions (or the answer) within 64 steps, so the total work
+// stays linear in the file size however often the scans run.
 
 #include <array>
 #include <bitset>
@@ -28,16 +29,6 @@ using TypeSet = std::bitset<256>;
 
 TypeSet MakeTypeSet(std::initializer_list<std::uint8_t> types);
 
-/// A payload copied into a buffer of its layout's size: cut when longer, the
-/// rest left zero when shorter.
-template <std::size_t N>
-std::array<std::uint8_t, N> PaddedLayout(Bytes payload) {
-  std::array<std::uint8_t, N> buffer{};
-  const std::size_t n = payload.size() < N ? payload.size() : N;
-  for (std::size_t i = 0; i < n; ++i) buffer[i] = payload[i];
-  return buffer;
-}
-
 class ScanIndex {
  public:
   explicit ScanIndex(Bytes file) : file_(file) {}
@@ -49,6 +40,9 @@ class ScanIndex {
   std::uint8_t TypeAt(std::uint64_t p) const { return file_[static_cast<std::size_t>(p)]; }
   /// The payload bytes present of the record at `p`.
   Bytes PayloadAt(std::uint64_t p) const;
+  /// The payload length the record at `p` declares (2 x its length byte; 0
+  /// when the file ends before the length byte).
+  std::uint32_t DeclaredLengthAt(std::uint64_t p) const;
 
   /// The first record position q at or after `p` along the chain from `p`
   /// whose type is in `types`; End() when none.

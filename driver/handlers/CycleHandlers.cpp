@@ -1,63 +1,119 @@
 // Hole cycles, the threading cycle and the turning-cycle data.
 
+#include <algorithm>
+#include <span>
+
 #include "driver/RecordDispatch.h"
+#include "inc/ConsumingReads.h"
 #include "inc/IncErrors.h"
+#include "inc/MotionRecords.h"
 #include "inc/RecordTypes.h"
+#include "inc/SetupRecords.h"
 #include "writers/auxiliary/ThreadCycle.h"
 #include "writers/cycles/HoleCycles.h"
 #include "writers/cycles/TurningCycle.h"
+#include "writers/motion/FeedStatements.h"
+#include "writers/motion/LinearMotion.h"
 
 namespace {
 
-void HandleShortParameters(RunState& run, const IncRecord& record) {
-  HandleCycleParameters(run.loop, run.state(), record.payload, false);
+using Parameters = inc::CycleParametersLayout;
+using ExtendedParameters = inc::CycleParametersExtendedLayout;
+
+CycleParameters DecodeParameters(inc::Bytes payload, bool extended) {
+  CycleParameters p;
+  p.cycleCode = Parameters::cycleCode(payload);
+  p.dwell = Parameters::dwell(payload);
+  p.feed = Parameters::feed(payload);
+  p.increment = Parameters::increment(payload);
+  p.orientAngle = Parameters::orientAngle(payload);
+  p.retract = Parameters::retract(payload);
+  p.rapidTo = Parameters::rapidTo(payload);
+  if (extended) p.pullBack = ExtendedParameters::pullBack(payload);
+  return p;
 }
 
-void HandleExtendedParameters(RunState& run, const IncRecord& record) {
-  HandleCycleParameters(run.loop, run.state(), record.payload, true);
+/// A new parameter set is only kept: the active depth ends without a
+/// statement, not even CYCLE/OFF.
+void HandleCycleParameters(Run& run, const IncRecord& record) {
+  const bool extended = record.type == inc::type::CycleParametersExtended;
+  LoopState& loop = run.loop;
+  std::span<std::uint8_t> kept = extended ? std::span<std::uint8_t>(loop.extendedCycleParameters)
+                                          : std::span<std::uint8_t>(loop.shortCycleParameters);
+  std::fill(kept.begin(), kept.end(), 0);
+  std::copy_n(record.payload.begin(), std::min(record.payload.size(), kept.size()), kept.begin());
+  run.state().cycleUsesExtendedForm = extended;
+  loop.cycleDepth = kNoCycleActive;
 }
 
-void HandlePoint(RunState& run, const IncRecord& record) {
-  HandleCyclePoint(run.context, run.loop, CyclePointRecord::Decode(record.payload));
+/// A point writes the cycle statements when the depth in force changes, then
+/// its move (kind keep).
+void HandleCyclePoint(Run& run, const IncRecord& record) {
+  const Vector3f point = Vector3f::From(inc::CyclePointLayout::point(record.payload));
+  const float feedTo = inc::CyclePointLayout::feedTo(record.payload);
+  LoopState& loop = run.loop;
+  if (feedTo != loop.cycleDepth) {
+    if (loop.cycleDepth != kNoCycleActive) WriteCycleOff(run.out);
+    loop.cycleDepth = feedTo;
+    const bool extended = run.state().cycleUsesExtendedForm;
+    const CycleParameters parameters = extended ? DecodeParameters(loop.extendedCycleParameters, true)
+                                                : DecodeParameters(loop.shortCycleParameters, false);
+    WriteCycle(run.out, run.context, parameters, feedTo);
+  }
+  SwitchRapidMode(run.out, run.context, RapidMode::Feed);
+  if (record.type == inc::type::CyclePointAxis) {
+    const Vector3f axis = Vector3f::From(inc::CyclePointAxisLayout::axis(record.payload));
+    WriteGoto(run.out, run.context, point, axis, MoveKind::Keep);
+    loop.lastPosition.axis = axis;
+  } else {
+    WriteMoveGoto(run.out, run.context, point, MoveKind::Keep);
+  }
+  loop.lastPosition.point = point;
 }
 
-void HandleOff(RunState& run, const IncRecord&) { HandleCycleOff(run.context, run.loop); }
+void HandleCycleOff(Run& run, const IncRecord&) {
+  if (run.loop.cycleDepth == kNoCycleActive) return;
+  WriteCycleOff(run.out);
+  run.loop.cycleDepth = kNoCycleActive;
+}
 
-void HandleThread(RunState& run, const IncRecord& record) {
-  const ThreadPoints points = ReadThreadPoints(run.reader());
-  WriteThread(run.out(), run.settings().precision, record.payload, points.first, points.last);
+void HandleThreadCycle(Run& run, const IncRecord& record) {
+  const inc::ThreadPoints points = inc::ReadThreadPoints(run.reader);
+  WriteThread(run.out, run.settings().precision, record.payload, Vector3f::From(points.first),
+              Vector3f::From(points.last));
 }
 
 // The payload is not framed by the loop: it is read only when it will be
 // written, and otherwise passed over whatever its length.
-void HandleTurningData(RunState& run, const IncRecord& record) {
+void HandleTurningCycleData(Run& run, const IncRecord& record) {
   if (!run.settings().turningCycleData || !run.loop.turningCycleContext) {
-    run.reader().Skip(record.lengthBytes);
+    run.reader.Skip(record.lengthBytes);
     return;
   }
-  const auto payload = run.reader().ReadCheckedPayload(record.lengthBytes, kTurningCycleDataBytes);
+  const auto payload = run.reader.ReadCheckedPayload(record.lengthBytes, inc::TurningCycleDataLayout::kBytes);
   if (!payload) throw inc::FormatError();
-  WriteTurningCycle(run.out(), *run.loop.turningCycleContext, *payload);
+  WriteTurningCycle(run.out, *run.loop.turningCycleContext, *payload);
 }
 
-void HandleShapeStart(RunState& run, const IncRecord&) {
-  if (run.settings().turningCycleData) WriteShapeBracket(run.out(), true);
+void HandleShapeStart(Run& run, const IncRecord&) {
+  if (run.settings().turningCycleData) WriteShapeStart(run.out);
 }
 
-void HandleShapeEnd(RunState& run, const IncRecord&) {
-  if (run.settings().turningCycleData) WriteShapeBracket(run.out(), false);
+void HandleShapeEnd(Run& run, const IncRecord&) {
+  if (run.settings().turningCycleData) WriteShapeEnd(run.out);
 }
 
 }  // namespace
 
 void RegisterCycleHandlers(DispatchTable& table) {
-  table.Set(inc::type::CycleParameters, &HandleShortParameters);
-  table.Set(inc::type::CycleParametersExtended, &HandleExtendedParameters);
-  table.Set(inc::type::CyclePoint, &HandlePoint);
-  table.Set(inc::type::CyclePointAxis, &HandlePoint);
-  table.Set(inc::type::CycleOff, &HandleOff);
-  table.Set(inc::type::ThreadCycle, &HandleThread);
-  table.Set(inc::type::TurningCycleData, &HandleTurningData);
-  table.Set(inc::type::ShapeStart, &HandleShapeStart);
-  table.Set(inc::type::ShapeEnd, &HandleShapeEnd);
+  namespace t = inc::type;
+  table.Set(t::CycleParameters, &HandleCycleParameters);
+  table.Set(t::CycleParametersExtended, &HandleCycleParameters);
+  table.Set(t::CyclePoint, &HandleCyclePoint);
+  table.Set(t::CyclePointAxis, &HandleCyclePoint);
+  table.Set(t::CycleOff, &HandleCycleOff);
+  table.Set(t::ThreadCycle, &HandleThreadCycle);
+  table.Set(t::TurningCycleData, &HandleTurningCycleData);
+  table.Set(t::ShapeStart, &HandleShapeStart);
+  table.Set(t::ShapeEnd, &HandleShapeEnd);
 }

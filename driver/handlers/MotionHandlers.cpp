@@ -1,151 +1,156 @@
-// Move records: straight moves in their four shapes, arcs, the MULTAX/
-// records, the rotary axis line and the feed values.
-
-#include <string>
+// Move records: straight moves in their four shapes (with the CUTCOM/ of the
+// compensated ones), arcs, the MULTAX/ records, the rotary axis line and the
+// feed values.
 
 #include "driver/RecordDispatch.h"
-#include "driver/handlers/MotionRecords.h"
+#include "inc/MotionRecords.h"
 #include "inc/RecordTypes.h"
 #include "writers/motion/Circle.h"
 #include "writers/motion/FeedStatements.h"
 #include "writers/motion/Interpolation.h"
 #include "writers/motion/LinearMotion.h"
+#include "writers/tools/MachineControl.h"
 
 namespace {
 
-using motionrecords::kSecondVectorOffset;
-using motionrecords::kThirdVectorOffset;
-using motionrecords::ReadVector3f;
+using inc::ArcLayout;
+using inc::PointAxisLayout;
+using inc::PointAxisNormalLayout;
+using inc::PointLayout;
+using inc::PointNormalLayout;
 
-// The register field of the kept tool change, also replaced by wire settings.
-constexpr std::size_t kCompensationRegisterOffset = 64;
+Vector3f Point(const inc::Field<inc::Float3>& field, inc::Bytes payload) { return Vector3f::From(field(payload)); }
 
-enum class Cutcom { None, Off, Left, Right };
+/// The CUTCOM/ statement the compensated point records write first.
+enum class Compensation { None, Off, Left, Right };
 
-void WriteCutcom(RunState& run, Cutcom cutcom) {
-  if (cutcom == Cutcom::None) return;
-  if (cutcom == Cutcom::Off) {
-    run.out().Write("CUTCOM/OFF");
-    return;
+template <Compensation Prefix>
+void CompensateFirst(Run& run) {
+  if constexpr (Prefix != Compensation::None) {
+    constexpr CutcomSide side = Prefix == Compensation::Off    ? CutcomSide::Off
+                                : Prefix == Compensation::Left ? CutcomSide::Left
+                                                               : CutcomSide::Right;
+    // The register the last tool change brought, or a wire setting since.
+    WriteCutcom(run.out, side, inc::ToolChangeLayout::compensationRegister(run.loop.lastToolChange));
   }
-  const std::int32_t reg = inc::I32(inc::Bytes(run.loop.lastToolChange), kCompensationRegisterOffset);
-  run.out().Append(cutcom == Cutcom::Left ? "CUTCOM/LEFT," : "CUTCOM/RIGHT,");
-  run.out().Append(std::to_string(reg));
-  run.out().EndStatement(false);
 }
 
-int RapidModeFor(int moveKind) { return moveKind == kMoveRapid ? kRapidModeRapid : kRapidModeFeed; }
+RapidMode RapidModeFor(MoveKind kind) { return kind == MoveKind::Rapid ? RapidMode::Rapid : RapidMode::Feed; }
 
-template <int Kind, Cutcom Prefix = Cutcom::None>
-void HandlePoint(RunState& run, const IncRecord& record) {
-  WriteCutcom(run, Prefix);
-  const Vector3f point = ReadVector3f(record.payload, 0);
-  ConversionContext& context = run.context;
-  SwitchRapidMode(context, RapidModeFor(Kind));
-  if (context.settings.toolAxisVectors)
-    MoveWithAxis(context, point, context.state.defaultToolAxis, run.loop.lastPosition, &run.loop.currentTool, Kind);
+template <MoveKind Kind, Compensation Prefix = Compensation::None>
+void HandlePoint(Run& run, const IncRecord& record) {
+  CompensateFirst<Prefix>(run);
+  const Vector3f point = Point(PointLayout::point, record.payload);
+  SwitchRapidMode(run.out, run.context, RapidModeFor(Kind));
+  if (run.settings().toolAxisVectors)
+    MoveWithAxis(run.out, run.context, point, run.state().defaultToolAxis, run.loop.lastPosition, run.loop.cutter,
+                 Kind);
   else
-    WriteGoto(context, point, nullptr, nullptr, &run.loop.currentTool, Kind);
+    WriteGoto(run.out, run.context, point, Kind);
   run.loop.lastPosition.point = point;
 }
 
-template <int Kind>
-void HandlePointNormal(RunState& run, const IncRecord& record) {
-  const Vector3f point = ReadVector3f(record.payload, 0);
-  const Vector3f surface = ReadVector3f(record.payload, kSecondVectorOffset);
+template <MoveKind Kind>
+void HandlePointNormal(Run& run, const IncRecord& record) {
+  const Vector3f point = Point(PointNormalLayout::point, record.payload);
+  const Vector3f surface = Point(PointNormalLayout::surface, record.payload);
   // These records carry no axis; the fixed one stands in.
   const Vector3f axis{0, 0, 1};
-  SwitchRapidMode(run.context, RapidModeFor(Kind));
-  WriteGoto(run.context, point, &axis, &surface, &run.loop.currentTool, Kind);
+  SwitchRapidMode(run.out, run.context, RapidModeFor(Kind));
+  WriteGoto(run.out, run.context, point, axis, surface, run.loop.cutter, Kind);
   run.loop.lastPosition.point = point;
   run.loop.lastPosition.surface = surface;
 }
 
-template <int Kind, Cutcom Prefix = Cutcom::None>
-void HandlePointAxis(RunState& run, const IncRecord& record) {
-  WriteCutcom(run, Prefix);
-  const Vector3f point = ReadVector3f(record.payload, 0);
-  const Vector3f axis = ReadVector3f(record.payload, kSecondVectorOffset);
-  MoveWithAxis(run.context, point, axis, run.loop.lastPosition, &run.loop.currentTool, Kind);
+template <MoveKind Kind, Compensation Prefix = Compensation::None>
+void HandlePointAxis(Run& run, const IncRecord& record) {
+  CompensateFirst<Prefix>(run);
+  const Vector3f point = Point(PointAxisLayout::point, record.payload);
+  const Vector3f axis = Point(PointAxisLayout::axis, record.payload);
+  MoveWithAxis(run.out, run.context, point, axis, run.loop.lastPosition, run.loop.cutter, Kind);
   run.loop.lastPosition.point = point;
   run.loop.lastPosition.axis = axis;
 }
 
-template <int Kind>
-void HandlePointAxisNormal(RunState& run, const IncRecord& record) {
-  ToolPosition target{ReadVector3f(record.payload, 0), ReadVector3f(record.payload, kSecondVectorOffset),
-                      ReadVector3f(record.payload, kThirdVectorOffset)};
-  ConversionContext& context = run.context;
-  SwitchRapidMode(context, RapidModeFor(Kind));
+template <MoveKind Kind>
+void HandlePointAxisNormal(Run& run, const IncRecord& record) {
+  using Layout = PointAxisNormalLayout;
+  ToolPosition target{Point(Layout::point, record.payload), Point(Layout::axis, record.payload),
+                      Point(Layout::surface, record.payload)};
+  SwitchRapidMode(run.out, run.context, RapidModeFor(Kind));
   // Rapid records of this shape step by the feed limit too.
-  InterpolatedMove(context, run.loop.lastPosition, target, context.settings.feedAngleLimit, Kind, true,
-                   &run.loop.currentTool);
+  InterpolatedMove(run.out, run.context, run.loop.lastPosition, target, run.settings().feedAngleLimit, Kind,
+                   SurfaceVectors::With, run.loop.cutter);
   run.loop.lastPosition = target;
 }
 
-template <bool Clockwise, bool FeedMove>
-void HandleArc(RunState& run, const IncRecord& record) {
-  ArcRecord arc = motionrecords::ReadArc(record.payload, Clockwise);
-  WriteCircle(run.context, arc, FeedMove);
-  WriteGoto(run.context, arc.endPoint, MoveAxis(run.context), nullptr, &run.loop.currentTool, kMoveKeep);
+/// Clockwise arcs store the axis of the counter-clockwise sense; the negation
+/// keeps a zero component 0 rather than -0, so it prints as 0.
+Vector3f Negated(const Vector3f& v) { return {0.0f - v.x, 0.0f - v.y, 0.0f - v.z}; }
+
+template <bool Clockwise, MoveKind Feed>
+void HandleArc(Run& run, const IncRecord& record) {
+  ArcMove arc{Point(ArcLayout::center, record.payload), Point(ArcLayout::arcAxis, record.payload),
+              Point(ArcLayout::endPoint, record.payload), ArcLayout::arcRadius(record.payload)};
+  if (Clockwise) arc.arcAxis = Negated(arc.arcAxis);
+  WriteCircle(run.out, run.context, arc, Feed);
+  WriteMoveGoto(run.out, run.context, arc.endPoint, MoveKind::Keep);
   run.loop.lastPosition.point = arc.endPoint;
 }
 
-void SetMultax(RunState& run, bool on) {
-  SharedModalState& state = run.state();
-  const bool wrote = run.loop.deferOperationText ? AppendMultax(run.loop.pendingOperationText, on, state.multaxState)
-                                                 : SwitchMultax(run.context, on);
-  if (wrote) state.multaxState = on ? 1 : 0;
-}
-
-void HandleMultaxOn(RunState& run, const IncRecord&) { SetMultax(run, true); }
+void HandleMultaxOn(Run& run, const IncRecord&) { SwitchMultax(run.HoldableOut(), run.state(), true); }
 
 // With tool-axis vectors every move carries an axis, so MULTAX/ stays on.
-void HandleMultaxOff(RunState& run, const IncRecord&) { SetMultax(run, run.settings().toolAxisVectors); }
-
-void HandleRotaryAxis(RunState& run, const IncRecord& record) {
-  const motionrecords::RotaryAxisRecord rotary = motionrecords::ReadRotaryAxis(record.payload);
-  SharedModalState& state = run.state();
-  state.axisFromRotaryLine = rotary.axisFromLine ? 1 : 0;
-  state.rotaryAxisPoint = rotary.point;
-  state.rotaryAxisDirection = rotary.direction;
+void HandleMultaxOff(Run& run, const IncRecord&) {
+  SwitchMultax(run.HoldableOut(), run.state(), run.settings().toolAxisVectors);
 }
 
-void HandleCuttingFeed(RunState& run, const IncRecord& record) {
-  run.state().cuttingFeed = inc::F32(record.payload, 0);
+void HandleRotaryAxis(Run& run, const IncRecord& record) {
+  using Rotary = inc::RotaryAxisLayout;
+  SharedModalState& state = run.state();
+  state.axisFromRotaryLine = Rotary::rotaryKind(record.payload) == Rotary::kDerivesToolAxes;
+  state.rotaryAxisPoint = Vector3f::Rounded(Vector3::From(Rotary::rotaryPoint(record.payload)));
+  state.rotaryAxisDirection = Vector3f::Rounded(Vector3::From(Rotary::rotaryDirection(record.payload)));
+}
+
+void HandleCuttingFeed(Run& run, const IncRecord& record) {
+  run.state().cuttingFeed = inc::FeedLayout::feed(record.payload);
 }
 
 // Outside the tool change's look-ahead the plunge value is read and left alone.
-void HandlePlungeFeed(RunState&, const IncRecord&) {}
+void HandlePlungeFeed(Run&, const IncRecord&) {}
 
-void HandleHighFeed(RunState& run, const IncRecord& record) { run.state().highFeed = inc::F64(record.payload, 0); }
+void HandleHighFeed(Run& run, const IncRecord& record) {
+  run.state().highFeed = inc::HighFeedLayout::feed(record.payload);
+}
 
 }  // namespace
 
 void RegisterMotionHandlers(DispatchTable& table) {
   namespace t = inc::type;
-  table.Set(t::RapidPoint, &HandlePoint<kMoveRapid>);
-  table.Set(t::FeedPoint, &HandlePoint<kMoveCutting>);
-  table.Set(t::PlungePoint, &HandlePoint<kMovePlunge>);
-  table.Set(t::CutcomOffPoint, &HandlePoint<kMoveCutting, Cutcom::Off>);
-  table.Set(t::CutcomLeftPoint, &HandlePoint<kMoveCutting, Cutcom::Left>);
-  table.Set(t::CutcomRightPoint, &HandlePoint<kMoveCutting, Cutcom::Right>);
-  table.Set(t::RapidPointNormal, &HandlePointNormal<kMoveRapid>);
-  table.Set(t::FeedPointNormal, &HandlePointNormal<kMoveCutting>);
-  table.Set(t::PlungePointNormal, &HandlePointNormal<kMovePlunge>);
-  table.Set(t::RapidPointAxis, &HandlePointAxis<kMoveRapid>);
-  table.Set(t::FeedPointAxis, &HandlePointAxis<kMoveCutting>);
-  table.Set(t::PlungePointAxis, &HandlePointAxis<kMovePlunge>);
-  table.Set(t::CutcomOffPointAxis, &HandlePointAxis<kMoveCutting, Cutcom::Off>);
-  table.Set(t::CutcomLeftPointAxis, &HandlePointAxis<kMoveCutting, Cutcom::Left>);
-  table.Set(t::CutcomRightPointAxis, &HandlePointAxis<kMoveCutting, Cutcom::Right>);
-  table.Set(t::RapidPointAxisNormal, &HandlePointAxisNormal<kMoveRapid>);
-  table.Set(t::FeedPointAxisNormal, &HandlePointAxisNormal<kMoveCutting>);
-  table.Set(t::PlungePointAxisNormal, &HandlePointAxisNormal<kMovePlunge>);
-  table.Set(t::ArcCW, &HandleArc<true, true>);
-  table.Set(t::ArcCCW, &HandleArc<false, true>);
-  table.Set(t::PlungeArcCW, &HandleArc<true, false>);
-  table.Set(t::PlungeArcCCW, &HandleArc<false, false>);
+  using enum MoveKind;
+  table.Set(t::RapidPoint, &HandlePoint<Rapid>);
+  table.Set(t::FeedPoint, &HandlePoint<Cutting>);
+  table.Set(t::PlungePoint, &HandlePoint<Plunge>);
+  table.Set(t::CutcomOffPoint, &HandlePoint<Cutting, Compensation::Off>);
+  table.Set(t::CutcomLeftPoint, &HandlePoint<Cutting, Compensation::Left>);
+  table.Set(t::CutcomRightPoint, &HandlePoint<Cutting, Compensation::Right>);
+  table.Set(t::RapidPointNormal, &HandlePointNormal<Rapid>);
+  table.Set(t::FeedPointNormal, &HandlePointNormal<Cutting>);
+  table.Set(t::PlungePointNormal, &HandlePointNormal<Plunge>);
+  table.Set(t::RapidPointAxis, &HandlePointAxis<Rapid>);
+  table.Set(t::FeedPointAxis, &HandlePointAxis<Cutting>);
+  table.Set(t::PlungePointAxis, &HandlePointAxis<Plunge>);
+  table.Set(t::CutcomOffPointAxis, &HandlePointAxis<Cutting, Compensation::Off>);
+  table.Set(t::CutcomLeftPointAxis, &HandlePointAxis<Cutting, Compensation::Left>);
+  table.Set(t::CutcomRightPointAxis, &HandlePointAxis<Cutting, Compensation::Right>);
+  table.Set(t::RapidPointAxisNormal, &HandlePointAxisNormal<Rapid>);
+  table.Set(t::FeedPointAxisNormal, &HandlePointAxisNormal<Cutting>);
+  table.Set(t::PlungePointAxisNormal, &HandlePointAxisNormal<Plunge>);
+  table.Set(t::ArcCW, &HandleArc<true, Cutting>);
+  table.Set(t::ArcCCW, &HandleArc<false, Cutting>);
+  table.Set(t::PlungeArcCW, &HandleArc<true, Plunge>);
+  table.Set(t::PlungeArcCCW, &HandleArc<false, Plunge>);
   table.Set(t::MultaxOn, &HandleMultaxOn);
   table.Set(t::MultaxOff, &HandleMultaxOff);
   table.Set(t::RotaryAxis, &HandleRotaryAxis);

@@ -3,7 +3,7 @@
 #include "driver/RecordDispatch.h"
 #include "inc/LookaheadScans.h"
 #include "inc/RecordTypes.h"
-#include "writers/auxiliary/AuxiliaryRecords.h"
+#include "inc/SetupRecords.h"
 #include "writers/auxiliary/CoordinateSystems.h"
 #include "writers/auxiliary/NurbsCurves.h"
 #include "writers/auxiliary/PartHeader.h"
@@ -11,64 +11,89 @@
 
 namespace {
 
-void HandleThickness1(RunState& run, const IncRecord& record) {
-  const auto second = static_cast<float>(inc::ScanThickness(run.reader(), inc::type::Thickness2));
-  const auto third = static_cast<float>(inc::ScanThickness(run.reader(), inc::type::Thickness3));
-  WriteThickness(run.out(), run.settings().precision, second, third, inc::F64(record.payload, 0));
+void HandleThickness1(Run& run, const IncRecord& record) {
+  const auto second = static_cast<float>(inc::ScanThickness(run.reader, inc::type::Thickness2));
+  const auto third = static_cast<float>(inc::ScanThickness(run.reader, inc::type::Thickness3));
+  WriteThickness(run.out, run.settings().precision, second, third, inc::ThicknessLayout::thickness(record.payload));
 }
 
-/// While operation text is held back, frame lines join it instead of the output.
-FrameLineTarget FrameTarget(RunState& run) {
-  return {run.out(), run.loop.deferOperationText, &run.loop.pendingOperationText};
+CoordinateFrame FrameOf(inc::Bytes payload, const inc::FrameFields& fields) {
+  return {Vector3::From(fields.r0(payload)), Vector3::From(fields.r1(payload)), Vector3::From(fields.r2(payload)),
+          Vector3::From(fields.t(payload))};
 }
 
-void HandleCoordinateSystem(RunState& run, const IncRecord& record) {
-  CoordinateFrame frame = DecodeFrame(record.payload);
-  WriteCoordinateSystem(run.context, frame, false, nullptr, FrameTarget(run));
+void HandleCoordinateSystem(Run& run, const IncRecord& record) {
+  CoordinateFrame frame = FrameOf(record.payload, inc::CoordinateSystemLayout::frame);
+  WriteCoordinateSystem(run.HoldableOut(), run.context, frame);
 }
 
-void HandleConstructionView(RunState& run, const IncRecord& record) {
-  ConstructionViewRecord view = DecodeConstructionView(record.payload);
-  const ViewDescription description{view.number, std::move(view.name)};
-  WriteCoordinateSystem(run.context, view.frame, view.number >= kHiddenViewNumber, &description, FrameTarget(run));
+// A view numbered from kHiddenViewNumber on writes nothing and keeps the frame in force.
+void HandleConstructionView(Run& run, const IncRecord& record) {
+  using View = inc::ConstructionViewLayout;
+  const std::uint16_t number = View::viewNumber(record.payload);
+  if (number >= View::kHiddenViewNumber) return;
+  CoordinateFrame frame = FrameOf(record.payload, View::viewFrame);
+  WriteCoordinateSystem(run.HoldableOut(), run.context, frame, ViewDescription{number, View::viewName(record.payload)});
 }
 
-void HandleCurveHeader(RunState& run, const IncRecord& record) {
+void HandleCurveHeader(Run& run, const IncRecord& record) {
+  using Header = inc::CurveHeaderLayout;
+  const inc::Bytes p = record.payload;
+  const CurveHeader header{Header::curveCount1(p), Header::curveCount2(p), Header::curveValue1(p),
+                           Header::curveValue2(p), (Header::curveFlags(p) & 1u) != 0};
   const char* word = record.type == inc::type::MultiAxisCurveHeader ? "NMXCRV/" : "NCURV/";
-  WriteCurveHeader(run.out(), run.settings().precision, word, DecodeCurveHeader(record.payload));
+  WriteCurveHeader(run.out, run.settings().precision, word, header);
 }
 
-void HandleCurveKnot(RunState& run, const IncRecord& record) {
-  WriteKnot(run.out(), run.settings().precision, inc::F64(record.payload, 0));
+void HandleCurveKnot(Run& run, const IncRecord& record) {
+  WriteKnot(run.out, run.settings().precision, inc::CurveKnotLayout::knotValue(record.payload));
 }
 
-void HandleCurveControlPoint(RunState& run, const IncRecord& record) {
-  WriteControlPoint(run.out(), run.settings().precision, DecodeControlPoint(record.payload, false));
+ControlPoint PointValues(inc::Bytes payload) {
+  ControlPoint point;
+  for (std::size_t i = 0; i < point.values.size(); ++i)
+    point.values[i] = inc::CurveControlPointLayout::pointValues[i](payload);
+  return point;
 }
 
-void HandleCurveControlPointAxis(RunState& run, const IncRecord& record) {
-  WriteControlPointAxis(run.out(), run.settings(), DecodeControlPoint(record.payload, true));
+void HandleCurveControlPoint(Run& run, const IncRecord& record) {
+  WriteControlPoint(run.out, run.settings().precision, PointValues(record.payload));
+}
+
+void HandleCurveControlPointAxis(Run& run, const IncRecord& record) {
+  ControlPoint point = PointValues(record.payload);
+  for (std::size_t i = 0; i < point.axis.size(); ++i)
+    point.axis[i] = inc::CurveControlPointAxisLayout::axisValues[i](record.payload);
+  WriteControlPointAxis(run.out, run.settings(), point);
 }
 
 // Stock records are read (and length-checked) whether or not -STOCKDEF is
 // on; only with it are they decoded and written.
-void HandleStockSetup(RunState& run, const IncRecord& record) {
+void HandleStockSetup(Run& run, const IncRecord& record) {
   if (!run.settings().stockDefinition) return;
-  const bool extended = record.type == inc::type::StockSetupExtended;
-  WriteStockSetup(run.out(), run.settings().precision, DecodeStockSetup(record.payload, extended));
+  using Stock = inc::StockSetupLayout;
+  const inc::Bytes p = record.payload;
+  const inc::Float3 first = Stock::firstCorner(p);
+  const inc::Float3 second = Stock::secondCorner(p);
+  StockSetupRecord stock{Stock::kind(p),   Stock::shape(p),  {first.x, first.y, first.z, second.x, second.y, second.z},
+                         Stock::radius(p), Stock::length(p), {}};
+  stock.fileName =
+      record.type == inc::type::StockSetupExtended ? inc::StockSetupExtendedLayout::fileName(p) : Stock::fileName(p);
+  WriteStockSetup(run.out, run.settings().precision, stock);
 }
 
 }  // namespace
 
 void RegisterSetupHandlers(DispatchTable& table) {
-  table.Set(inc::type::Thickness1, &HandleThickness1);
-  table.Set(inc::type::CoordinateSystem, &HandleCoordinateSystem);
-  table.Set(inc::type::ConstructionView, &HandleConstructionView);
-  table.Set(inc::type::CurveHeader, &HandleCurveHeader);
-  table.Set(inc::type::MultiAxisCurveHeader, &HandleCurveHeader);
-  table.Set(inc::type::CurveKnot, &HandleCurveKnot);
-  table.Set(inc::type::CurveControlPoint, &HandleCurveControlPoint);
-  table.Set(inc::type::CurveControlPointAxis, &HandleCurveControlPointAxis);
-  table.Set(inc::type::StockSetup, &HandleStockSetup);
-  table.Set(inc::type::StockSetupExtended, &HandleStockSetup);
+  namespace t = inc::type;
+  table.Set(t::Thickness1, &HandleThickness1);
+  table.Set(t::CoordinateSystem, &HandleCoordinateSystem);
+  table.Set(t::ConstructionView, &HandleConstructionView);
+  table.Set(t::CurveHeader, &HandleCurveHeader);
+  table.Set(t::MultiAxisCurveHeader, &HandleCurveHeader);
+  table.Set(t::CurveKnot, &HandleCurveKnot);
+  table.Set(t::CurveControlPoint, &HandleCurveControlPoint);
+  table.Set(t::CurveControlPointAxis, &HandleCurveControlPointAxis);
+  table.Set(t::StockSetup, &HandleStockSetup);
+  table.Set(t::StockSetupExtended, &HandleStockSetup);
 }

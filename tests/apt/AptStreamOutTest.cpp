@@ -47,7 +47,9 @@ class Breaking : public testing::TestWithParam<BreakCase> {};
 
 TEST_P(Breaking, BreaksAsTheRulesSay) {
   const BreakCase& c = GetParam();
-  EXPECT_EQ(Written(c.width, [&](AptStreamOut& out) { out.Write(c.statement, c.textStatement); }), c.expected);
+  EXPECT_EQ(Written(c.width,
+                    [&](AptStreamOut& out) { c.textStatement ? out.WriteText(c.statement) : out.Write(c.statement); }),
+            c.expected);
 }
 
 // A 90-character GOTO/ whose last comma within the first 72 characters is at 60.
@@ -105,7 +107,7 @@ TEST(AptStreamOut, EveryKindOfLineEndBecomesCrLf) {
     out.WriteRaw("\r");
     out.WriteRaw("\nE\n");
     out.EndStatement(false);
-    out.Write("PPRINT/x\ny", true);
+    out.WriteText("PPRINT/x\ny");
   });
   EXPECT_EQ(written, "OPERTN/1\r\nA\r\nB\r\nC\r\n\r\nD\r\nE\r\nMULTAX/ON\r\nPPRINT/x\r\ny\r\n");
 }

@@ -230,7 +230,6 @@ TEST(NumberFormat, StatementComposesWithItsOwnPrecision) {
   s << ',' << quorlan::TrimmedFloat{0.1f} << ',' << 42 << ',' << -7 << ',' << std::uint32_t{4294967295u} << ','
     << std::int8_t{-5};
   EXPECT_EQ(s.str(), "GOTO/1.2346,-0,0.1000000015,42,-7,4294967295,-5");
-  EXPECT_EQ(quorlan::Statement().precision(), 6);
 }
 
 template <typename T>
@@ -240,5 +239,7 @@ concept Insertable = requires(quorlan::Statement& s, T v) {
 // A bare real must not slip in converted to a char.
 static_assert(!Insertable<double> && !Insertable<float> && !Insertable<bool>);
 static_assert(Insertable<quorlan::TrimmedDouble> && Insertable<std::int8_t> && Insertable<char>);
+// Every statement states its precision.
+static_assert(!std::is_default_constructible_v<quorlan::Statement>);
 
 }  // namespace

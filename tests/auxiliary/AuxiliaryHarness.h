@@ -1,12 +1,12 @@
 #pragma once
-// A conversion context over an in-memory output, for driving the auxiliary
-// writers directly and looking at the state they leave.
+// The settings, modal state and an in-memory output, for driving the
+// auxiliary writers directly and looking at the state they leave.
 
 #include <sstream>
 #include <string>
-#include <vector>
 
-#include "driver/ConversionContext.h"
+#include "apt/AptStreamOut.h"
+#include "context/ConversionContext.h"
 
 namespace auxtest {
 
@@ -36,10 +36,7 @@ class WriterHarness {
   SharedModalState state_;
   std::ostringstream target_;
   quorlan::AptStreamOut out_;
-  std::vector<std::uint8_t> noFile_;
-  inc::IncReader reader_{noFile_};
-  CollectingObserver observer_;
-  ConversionContext context_{settings_, state_, out_, reader_, observer_, {}};
+  ConversionContext context_{settings_, state_};
 };
 
 }  // namespace auxtest

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "apt/HeldText.h"
 #include "tests/auxiliary/AuxiliaryHarness.h"
 #include "tests/support/TestSupport.h"
 #include "writers/auxiliary/CoordinateSystems.h"
@@ -36,21 +37,11 @@ TEST(WriteCoordinateSystem, ViewWithViewLinesAsInTheExample) {
   CoordinateFrame frame;
   frame.T = {10, 0, 5};
   const ViewDescription view{3, "TOP"};
-  WriteCoordinateSystem(harness.context(), frame, false, &view, {harness.out()});
+  WriteCoordinateSystem(harness.out(), harness.context(), frame, view);
   EXPECT_EQ(harness.Text(),
             CrLf({"PPRINT/CView 3, TOP", "PPRINT/ONXY=0, FROMXY=89.9999999952", "DEFCV/3,ONXY,0,FROMXY,89.9999999952",
                   "REMARK/VIEWNAME:TOP", "MCS/$", "1,0,0,$", "0,1,0,$", "0,0,1,$", "10,0,5"}));
   ExpectFrameEq(harness.state().coordinateFrame, frame);
-}
-
-TEST(WriteCoordinateSystem, HiddenWritesNothingAndKeepsTheFrame) {
-  auxtest::WriterHarness harness(Settings(true, false, true));
-  harness.state().coordinateFrame = kTurned;
-  CoordinateFrame frame;
-  const ViewDescription view{32767, "HIDDEN"};
-  WriteCoordinateSystem(harness.context(), frame, true, &view, {harness.out()});
-  EXPECT_EQ(harness.Text(), "");
-  ExpectFrameEq(harness.state().coordinateFrame, kTurned);
 }
 
 struct WorldCase {
@@ -66,7 +57,7 @@ class WorldCoordinates : public testing::TestWithParam<WorldCase> {};
 TEST_P(WorldCoordinates, WritesAndKeepsTheRightFrame) {
   auxtest::WriterHarness harness(Settings(GetParam().world, GetParam().reverse));
   CoordinateFrame frame = kTurned;
-  WriteCoordinateSystem(harness.context(), frame, false, nullptr, {harness.out()});
+  WriteCoordinateSystem(harness.out(), harness.context(), frame);
   EXPECT_EQ(harness.Text(), CrLf(GetParam().written));
   ExpectFrameEq(harness.state().coordinateFrame, GetParam().kept);
 }
@@ -84,9 +75,9 @@ INSTANTIATE_TEST_SUITE_P(Switches, WorldCoordinates,
 TEST(WriteCoordinateSystem, HeldLinesGoToTheHeldTextWithLineFeeds) {
   auxtest::WriterHarness harness(Settings(false, false, true));
   std::string held = "OPERTN/1\n";
+  quorlan::HeldTextOut heldOut(held);
   CoordinateFrame frame = kTurned;
-  const ViewDescription view{7, "SIDE"};
-  WriteCoordinateSystem(harness.context(), frame, false, &view, {harness.out(), true, &held});
+  WriteCoordinateSystem(heldOut, harness.context(), frame, ViewDescription{7, "SIDE"});
   EXPECT_EQ(harness.Text(), "");
   EXPECT_EQ(held,
             "OPERTN/1\nPPRINT/CView 7, SIDE\nPPRINT/ONXY=0, FROMXY=89.9999999952\n"
@@ -98,7 +89,7 @@ TEST(WriteCoordinateSystem, HeldLinesGoToTheHeldTextWithLineFeeds) {
 TEST(WriteCoordinateSystem, RowNoiseAtTheVectorPrecisionKeepsItsSign) {
   auxtest::WriterHarness harness;
   CoordinateFrame frame{{1, -0.00000000001, 0}, {0, 1, 0}, {0, 0, 1}, {0.0000001, 0, 0}};
-  WriteCoordinateSystem(harness.context(), frame, false, nullptr, {harness.out()});
+  WriteCoordinateSystem(harness.out(), harness.context(), frame);
   EXPECT_EQ(harness.Text(), CrLf({"MCS/$", "1,-0,0,$", "0,1,0,$", "0,0,1,$", "0,0,0"}));
 }
 
@@ -114,7 +105,7 @@ TEST_P(ViewAngles, AzimuthAndElevationOfR2) {
   auxtest::WriterHarness harness;
   CoordinateFrame frame;
   frame.R2 = GetParam().r2;
-  WriteViewLines({1, "V"}, frame, GetParam().vectorPrecision, {harness.out()});
+  WriteViewLines(harness.out(), {1, "V"}, frame, GetParam().vectorPrecision);
   const std::string text = harness.Text();
   const std::size_t start = text.find("PPRINT/ONXY=");
   ASSERT_NE(start, std::string::npos);

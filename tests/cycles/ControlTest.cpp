@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "inc/ToolLayouts.h"
+#include "inc/ToolRecords.h"
 #include "tests/cycles/CycleHarness.h"
 #include "writers/auxiliary/WireSettings.h"
 
@@ -56,7 +56,7 @@ TEST(FixedStatements, RowBracketsWithTheSwitch) {
 TEST(FixedStatements, CoolantRecordsLeaveTheLastToolChangeAlone) {
   HandlerHarness h("CoolantOn\nCoolantOff\n");
   h.run().loop.lastToolChange.fill(0x5A);
-  const ToolRecord before = h.run().loop.lastToolChange;
+  const inc::FullToolImage before = h.run().loop.lastToolChange;
   h.StepAll();
   EXPECT_EQ(h.run().loop.lastToolChange, before);
 }
@@ -104,11 +104,12 @@ TEST(WireSettingsRegister, ReplacesTheCompensationRegisterTruncatedTowardZero) {
     HandlerHarness h(std::string("WireSettings compensation=") + c.value + "\n");
     h.run().loop.lastToolChange.fill(0x11);
     h.StepAll();
-    const ToolRecord& image = h.run().loop.lastToolChange;
-    EXPECT_EQ(inc::I32(image, inc::change::compensationRegister), c.expected) << c.value;
+    const inc::FullToolImage& image = h.run().loop.lastToolChange;
+    const auto& field = inc::ToolChangeLayout::compensationRegister;
+    EXPECT_EQ(field(image), c.expected) << c.value;
     // Nothing else of the image changes.
-    EXPECT_EQ(image[inc::change::compensationRegister - 1], 0x11);
-    EXPECT_EQ(image[inc::change::compensationRegister + 4], 0x11);
+    EXPECT_EQ(image[field.offset - 1], 0x11);
+    EXPECT_EQ(image[field.End()], 0x11);
   }
 }
 

@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "driver/ConversionContext.h"
+#include "context/ConversionObserver.h"
 #include "driver/RecordDispatch.h"
+#include "driver/Run.h"
 #include "inc/RecordTypes.h"
 #include "tests/support/TestSupport.h"
 #include "tools/incasm/Assembler.h"
@@ -23,10 +24,9 @@ class HandlerHarness {
         bytes_(incasm::Assemble(records)),
         out_(sink_, settings_.columnWidth),
         reader_(inc::Bytes(bytes_)),
-        context_{settings_, state_, out_, reader_, observer_, {}},
-        run_{context_, LoopState{}} {}
+        run_(settings_, state_, out_, reader_, observer_) {}
 
-  RunState& run() { return run_; }
+  Run& run() { return run_; }
   SharedModalState& state() { return state_; }
 
   /// Reads one record header, frames its payload as the loop does and calls
@@ -68,8 +68,7 @@ class HandlerHarness {
   quorlan::AptStreamOut out_;
   inc::IncReader reader_;
   CollectingObserver observer_;
-  ConversionContext context_;
-  RunState run_;
+  Run run_;
 };
 
 }  // namespace cyclestest

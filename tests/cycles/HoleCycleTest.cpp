@@ -2,6 +2,7 @@
 
 #include <cfloat>
 
+#include "inc/MotionRecords.h"
 #include "tests/cycles/CycleHarness.h"
 #include "writers/cycles/HoleCycles.h"
 
@@ -116,8 +117,8 @@ TEST(CycleState, ParametersKeepPayloadAndEndTheActiveDepthSilently) {
   EXPECT_EQ(h.run().loop.cycleDepth, FLT_MAX);
   EXPECT_EQ(h.Output(), before);  // no CYCLE/OFF
   // Each form keeps its own copy: the short one is still there.
-  EXPECT_EQ(CycleParameters::Decode(h.run().loop.shortCycleParameters, false).cycleCode, 3);
-  EXPECT_EQ(CycleParameters::Decode(h.run().loop.extendedCycleParameters, true).cycleCode, 1);
+  EXPECT_EQ(inc::CycleParametersLayout::cycleCode(h.run().loop.shortCycleParameters), 3);
+  EXPECT_EQ(inc::CycleParametersLayout::cycleCode(h.run().loop.extendedCycleParameters), 1);
 }
 
 TEST(CycleState, PointsUpdateTheLastPosition) {

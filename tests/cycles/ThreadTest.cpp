@@ -92,7 +92,7 @@ TEST(ThreadSequence, EndRecordRightAfterTheFirstPointIsLeftForTheLoop) {
   for (const char* end : {"CycleOff", "RowEnd"}) {
     HandlerHarness h(Thread(0) + Point(0, 10, 0) + end + "\nStop\n");
     ASSERT_TRUE(h.Step());
-    EXPECT_EQ(h.run().reader().PeekRecordType(), static_cast<int>(*inc::RecordCodeByName(end))) << end;
+    EXPECT_EQ(h.run().reader.PeekRecordType(), static_cast<int>(*inc::RecordCodeByName(end))) << end;
     // First and last point are the same: no length.
     EXPECT_NE(h.Output().find("LENGTH,0,"), std::string::npos) << end;
   }
@@ -103,7 +103,7 @@ TEST(ThreadSequence, LaterEndRecordIsConsumedWithThePoints) {
     HandlerHarness h(Thread(0) + Point(0, 10, 0) + Point(-5, 10, 0) + Point(-7, 10, 0) + "Stop\n" + end +
                      "\nOptionalStop\n");
     ASSERT_TRUE(h.Step());
-    EXPECT_EQ(h.run().reader().PeekRecordType(), inc::type::OptionalStop) << end;
+    EXPECT_EQ(h.run().reader.PeekRecordType(), inc::type::OptionalStop) << end;
     // The third point is the last one; the empty record between is accepted.
     EXPECT_NE(h.Output().find("LENGTH,7,"), std::string::npos) << end << ": " << h.Output();
   }
@@ -112,7 +112,7 @@ TEST(ThreadSequence, LaterEndRecordIsConsumedWithThePoints) {
 TEST(ThreadSequence, PointOfAConsumedEndRecordBecomesTheLastPoint) {
   HandlerHarness h(Thread(0) + Point(0, 10, 0) + Point(-5, 10, 0) + "record CycleOff f32:-9 f32:10 f32:0\nStop\n");
   ASSERT_TRUE(h.Step());
-  EXPECT_EQ(h.run().reader().PeekRecordType(), inc::type::Stop);
+  EXPECT_EQ(h.run().reader.PeekRecordType(), inc::type::Stop);
   EXPECT_NE(h.Output().find("LENGTH,9,"), std::string::npos) << h.Output();
 }
 

@@ -83,7 +83,7 @@ TEST(TurningCycle, PassedOverWithoutSwitchOrContextWhateverItsLength) {
       if (c.context) h.run().loop.turningCycleContext = TurningCycleContext{};
       h.StepAll();
       EXPECT_EQ(h.Output(), s.expected) << c.args << " " << s.records;
-      EXPECT_EQ(h.Position(), h.run().reader().Length());
+      EXPECT_EQ(h.Position(), h.run().reader.Length());
     }
   }
 }

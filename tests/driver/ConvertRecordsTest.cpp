@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "driver/ConversionContext.h"
 #include "driver/ConvertRecords.h"
+#include "driver/Run.h"
 #include "tests/support/TestSupport.h"
 #include "tools/incasm/Assembler.h"
 
@@ -156,9 +156,9 @@ std::string ProgressOf(const std::string& incasm) {
   quorlan::AptStreamOut out(apt, settings.columnWidth);
   inc::IncReader reader(file);
   RecordingObserver observer;
-  ConversionContext context{settings, state, out, reader, observer, {}};
+  Run run(settings, state, out, reader, observer);
   try {
-    const int result = ConvertRecords(context);
+    const int result = ConvertRecords(run);
     observer.events << "result " << result << ';';
   } catch (const std::exception& e) {
     observer.events << "error " << e.what() << ';';

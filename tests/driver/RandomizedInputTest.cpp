@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "driver/ConversionContext.h"
 #include "driver/ConvertRecords.h"
+#include "driver/Run.h"
 #include "driver/RunConversion.h"
 #include "inc/IncReader.h"
 #include "inc/RecordTypes.h"
@@ -45,9 +45,9 @@ Outcome ConvertInMemory(const Bytes& file, const ConversionSettings& settings) {
     quorlan::AptStreamOut out(apt, settings.columnWidth);
     inc::IncReader reader(file);
     CollectingObserver observer;
-    ConversionContext context{settings, state, out, reader, observer, {}};
+    Run run(settings, state, out, reader, observer);
     try {
-      outcome.result = ConvertRecords(context);
+      outcome.result = ConvertRecords(run);
     } catch (const std::exception&) {
       outcome.result = -1;
     }
@@ -104,10 +104,10 @@ Bytes RandomPayload(std::mt19937& random, std::size_t size) {
   const bool floats = random() % 4 != 0;
   for (std::size_t i = 0; i < size; ++i) payload[i] = static_cast<std::uint8_t>(random());
   if (floats)
-    for (std::size_t i = 0; i + 4 <= size; i += 4) inc::WriteLE(std::span(payload), i, RandomFloat(random));
+    for (std::size_t i = 0; i + 4 <= size; i += 4) inc::PutLE(std::span(payload), i, RandomFloat(random));
   // Small integers where counts, kinds, tool numbers and flags live.
   for (std::size_t i = 0; i + 4 <= size; i += 4)
-    if (random() % 5 == 0) inc::WriteLE(std::span(payload), i, static_cast<std::int32_t>(random() % 70) - 3);
+    if (random() % 5 == 0) inc::PutLE(std::span(payload), i, static_cast<std::int32_t>(random() % 70) - 3);
   return payload;
 }
 

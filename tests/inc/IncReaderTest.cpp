@@ -115,15 +115,16 @@ TEST(IncReaderPayloads, FixedAndCheckedReadsDemandTheExactLength) {
   }
 }
 
-TEST(IncReaderPayloads, ReadBytesAndSkipStopAtTheEnd) {
+TEST(IncReaderPayloads, ReadsAndSkipsStopAtTheEnd) {
   const std::vector<std::uint8_t> bytes = {1, 2, 3, 4, 5};
   IncReader reader(bytes);
-  std::uint8_t buffer[8] = {};
-  EXPECT_EQ(reader.ReadBytes(buffer, 3), 3u);
-  EXPECT_EQ(buffer[2], 3);
-  EXPECT_EQ(reader.ReadBytes(buffer, 8), 2u);
-  EXPECT_EQ(buffer[1], 5);
-  EXPECT_EQ(reader.ReadBytes(buffer, 8), 0u);
+  inc::Bytes read = reader.ReadSpan(3);
+  ASSERT_EQ(read.size(), 3u);
+  EXPECT_EQ(read[2], 3);
+  read = reader.ReadSpan(8);
+  ASSERT_EQ(read.size(), 2u);
+  EXPECT_EQ(read[1], 5);
+  EXPECT_TRUE(reader.ReadSpan(8).empty());
   reader.SeekTo(1);
   reader.Skip(1000);
   EXPECT_TRUE(reader.AtEnd());

@@ -68,7 +68,7 @@ TEST(RecordTypes, EventMarkersCarryTheirNamesAnd229And230AreNone) {
   EXPECT_EQ(inc::RecordType(233).check, PayloadCheck::None);
 }
 
-TEST(ByteFields, ReadLittleEndianAtOddOffsetsAndAnswerZeroPastTheEnd) {
+TEST(ByteFields, ReadLittleEndianAtOddOffsets) {
   const std::vector<std::uint8_t> bytes = {0xAA, 0xE7, 0xE6, 0x2E, 0x01, 0x00, 0x00, 0x80, 0xBF, 0xFF};
   const inc::Bytes b(bytes);
   EXPECT_EQ(inc::I16(b, 1), -6425);
@@ -77,26 +77,38 @@ TEST(ByteFields, ReadLittleEndianAtOddOffsetsAndAnswerZeroPastTheEnd) {
   EXPECT_EQ(inc::F32(b, 5), -1.0f);
   EXPECT_EQ(inc::I8(b, 9), -1);
   EXPECT_EQ(inc::U8(b, 9), 255);
-  EXPECT_EQ(inc::I32(b, 7), 0);  // needs bytes 7..10: one past the end
-  EXPECT_EQ(inc::F64(b, 3), 0.0);
-  EXPECT_EQ(inc::U32(b, 1000), 0u);
 
   std::vector<std::uint8_t> out(7, 0);
-  inc::WriteLE(std::span(out), 3, 0.5f);
+  inc::PutLE(std::span(out), 3, 0.5f);
   EXPECT_EQ(inc::F32(out, 3), 0.5f);
-  inc::WriteLE(std::span(out), 5, std::int32_t{-1});  // does not fit: nothing written
-  EXPECT_EQ(out[5], 0x00);
-  EXPECT_EQ(out[6], 0x3F);
 }
 
-TEST(ByteFields, TextFieldEndsAtTheFirstNulOrTheWidth) {
+// Fields are read only from payloads framed to their layout's length, so a
+// read or write past the end is a programming error: checked builds stop
+// there, others read zero and write nothing.
+TEST(ByteFields, AccessPastTheEndIsCaught) {
+  const std::vector<std::uint8_t> bytes(10, 0xAA);
+  std::vector<std::uint8_t> out(7, 0x11);
+#if defined(QUORLAN_CHECKED)
+  EXPECT_DEATH(inc::I32(bytes, 7), "expectation failed");  // needs bytes 7..10: one past the end
+  EXPECT_DEATH(inc::U32(bytes, 1000), "expectation failed");
+  EXPECT_DEATH(inc::PutLE(std::span(out), 5, std::int32_t{-1}), "expectation failed");
+#else
+  EXPECT_EQ(inc::I32(bytes, 7), 0);
+  EXPECT_EQ(inc::U32(bytes, 1000), 0u);
+  inc::PutLE(std::span(out), 5, std::int32_t{-1});
+  EXPECT_EQ(out, std::vector<std::uint8_t>(7, 0x11));
+#endif
+}
+
+TEST(ByteFields, TextEndsAtTheFirstNulOrTheWidth) {
   const std::string raw("AB\0CD", 5);
   const inc::Bytes b(reinterpret_cast<const std::uint8_t*>(raw.data()), raw.size());
-  EXPECT_EQ(inc::TextField(b, 0, 5), "AB");
-  EXPECT_EQ(inc::TextField(b, 3, 5), "CD");
-  EXPECT_EQ(inc::TextField(b, 3, 1), "C");
-  EXPECT_EQ(inc::TextField(b, 9, 4), "");
-  EXPECT_EQ(inc::TextField(b, 2, 3), "");
+  EXPECT_EQ(inc::ReadText(b, 0, 5), "AB");
+  EXPECT_EQ(inc::ReadText(b, 3, 5), "CD");
+  EXPECT_EQ(inc::ReadText(b, 3, 1), "C");
+  EXPECT_EQ(inc::ReadText(b, 9, 4), "");
+  EXPECT_EQ(inc::ReadText(b, 2, 3), "");
 }
 
 inc::PartTextScan Scan(const std::string& incasm, std::uint64_t from = 0) {

@@ -49,11 +49,11 @@ TEST(WriteMoveFeed, FedratOnlyOnChangeAlwaysSixDecimals) {
   f.state.units = 1;
   f.state.feedRateMode = 1;
   f.state.cuttingFeed = 0.15f;
-  WriteMoveFeed(f.context, kMoveCutting);
-  WriteMoveFeed(f.context, kMoveCutting);
-  WriteMoveFeed(f.context, kMoveKeep);
+  WriteMoveFeed(f.out, f.context, MoveKind::Cutting);
+  WriteMoveFeed(f.out, f.context, MoveKind::Cutting);
+  WriteMoveFeed(f.out, f.context, MoveKind::Keep);
   f.state.cuttingFeed = 10.1234567f;
-  WriteMoveFeed(f.context, kMoveCutting);
+  WriteMoveFeed(f.out, f.context, MoveKind::Cutting);
   EXPECT_EQ(f.Output(), CrLf({"FEDRAT/MMPR,0.15", "FEDRAT/MMPR,10.123457"}));
   EXPECT_EQ(f.state.currentFeed, 10.1234567f);
 }
@@ -65,7 +65,7 @@ TEST(WriteMoveFeed, RapidWritesRapidUnlessTheRapdFormatIsOn) {
       f.settings.rapidFormat = rapidFormat;
       f.settings.feedAfterRapid = feedAfterRapid;
       f.state.currentFeed = 2.0f;
-      WriteMoveFeed(f.context, kMoveRapid);
+      WriteMoveFeed(f.out, f.context, MoveKind::Rapid);
       EXPECT_EQ(f.Output(), rapidFormat ? "" : CrLf({"RAPID"}));
       EXPECT_EQ(f.state.currentFeed, feedAfterRapid ? -1.0f : 2.0f);
     }
@@ -76,33 +76,33 @@ TEST(WriteMoveFeed, FeedEqualToTheWrittenOneIsNotBuilt) {
   WriterFixture f;
   f.state.cuttingFeed = -1.0f;  // as a CuttingFeed of -1 right after a tool change
   f.state.units = 7;            // never looked at: no statement is built
-  WriteMoveFeed(f.context, kMoveCutting);
+  WriteMoveFeed(f.out, f.context, MoveKind::Cutting);
   EXPECT_EQ(f.Output(), "");
 }
 
 TEST(SwitchRapidMode, WritesOnChangeOnlyWithTheRapdFormat) {
   WriterFixture f;
-  SwitchRapidMode(f.context, kRapidModeRapid);
-  EXPECT_EQ(f.state.rapidMode, 0);
+  SwitchRapidMode(f.out, f.context, RapidMode::Rapid);
+  EXPECT_EQ(f.state.rapidMode, RapidMode::NotWritten);
   f.settings.rapidFormat = true;
-  SwitchRapidMode(f.context, kRapidModeFeed);
-  SwitchRapidMode(f.context, kRapidModeFeed);
-  SwitchRapidMode(f.context, kRapidModeRapid);
+  SwitchRapidMode(f.out, f.context, RapidMode::Feed);
+  SwitchRapidMode(f.out, f.context, RapidMode::Feed);
+  SwitchRapidMode(f.out, f.context, RapidMode::Rapid);
   EXPECT_EQ(f.Output(), CrLf({"RAPD0/", "RAPD1/"}));
-  EXPECT_EQ(f.state.rapidMode, kRapidModeRapid);
+  EXPECT_EQ(f.state.rapidMode, RapidMode::Rapid);
 }
 
 TEST(SetFeeds, WrittenAtThePrecisionExceptUnderHoleMaking) {
   WriterFixture f;
   f.settings.precision = 2;
-  WriteSetFeed(f.context, 10.1234567f);
-  WriteSetPlunge(f.context, -1.0f);
-  WriteSetHighFeed(f.context, 100.125);
+  WriteSetFeed(f.out, f.context, 10.1234567f);
+  WriteSetPlunge(f.out, f.context, -1.0f);
+  WriteSetHighFeed(f.out, f.context, 100.125);
   for (int holeMaking : {8, 15, 20, 25}) {
     f.state.operationType = holeMaking;
-    WriteSetFeed(f.context, 1.0f);
-    WriteSetPlunge(f.context, 1.0f);
-    WriteSetHighFeed(f.context, 1.0);
+    WriteSetFeed(f.out, f.context, 1.0f);
+    WriteSetPlunge(f.out, f.context, 1.0f);
+    WriteSetHighFeed(f.out, f.context, 1.0);
   }
   EXPECT_EQ(f.Output(), CrLf({"SET/FEED,IPM,10.12", "SET/PLUNGE,IPM,-1", "SET/HFEED,IPM,100.12"}));
 }

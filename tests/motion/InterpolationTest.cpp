@@ -56,40 +56,40 @@ TEST(Interpolate, HalfWayNormalisesAxisAndSurface) {
 TEST(CrossesQuadrant, SignChangesAndEndsOnThePlane) {
   struct Case {
     Vector3f a;
-    bool checkA;
     Vector3f b;
-    bool checkB;
+    QuadrantHalf half;
     bool crosses;
     const char* output;
   };
+  using enum QuadrantHalf;
   const Case cases[] = {
-      {{0.5f, 0, 1}, true, {-0.5f, 0, 1}, true, true, ""},
-      {{0, 0, 1}, true, {-0.5f, 0, 1}, true, false, ""},   // starts on the plane
-      {{0, 0, 1}, false, {-0.5f, 0, 1}, false, true, ""},  // 0 counts as non-negative
-      {{0, 0, 1}, false, {0.5f, 0, 1}, false, false, ""},
-      {{-1e-7f, 0, 1}, false, {0.5f, 0, 1}, false, true, ""},
-      {{0.5f, 0, 1}, true, {0, 1, 0}, true, false, "QUAD"},  // ends on the plane
-      {{0.5f, 0, 1}, true, {0, 0, 1}, true, false, ""},      // ends on the plane and on the other one too
-      {{0.5f, 0, 1}, true, {0, 1, 0}, false, false, ""},
+      {{0.5f, 0, 1}, {-0.5f, 0, 1}, First, true, ""},   {{0.5f, 0, 1}, {-0.5f, 0, 1}, Second, true, ""},
+      {{0, 0, 1}, {-0.5f, 0, 1}, First, false, ""},  // starts on the plane
+      {{0, 0, 1}, {-0.5f, 0, 1}, Second, true, ""},  // 0 counts as non-negative
+      {{0, 0, 1}, {0.5f, 0, 1}, Second, false, ""},     {{-1e-7f, 0, 1}, {0.5f, 0, 1}, Second, true, ""},
+      {{0.5f, 0, 1}, {0, 1, 0}, Second, false, "QUAD"},  // ends on the plane
+      {{0.5f, 0, 1}, {0, 0, 1}, Second, false, ""},      // ends on the plane and on the other one too
+      {{0.5f, 0, 1}, {0, 1, 0}, First, false, ""},
   };
   for (const Case& c : cases) {
     WriterFixture f;
-    EXPECT_EQ(CrossesQuadrant(f.context, 0, c.a, c.checkA, c.b, c.checkB, kQuadrantTolerance), c.crosses);
+    EXPECT_EQ(CrossesQuadrant(f.out, AxisComponent::X, c.a, c.b, c.half), c.crosses);
     EXPECT_EQ(f.Output(), c.output[0] ? CrLf({c.output}) : "");
   }
 }
 
 TEST(InterpolatedMove, StepsUpdateTheLastPosition) {
   WriterFixture f;
-  f.state.multaxState = 1;
+  f.state.multaxState = MultaxState::On;
   f.state.currentFeed = 2.0f;
+  const CutterGeometry cutter;
   ToolPosition last{{0, 0, 0}, {0, 0, 1}, {0, 0, 1}};
   ToolPosition target{{2, 0, 0}, {0, 0, 4}, {0, 0, 0}};  // normalised in place
-  InterpolatedMove(f.context, last, target, 10, kMoveCutting, false, nullptr);
+  InterpolatedMove(f.out, f.context, last, target, 10, MoveKind::Cutting, SurfaceVectors::Without, cutter);
   EXPECT_EQ(target.axis, (Vector3f{0, 0, 1}));
   EXPECT_EQ(last.point, (Vector3f{0, 0, 0}));  // a single move leaves it to the caller
   ToolPosition turned{{2, 0, 0}, {1, 0, 0}, {0, 0, 0}};
-  InterpolatedMove(f.context, last, turned, 45, kMoveCutting, false, nullptr);
+  InterpolatedMove(f.out, f.context, last, turned, 45, MoveKind::Cutting, SurfaceVectors::Without, cutter);
   EXPECT_EQ(last.point, (Vector3f{2, 0, 0}));
   EXPECT_EQ(last.axis, (Vector3f{1, 0, 0}));
   EXPECT_EQ(last.surface, (Vector3f{0, 0, 1}));  // without surface vectors the start's stays
@@ -102,8 +102,8 @@ TEST(WriteCircle, WorldCoordinatesReplaceCentreAndAxis) {
   f.state.coordinateFrame.R0 = {0, 1, 0};
   f.state.coordinateFrame.R1 = {-1, 0, 0};
   f.state.coordinateFrame.T = {10, 0, 0};
-  ArcRecord arc{{10, 1, 0}, {1, 0, 0}, {10, 2, 0}, 1.5f};
-  WriteCircle(f.context, arc, false);
+  ArcMove arc{{10, 1, 0}, {1, 0, 0}, {10, 2, 0}, 1.5f};
+  WriteCircle(f.out, f.context, arc, MoveKind::Plunge);
   EXPECT_EQ(f.Output(), CrLf({"MULTAX/OFF", "FEDRAT/IPM,1", "CIRCLE/1,0,0,0,-1,0,1.5"}));
   EXPECT_EQ(arc.center, (Vector3f{1, 0, 0}));
   EXPECT_EQ(arc.endPoint, (Vector3f{10, 2, 0}));  // left for the GOTO/

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "apt/HeldText.h"
 #include "tests/motion/MotionFixture.h"
 #include "tests/support/TestSupport.h"
 #include "writers/motion/FeedStatements.h"
@@ -24,31 +25,27 @@ CoordinateFrame QuarterTurnAboutZ() {
 TEST(WriteGoto, PointAxisAndWideningAtTheTwoPrecisions) {
   WriterFixture f;
   f.settings.precision = 4;
-  const Vector3f axis{0.6f, 0.8f, 0};
-  WriteGoto(f.context, {1.23456f, 0, 0}, &axis, nullptr, nullptr, kMoveKeep);
-  WriteGoto(f.context, {1.23456f, 0, 0}, nullptr, nullptr, nullptr, kMoveKeep);
+  WriteGoto(f.out, f.context, {1.23456f, 0, 0}, {0.6f, 0.8f, 0}, MoveKind::Keep);
+  WriteGoto(f.out, f.context, {1.23456f, 0, 0}, MoveKind::Keep);
   EXPECT_EQ(f.Output(),
             CrLf({"MULTAX/ON", "GOTO/1.2346,0,0,0.6000000238,0.8000000119,0", "MULTAX/OFF", "GOTO/1.2346,0,0"}));
-  EXPECT_EQ(f.state.multaxState, 0);
+  EXPECT_EQ(f.state.multaxState, MultaxState::Off);
 }
 
 TEST(WriteGoto, WorldCoordinatesGoThroughTheFrame) {
   WriterFixture f;
   f.settings.worldCoordinates = true;
   f.state.coordinateFrame = QuarterTurnAboutZ();
-  f.state.multaxState = 1;
-  const Vector3f axis{1, 0, 0};
-  WriteGoto(f.context, {10, 1, 0}, &axis, nullptr, nullptr, kMoveKeep);
+  f.state.multaxState = MultaxState::On;
+  WriteGoto(f.out, f.context, {10, 1, 0}, {1, 0, 0}, MoveKind::Keep);
   EXPECT_EQ(f.Output(), CrLf({"GOTO/1,0,0,0,-1,0"}));
 }
 
 TEST(WriteGoto, WithoutWorldCoordinatesOnlyTheSurfaceVectorIsTransformed) {
   WriterFixture f;
   f.state.coordinateFrame = QuarterTurnAboutZ();
-  f.state.multaxState = 1;
-  const ToolRecord flat = Cutter(0, 0, false);
-  const Vector3f axis{0, 0, 1}, surface{1, 0, 0};
-  WriteGoto(f.context, {10, 1, 0}, &axis, &surface, &flat, kMoveKeep);
+  f.state.multaxState = MultaxState::On;
+  WriteGoto(f.out, f.context, {10, 1, 0}, {0, 0, 1}, {1, 0, 0}, Cutter(0, 0, false), MoveKind::Keep);
   EXPECT_EQ(f.Output(), CrLf({"SRFVCT/10,1,0,0,-1,0", "GOTO/10,1,0,0,0,1"}));
 }
 
@@ -57,11 +54,10 @@ TEST(WriteGoto, TorusContactPoint) {
     Vector3f surface;
     const char* contact;
   };
-  const ToolRecord torus = Cutter(5, 1, true);
-  const Vector3f axis{0, 0, 1};
+  const CutterGeometry torus = Cutter(5, 1, true);
   for (const Case& c : {Case{{0, 0, 1}, "SRFVCT/0,0,0,0,0,1"}, Case{{1, 0, 0}, "SRFVCT/-5,0,1,1,0,0"}}) {
     WriterFixture f;
-    WriteGoto(f.context, {0, 0, 0}, &axis, &c.surface, &torus, kMoveCutting);
+    WriteGoto(f.out, f.context, {0, 0, 0}, {0, 0, 1}, c.surface, torus, MoveKind::Cutting);
     EXPECT_EQ(f.Output(), CrLf({"MULTAX/ON", "FEDRAT/IPM,2", c.contact, "GOTO/0,0,0,0,0,1"}));
   }
 }
@@ -77,63 +73,44 @@ TEST(WriteGoto, ContactPointIsWrittenAtTheVectorPrecision) {
   WriterFixture f;
   f.settings.precision = 2;
   f.settings.vectorPrecision = 3;
-  f.state.multaxState = 1;
-  const ToolRecord flat = Cutter(0, 0, false);
-  const Vector3f axis{0, 0, 1}, surface{0, 0, 1};
-  WriteGoto(f.context, {1.23456f, 0, 0}, &axis, &surface, &flat, kMoveKeep);
+  f.state.multaxState = MultaxState::On;
+  WriteGoto(f.out, f.context, {1.23456f, 0, 0}, {0, 0, 1}, {0, 0, 1}, Cutter(0, 0, false), MoveKind::Keep);
   EXPECT_EQ(f.Output(), CrLf({"SRFVCT/1.235,0,0,0,0,1", "GOTO/1.23,0,0,0,0,1"}));
 }
 
-TEST(WriteGoto, SurfaceVectorNeedsAxisAndCutter) {
-  struct Case {
-    bool withAxis, withCutter;
-    const char* message;
-  };
-  const ToolRecord tool = Cutter(1, 0, false);
-  const Vector3f axis{0, 0, 1}, surface{1, 0, 0};
-  for (const Case& c : {Case{false, true, "v == 0!"}, Case{false, false, "v == 0!"}, Case{true, false, "No cutter!"}}) {
-    WriterFixture f;
-    try {
-      WriteGoto(f.context, {0, 0, 0}, c.withAxis ? &axis : nullptr, &surface, c.withCutter ? &tool : nullptr,
-                kMoveCutting);
-      ADD_FAILURE() << "no error for " << c.message;
-    } catch (const std::runtime_error& e) {
-      EXPECT_STREQ(e.what(), c.message);
-    }
-    EXPECT_EQ(f.Output(), "");
-    EXPECT_EQ(f.state.multaxState, 2);
-  }
-}
-
-TEST(Multax, SwitchWritesOnlyOnChangeAndLeavesTheState) {
+TEST(Multax, SwitchWritesOnlyOnChangeAndKeepsTheState) {
   WriterFixture f;
-  EXPECT_TRUE(SwitchMultax(f.context, false));  // state 2: the first call always writes
-  EXPECT_EQ(f.state.multaxState, 2);
-  f.state.multaxState = 0;
-  EXPECT_FALSE(SwitchMultax(f.context, false));
-  EXPECT_TRUE(SwitchMultax(f.context, true));
+  EXPECT_TRUE(SwitchMultax(f.out, f.state, false));  // nothing written yet: the first call always writes
+  EXPECT_EQ(f.state.multaxState, MultaxState::Off);
+  EXPECT_FALSE(SwitchMultax(f.out, f.state, false));
+  EXPECT_TRUE(SwitchMultax(f.out, f.state, true));
+  EXPECT_EQ(f.state.multaxState, MultaxState::On);
   EXPECT_EQ(f.Output(), CrLf({"MULTAX/OFF", "MULTAX/ON"}));
 }
 
-TEST(Multax, HeldBackFormAppendsLines) {
+TEST(Multax, HeldBackTextGetsLinesInsteadOfTheFile) {
+  WriterFixture f;
   std::string text = "OPERTN/x\n";
-  EXPECT_TRUE(AppendMultax(text, true, 2));
-  EXPECT_FALSE(AppendMultax(text, true, 1));
-  EXPECT_TRUE(AppendMultax(text, false, 1));
+  quorlan::HeldTextOut held(text);
+  EXPECT_TRUE(SwitchMultax(held, f.state, true));
+  EXPECT_FALSE(SwitchMultax(held, f.state, true));
+  EXPECT_TRUE(SwitchMultax(held, f.state, false));
   EXPECT_EQ(text, "OPERTN/x\nMULTAX/ON\nMULTAX/OFF\n");
+  EXPECT_EQ(f.Output(), "");
 }
 
-TEST(Multax, MoveAxisFollowsTheToolAxisSwitch) {
+TEST(WriteMoveGoto, CarriesTheDefaultAxisOnlyWithToolAxisVectors) {
   WriterFixture f;
-  EXPECT_EQ(MoveAxis(f.context), nullptr);
+  WriteMoveGoto(f.out, f.context, {1, 2, 3}, MoveKind::Keep);
   f.settings.toolAxisVectors = true;
-  EXPECT_EQ(MoveAxis(f.context), &f.state.defaultToolAxis);
+  WriteMoveGoto(f.out, f.context, {1, 2, 3}, MoveKind::Keep);
+  EXPECT_EQ(f.Output(), CrLf({"MULTAX/OFF", "GOTO/1,2,3", "MULTAX/ON", "GOTO/1,2,3,0,0,1"}));
 }
 
 TEST(WriteGoto, FeedErrorsKeepWhatWasWritten) {
   WriterFixture f;
   f.state.units = 2;
-  EXPECT_THROW(WriteGoto(f.context, {0, 0, 0}, nullptr, nullptr, nullptr, kMoveCutting), std::runtime_error);
+  EXPECT_THROW(WriteGoto(f.out, f.context, {0, 0, 0}, MoveKind::Cutting), std::runtime_error);
   EXPECT_EQ(f.Output(), CrLf({"MULTAX/OFF"}));
 }
 

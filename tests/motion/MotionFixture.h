@@ -1,12 +1,13 @@
 #pragma once
-// A conversion context around an in-memory APT stream, for calling the motion
-// writers and record handlers directly.
+// The settings, modal state and an in-memory APT stream, for calling the
+// motion writers and record handlers directly.
 
 #include <sstream>
 #include <string>
 
-#include "driver/ConversionContext.h"
-#include "inc/ByteFields.h"
+#include "apt/AptStreamOut.h"
+#include "context/ConversionContext.h"
+#include "context/ConversionObserver.h"
 
 namespace motiontest {
 
@@ -17,9 +18,7 @@ struct WriterFixture {
   SharedModalState state;
   std::ostringstream text;
   quorlan::AptStreamOut out;
-  inc::IncReader reader{inc::Bytes{}};
-  CollectingObserver observer;
-  ConversionContext context{settings, state, out, reader, observer, {}};
+  ConversionContext context{settings, state};
 
   /// The lines written so far, each ending in CR LF.
   std::string Output() {
@@ -28,13 +27,9 @@ struct WriterFixture {
   }
 };
 
-/// A full tool definition with the fields the contact point reads.
-inline ToolRecord Cutter(double radius, double cornerRadius, bool controlPoint) {
-  ToolRecord tool{};
-  inc::WriteLE(std::span<std::uint8_t>(tool), 56, static_cast<std::int32_t>(controlPoint ? 1 : 0));
-  inc::WriteLE(std::span<std::uint8_t>(tool), 76, cornerRadius);
-  inc::WriteLE(std::span<std::uint8_t>(tool), 84, radius);
-  return tool;
+/// The geometry of a cutter as the contact point reads it.
+inline CutterGeometry Cutter(double radius, double cornerRadius, bool controlPoint) {
+  return {controlPoint ? 1 : 0, cornerRadius, radius};
 }
 
 }  // namespace motiontest

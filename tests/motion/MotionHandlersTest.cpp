@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "driver/RecordDispatch.h"
+#include "inc/MotionRecords.h"
 #include "inc/RecordTypes.h"
+#include "inc/ToolRecords.h"
 #include "tests/motion/MotionFixture.h"
 #include "tests/support/TestSupport.h"
 
@@ -16,7 +18,9 @@ using testsupport::CrLf;
 using testsupport::Opening;
 
 struct HandlerFixture : WriterFixture {
-  RunState run{context, LoopState{}};
+  inc::IncReader reader{inc::Bytes{}};
+  CollectingObserver observer;
+  Run run{settings, state, out, reader, observer};
 
   void Handle(std::uint8_t type, const std::vector<std::uint8_t>& payload = {}) {
     RecordHandler handler = RecordHandlers().Get(type);
@@ -29,7 +33,7 @@ std::vector<std::uint8_t> Floats(std::initializer_list<float> values) {
   std::vector<std::uint8_t> bytes(values.size() * 4);
   std::size_t offset = 0;
   for (float v : values) {
-    inc::WriteLE(std::span<std::uint8_t>(bytes), offset, v);
+    inc::PutLE(std::span<std::uint8_t>(bytes), offset, v);
     offset += 4;
   }
   return bytes;
@@ -37,7 +41,7 @@ std::vector<std::uint8_t> Floats(std::initializer_list<float> values) {
 
 TEST(MotionHandlers, SurfaceMovesUseTheCurrentTool) {
   HandlerFixture f;
-  f.run.loop.currentTool = Cutter(5, 1, true);
+  f.run.loop.cutter = Cutter(5, 1, true);
   f.Handle(inc::type::FeedPointNormal, Floats({0, 0, 0, 1, 0, 0}));
   EXPECT_EQ(f.Output(), CrLf({"MULTAX/ON", "FEDRAT/IPM,2", "SRFVCT/-5,0,1,1,0,0", "GOTO/0,0,0,0,0,1"}));
   EXPECT_EQ(f.run.loop.lastPosition.surface, (Vector3f{1, 0, 0}));
@@ -46,11 +50,11 @@ TEST(MotionHandlers, SurfaceMovesUseTheCurrentTool) {
 
 TEST(MotionHandlers, CutcomCarriesTheRegisterOfTheLastToolChange) {
   HandlerFixture f;
-  f.state.multaxState = 0;
+  f.state.multaxState = MultaxState::Off;
   f.state.currentFeed = 2.0f;
-  inc::WriteLE(std::span<std::uint8_t>(f.run.loop.lastToolChange), 64, std::int32_t{7});
+  inc::ToolChangeLayout::compensationRegister.Put(f.run.loop.lastToolChange, 7);
   f.Handle(inc::type::CutcomLeftPoint, Floats({1, 0, 0}));
-  inc::WriteLE(std::span<std::uint8_t>(f.run.loop.lastToolChange), 64, std::int32_t{-3});
+  inc::ToolChangeLayout::compensationRegister.Put(f.run.loop.lastToolChange, -3);
   f.Handle(inc::type::CutcomRightPoint, Floats({2, 0, 0}));
   EXPECT_EQ(f.Output(), CrLf({"CUTCOM/LEFT,7", "GOTO/1,0,0", "CUTCOM/RIGHT,-3", "GOTO/2,0,0"}));
 }
@@ -64,20 +68,19 @@ TEST(MotionHandlers, MultaxIsHeldBackWithTheOperationText) {
   f.Handle(inc::type::MultaxOff);
   EXPECT_EQ(f.Output(), "");
   EXPECT_EQ(f.run.loop.pendingOperationText, "OPERTN/x\nMULTAX/ON\nMULTAX/OFF\n");
-  EXPECT_EQ(f.state.multaxState, 0);
+  EXPECT_EQ(f.state.multaxState, MultaxState::Off);
 }
 
 TEST(MotionHandlers, RotaryAxisStoresTheLineNarrowed) {
   for (std::int16_t kind : {2, 3}) {
     HandlerFixture f;
-    std::vector<std::uint8_t> payload(52);
-    inc::WriteLE(std::span<std::uint8_t>(payload), 2, kind);
-    const double values[] = {0.1, 2, 3, 0, 0, -1};
-    for (int i = 0; i < 6; ++i)
-      inc::WriteLE(std::span<std::uint8_t>(payload), static_cast<std::size_t>(i < 3 ? 4 + 8 * i : 28 + 8 * (i - 3)),
-                   values[i]);
+    using Rotary = inc::RotaryAxisLayout;
+    std::vector<std::uint8_t> payload(Rotary::kBytes);
+    Rotary::rotaryKind.Put(payload, kind);
+    Rotary::rotaryPoint.Put(payload, {0.1, 2, 3});
+    Rotary::rotaryDirection.Put(payload, {0, 0, -1});
     f.Handle(inc::type::RotaryAxis, payload);
-    EXPECT_EQ(f.state.axisFromRotaryLine, kind == 3 ? 1 : 0);
+    EXPECT_EQ(f.state.axisFromRotaryLine, kind == 3);
     EXPECT_EQ(f.state.rotaryAxisPoint, (Vector3f{0.1f, 2, 3}));
     EXPECT_EQ(f.state.rotaryAxisDirection, (Vector3f{0, 0, -1}));
   }
@@ -87,8 +90,8 @@ TEST(MotionHandlers, FeedValueRecords) {
   HandlerFixture f;
   f.Handle(inc::type::CuttingFeed, Floats({12.5f}));
   f.Handle(inc::type::PlungeFeed, Floats({7}));
-  std::vector<std::uint8_t> high(8);
-  inc::WriteLE(std::span<std::uint8_t>(high), 0, 100.25);
+  std::vector<std::uint8_t> high(inc::HighFeedLayout::kBytes);
+  inc::HighFeedLayout::feed.Put(high, 100.25);
   f.Handle(inc::type::HighFeed, high);
   EXPECT_EQ(f.state.cuttingFeed, 12.5f);
   EXPECT_EQ(f.state.plungeFeed, 1.0f);

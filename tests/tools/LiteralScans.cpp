@@ -16,9 +16,9 @@ struct Record {
 
 /// Type byte and length byte, or nothing at the end of the file.
 std::optional<Record> ReadHeader(inc::IncReader& reader) {
-  std::uint8_t header[2] = {0, 0};
-  if (reader.ReadBytes(header, 2) == 0) return std::nullopt;
-  return Record{header[0], 2u * header[1]};
+  const inc::Bytes header = reader.ReadSpan(2);
+  if (header.empty()) return std::nullopt;
+  return Record{header[0], header.size() > 1 ? 2u * header[1] : 0u};
 }
 
 class Restore {
@@ -40,7 +40,7 @@ inc::PartTextScan ScanPartText(inc::IncReader& reader, std::string text) {
   while (auto r = ReadHeader(reader)) {
     const inc::Bytes payload = reader.ReadSpan(r->length);
     if (r->type == inc::type::Text) {
-      result.text = inc::TextField(payload, 0, payload.size());
+      result.text = inc::ReadText(payload, 0, payload.size());
     } else if (r->type == inc::type::ToolChangeShort) {
       const auto b = inc::PaddedLayout<36>(payload);
       result.units = (inc::U16(b, 32) >> 2) & 1;
@@ -168,7 +168,7 @@ std::vector<std::string> ToolTexts(inc::IncReader& reader) {
       default: break;
     }
     const inc::Bytes payload = reader.ReadSpan(r->length);
-    if (r->type == t::ToolText) texts.push_back(inc::TextField(payload, 0, payload.size()));
+    if (r->type == t::ToolText) texts.push_back(inc::ReadText(payload, 0, payload.size()));
   }
   return texts;
 }

@@ -6,11 +6,9 @@
 #include <climits>
 #include <sstream>
 
-#include "apt/AptStreamOut.h"
-#include "context/ConversionObserver.h"
 #include "inc/IncErrors.h"
 #include "inc/LookaheadScans.h"
-#include "inc/ToolLayouts.h"
+#include "inc/ToolRecords.h"
 #include "tests/support/TestSupport.h"
 #include "tools/incasm/Assembler.h"
 
@@ -32,7 +30,7 @@ TEST(ScanNextToolChange, PassesOverChangesToTheSameTool) {
   EXPECT_FALSE(next.shortForm);
   EXPECT_EQ(next.type, 199);
   EXPECT_EQ(next.ToolNumber(), 7);
-  EXPECT_EQ(inc::I32(next.fullChange, inc::change::flip), 3);
+  EXPECT_EQ(inc::ToolChangeLayout::flip(next.fullChange), 3);
   EXPECT_EQ(file.reader.Position(), inc::kHeaderBytes);
 
   const inc::NextToolChange none = inc::ScanNextToolChange(file.reader, -5);
@@ -59,7 +57,7 @@ TEST(ScanNextToolChange, TakesTheLayoutOfALongerRecordAndNoMore) {
   Scanned file("ToolChange tool=3 maxspindle=9 length=100\n");
   const inc::NextToolChange next = inc::ScanNextToolChange(file.reader, 0);
   EXPECT_EQ(next.ToolNumber(), 3);
-  EXPECT_EQ(inc::I32(next.fullChange, inc::change::maxSpindleSpeed), 9);
+  EXPECT_EQ(inc::ToolChangeLayout::maxSpindleSpeed(next.fullChange), 9);
   const auto outcome = testsupport::ConvertFixture("header\nToolDefinition\nToolChange tool=3 length=100\n", "-TOOLNO");
   EXPECT_NE(outcome.apt.find("TOOLNO/3,TYPE,0,"), std::string::npos);
   EXPECT_EQ(outcome.messages, std::string(inc::kInvalidRecord) + "\n");
@@ -131,11 +129,11 @@ TEST(ScanThickness, AnswersTheValueOfTheGivenTypeOrZero) {
   EXPECT_EQ(inc::ScanThickness(none.reader, 61), 0.0);
 }
 
-TEST(ScanWireValue, RoundsHalfUpAndReportsAWrongLength) {
+TEST(ScanWireValue, RoundsHalfUpAndNotesAWrongLength) {
   struct Case {
     std::string source;
     std::int32_t value;
-    bool message;
+    bool malformed;
   };
   const Case cases[] = {
       {"WireSettings value=2.5", 3, false},
@@ -148,41 +146,28 @@ TEST(ScanWireValue, RoundsHalfUpAndReportsAWrongLength) {
   };
   for (const Case& c : cases) {
     Scanned file(c.source + "\n");
-    CollectingObserver observer;
-    EXPECT_EQ(inc::ScanWireValue(file.reader, observer), c.value) << c.source;
-    EXPECT_EQ(observer.messages, c.message ? std::string(inc::kMessage104) + "\n" : "") << c.source;
+    const inc::WireValueScan scan = inc::ScanWireValue(file.reader);
+    EXPECT_EQ(scan.value, c.value) << c.source;
+    EXPECT_EQ(scan.malformed, c.malformed) << c.source;
     EXPECT_EQ(file.reader.Position(), inc::kHeaderBytes);
   }
 }
 
-std::string ToolTextsFrom(Scanned& file) {
-  std::ostringstream text;
-  {
-    quorlan::AptStreamOut out(text, 120);
-    inc::WriteToolTexts(file.reader, out);
-  }
-  return text.str();
+std::vector<std::string> ToolTextsFrom(Scanned& file) {
+  std::vector<std::string> texts;
+  inc::ToolTextScan scan(file.reader);
+  while (auto text = scan.Next()) texts.push_back(*text);
+  return texts;
 }
 
-TEST(WriteToolTexts, StopsAtOperationsToolDefinitionsAndToolChanges) {
+TEST(ToolTextScan, StopsAtOperationsToolDefinitionsAndToolChanges) {
   for (const std::string stop : {"Operation 1", "MillToolShort radius=1", "ToolDefinition", "LatheToolShort",
                                  "LatheToolDefinition", "SimpleToolDefinition", "ToolChangeShort", "ToolChange"}) {
     Scanned file("ToolText \"ONE\"\nFeedPoint 0 0 0\nText \"NOT A TOOL TEXT\"\nToolText \"TWO\"\n" + stop +
                  "\nToolText \"THREE\"\n");
-    EXPECT_EQ(ToolTextsFrom(file), "ONE\r\nTWO\r\n") << stop;
+    EXPECT_EQ(ToolTextsFrom(file), (std::vector<std::string>{"ONE", "TWO"})) << stop;
+    EXPECT_EQ(file.reader.Position(), inc::kHeaderBytes);
   }
-}
-
-TEST(FlushDeferredTexts, WritesTheQueueInOrderAndEmptiesIt) {
-  std::deque<std::string> queue{"FIRST", "SECOND"};
-  std::ostringstream text;
-  {
-    quorlan::AptStreamOut out(text, 120);
-    inc::FlushDeferredTexts(queue, out);
-    inc::FlushDeferredTexts(queue, out);
-  }
-  EXPECT_EQ(text.str(), "FIRST\r\nSECOND\r\n");
-  EXPECT_TRUE(queue.empty());
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include <random>
 #include <sstream>
 
-#include "apt/AptStreamOut.h"
 #include "context/ConversionObserver.h"
 #include "inc/RecordTypes.h"
 #include "inc/ScanIndex.h"
@@ -76,14 +75,14 @@ class FileGenerator {
     for (auto& b : payload) b = static_cast<std::uint8_t>(Below(Chance(3) ? 256 : 4));
     // Tool numbers from a small set, so that repeats and differences both occur.
     const std::int32_t tool = static_cast<std::int32_t>(Below(3)) - 1;
-    if (t == type::ToolChangeShort && payload.size() >= 8) inc::WriteLE<std::int16_t>(payload, 6, tool);
+    if (t == type::ToolChangeShort && payload.size() >= 8) inc::PutLE<std::int16_t>(payload, 6, tool);
     if (t == type::ToolChange && payload.size() >= 108) {
-      inc::WriteLE<std::int32_t>(payload, 60, tool);
-      inc::WriteLE<std::int32_t>(payload, 100, Below(2));
+      inc::PutLE<std::int32_t>(payload, 60, tool);
+      inc::PutLE<std::int32_t>(payload, 100, Below(2));
     }
     if ((t == type::ToolDefinition || t == type::LatheToolDefinition) && payload.size() >= 4)
-      inc::WriteLE<std::int32_t>(payload, 0, Below(5));
-    if (t == type::WireSettings && payload.size() >= 28 && Chance(5)) inc::WriteLE<float>(payload, 24, 3e9f);
+      inc::PutLE<std::int32_t>(payload, 0, Below(5));
+    if (t == type::WireSettings && payload.size() >= 28 && Chance(5)) inc::PutLE<float>(payload, 24, 3e9f);
     file.insert(file.end(), payload.begin(), payload.end());
   }
 
@@ -106,23 +105,14 @@ std::vector<std::uint64_t> QueryPositions(const std::vector<std::uint8_t>& file,
   return positions;
 }
 
-std::string IndexedToolTexts(inc::IncReader& reader) {
-  std::ostringstream text;
-  {
-    quorlan::AptStreamOut out(text, 120);
-    inc::WriteToolTexts(reader, out);
-  }
-  return text.str();
+std::vector<std::string> IndexedToolTexts(inc::IncReader& reader) {
+  std::vector<std::string> texts;
+  inc::ToolTextScan scan(reader);
+  while (auto text = scan.Next()) texts.push_back(*text);
+  return texts;
 }
 
-std::string LiteralToolTexts(inc::IncReader& reader) {
-  std::ostringstream text;
-  {
-    quorlan::AptStreamOut out(text, 120);
-    for (const std::string& line : literal::ToolTexts(reader)) out.Write(line);
-  }
-  return text.str();
-}
+std::vector<std::string> LiteralToolTexts(inc::IncReader& reader) { return literal::ToolTexts(reader); }
 
 void ExpectSameDefinition(const inc::NextToolDefinition& a, const inc::NextToolDefinition& b) {
   EXPECT_EQ(a.shortForm, b.shortForm);
@@ -161,10 +151,11 @@ void CompareAt(inc::IncReader& indexed, inc::IncReader& plain, std::uint64_t p) 
   EXPECT_EQ(a.units, b.units);
 
   EXPECT_EQ(inc::ScanCycleKind(indexed), literal::ScanCycleKind(plain));
-  CollectingObserver observer;
+
   int messages = 0;
-  EXPECT_EQ(inc::ScanWireValue(indexed, observer), literal::ScanWireValue(plain, messages));
-  EXPECT_EQ(observer.messages.empty(), messages == 0);
+  const inc::WireValueScan wire = inc::ScanWireValue(indexed);
+  EXPECT_EQ(wire.value, literal::ScanWireValue(plain, messages));
+  EXPECT_EQ(wire.malformed, messages != 0);
   for (std::uint8_t t : {type::Thickness2, type::Thickness3})
     EXPECT_EQ(inc::ScanThickness(indexed, t), literal::ScanThickness(plain, t));
 

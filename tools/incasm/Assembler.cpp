@@ -63,7 +63,7 @@ std::size_t Count(const std::string& word, std::int64_t max) {
 template <typename T>
 void Put(Output& out, T value) {
   std::uint8_t raw[sizeof(T)];
-  inc::WriteLE(std::span(raw), 0, value);
+  inc::PutLE(std::span(raw), 0, value);
   out.insert(out.end(), raw, raw + sizeof(T));
 }
 
@@ -129,8 +129,8 @@ std::optional<std::int64_t> LengthOverride(const FormArgs& args) {
 
 void AssembleHeader(Output& out, const FormArgs& args) {
   Output header(inc::kHeaderBytes, 0);
-  inc::WriteLE(std::span(header), 0, static_cast<std::int16_t>(args.Integer("magic", inc::kHeaderMagic)));
-  inc::WriteLE(std::span(header), 2, static_cast<std::int16_t>(args.Integer("version", inc::kHeaderVersion)));
+  inc::PutLE(std::span(header), 0, static_cast<std::int16_t>(args.Integer("magic", inc::kHeaderMagic)));
+  inc::PutLE(std::span(header), 2, static_cast<std::int16_t>(args.Integer("version", inc::kHeaderVersion)));
   const std::int64_t size = args.Integer("size", inc::kHeaderBytes);
   if (size < 0 || size > 4096) throw AssembleError("header size out of range 0..4096: " + std::to_string(size));
   header.resize(static_cast<std::size_t>(size), 0);

@@ -7,6 +7,7 @@
 //   WireSettings power1=5 power2=2.5 taper=0 spark=12 wire=1 compensation=-2.7 value=2.5
 
 #include "inc/RecordTypes.h"
+#include "inc/SetupRecords.h"
 #include "tools/incasm/Forms.h"
 
 namespace incasm {
@@ -17,26 +18,28 @@ Form Empty(std::uint8_t type) {
 }
 
 std::vector<FormRecord> WireFlood(const FormArgs& a) {
-  PayloadBuilder p(4);
-  p.I32(0, a.Integer(0));
+  PayloadBuilder p(inc::WireFloodLayout::kBytes);
+  p.Put(inc::WireFloodLayout::floodLevel, a.Integer(0));
   return {FormRecord{inc::type::WireFlood, std::move(p.bytes())}};
 }
 
 std::vector<FormRecord> Delay(const FormArgs& a) {
-  PayloadBuilder p(4);
-  p.U16(0, a.Integer(0)).U16(2, a.Integer("unit", 0));
+  using D = inc::DelayLayout;
+  PayloadBuilder p(D::kBytes);
+  p.Put(D::delayValue, a.Integer(0)).Put(D::delayUnit, a.Integer("unit", 0));
   return {FormRecord{inc::type::Delay, std::move(p.bytes())}};
 }
 
 std::vector<FormRecord> WireSettings(const FormArgs& a) {
-  PayloadBuilder p(40);
-  p.F32(0, a.Number("power1", 0))
-      .F32(4, a.Number("power2", 0))
-      .F32(8, a.Number("taper", 0))
-      .F32(12, a.Number("spark", 0))
-      .F32(16, a.Number("wire", 0))
-      .F32(20, a.Number("compensation", 0))
-      .F32(24, a.Number("value", 0));
+  using W = inc::WireSettingsLayout;
+  PayloadBuilder p(W::kBytes);
+  p.Put(W::power1, a.Number("power1", 0))
+      .Put(W::power2, a.Number("power2", 0))
+      .Put(W::wireTaper, a.Number("taper", 0))
+      .Put(W::spark, a.Number("spark", 0))
+      .Put(W::wireOn, a.Number("wire", 0))
+      .Put(W::compensationValue, a.Number("compensation", 0))
+      .Put(W::wireOperationValue, a.Number("value", 0));
   return {FormRecord{inc::type::WireSettings, std::move(p.bytes())}};
 }
 

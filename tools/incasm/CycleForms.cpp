@@ -12,7 +12,9 @@
 //                    leadout=angle,length plunge=... finpas=1 sprpas=0
 //   ShapeStart / ShapeEnd
 
+#include "inc/MotionRecords.h"
 #include "inc/RecordTypes.h"
+#include "inc/SetupRecords.h"
 #include "tools/incasm/Assembler.h"
 #include "tools/incasm/Forms.h"
 
@@ -24,81 +26,90 @@ std::vector<FormRecord> One(std::uint8_t type, PayloadBuilder& payload) {
 }
 
 PayloadBuilder CycleParameterPayload(const FormArgs& a, std::size_t size) {
+  using P = inc::CycleParametersLayout;
   PayloadBuilder p(size);
-  p.U16(0, a.Integer("code", 0))
-      .F32(2, a.Number("dwell", 0))
-      .F32(6, a.Number("feed", 0))
-      .F32(14, a.Number("increment", 0))
-      .F32(18, a.Number("orient", 0))
-      .F32(26, a.Number("retract", 0))
-      .F32(30, a.Number("rapto", 0));
+  p.Put(P::cycleCode, a.Integer("code", 0))
+      .Put(P::dwell, a.Number("dwell", 0))
+      .Put(P::feed, a.Number("feed", 0))
+      .Put(P::increment, a.Number("increment", 0))
+      .Put(P::orientAngle, a.Number("orient", 0))
+      .Put(P::retract, a.Number("retract", 0))
+      .Put(P::rapidTo, a.Number("rapto", 0));
   return p;
 }
 
 std::vector<FormRecord> ShortParameters(const FormArgs& a) {
-  PayloadBuilder p = CycleParameterPayload(a, 34);
+  PayloadBuilder p = CycleParameterPayload(a, inc::CycleParametersLayout::kBytes);
   return One(inc::type::CycleParameters, p);
 }
 
 std::vector<FormRecord> ExtendedParameters(const FormArgs& a) {
-  PayloadBuilder p = CycleParameterPayload(a, 72);
-  p.U16(34, a.Integer("pullback", 0));
+  using P = inc::CycleParametersExtendedLayout;
+  PayloadBuilder p = CycleParameterPayload(a, P::kBytes);
+  p.Put(P::pullBack, a.Integer("pullback", 0));
   return One(inc::type::CycleParametersExtended, p);
 }
 
-PayloadBuilder PointPayload(const FormArgs& a, std::size_t size) {
-  PayloadBuilder p(size);
-  p.F32(0, a.Number(0)).F32(4, a.Number(1)).F32(8, a.Number(2)).F32(12, a.Number("depth", 0));
+template <typename Layout>
+PayloadBuilder PointPayload(const FormArgs& a) {
+  PayloadBuilder p(Layout::kBytes);
+  p.Put(Layout::point, std::vector<double>{a.Number(0), a.Number(1), a.Number(2)});
+  p.Put(Layout::feedTo, a.Number("depth", 0));
   return p;
 }
 
 std::vector<FormRecord> Point(const FormArgs& a) {
-  PayloadBuilder p = PointPayload(a, 16);
+  PayloadBuilder p = PointPayload<inc::CyclePointLayout>(a);
   return One(inc::type::CyclePoint, p);
 }
 
 std::vector<FormRecord> PointAxis(const FormArgs& a) {
-  PayloadBuilder p = PointPayload(a, 28);
-  const std::vector<double> axis = a.Numbers("axis", {0, 0, 1}, 3);
-  p.F32(16, axis[0]).F32(20, axis[1]).F32(24, axis[2]);
+  using L = inc::CyclePointAxisLayout;
+  PayloadBuilder p = PointPayload<L>(a);
+  p.Put(L::axis, a.Numbers("axis", {0, 0, 1}, 3));
   return One(inc::type::CyclePointAxis, p);
 }
 
 std::vector<FormRecord> Thread(const FormArgs& a) {
-  PayloadBuilder p(42);
-  p.U16(0, a.Integer("flags", 0))
-      .F32(2, a.Number("depth", 0))
-      .F32(6, a.Number("incr1", 0))
-      .F32(10, a.Number("incr2", 0))
-      .F32(14, a.Number("tpu", 0))
-      .F32(18, a.Number("angle", 0))
-      .U16(22, a.Integer("repeat", 0))
-      .U16(24, a.Integer("start", 0))
-      .F32(26, a.Number("pullback1", 0))
-      .F32(30, a.Number("pullback2", 0));
+  using T = inc::ThreadCycleLayout;
+  PayloadBuilder p(T::kBytes);
+  p.Put(T::threadFlags, a.Integer("flags", 0))
+      .Put(T::threadDepth, a.Number("depth", 0))
+      .Put(T::increment1, a.Number("incr1", 0))
+      .Put(T::increment2, a.Number("incr2", 0))
+      .Put(T::threadsPerUnit, a.Number("tpu", 0))
+      .Put(T::infeedAngle, a.Number("angle", 0))
+      .Put(T::repeatCount, a.Integer("repeat", 0))
+      .Put(T::startCount, a.Integer("start", 0))
+      .Put(T::pullBack1, a.Number("pullback1", 0))
+      .Put(T::pullBack2, a.Number("pullback2", 0));
   return One(inc::type::ThreadCycle, p);
 }
 
-void PutPair(PayloadBuilder& p, const FormArgs& a, const std::string& key, std::size_t offset) {
+void PutPair(PayloadBuilder& p, const FormArgs& a, const std::string& key, const inc::Field<double>& first,
+             const inc::Field<double>& second) {
   const std::vector<double> pair = a.Numbers(key, {0, 0}, 2);
-  p.F64(offset, pair[0]).F64(offset + 8, pair[1]);
+  p.Put(first, pair[0]).Put(second, pair[1]);
 }
 
 std::vector<FormRecord> TurningData(const FormArgs& a) {
-  PayloadBuilder p(128);
-  p.F64(0, a.Number("depth1", 0))
-      .F64(8, a.Number("depth2", 0))
-      .F64(16, a.Number("feed", 0))
-      .F64(24, a.Number("retract", 0))
-      .F64(32, a.Number("rapto", 0))
-      .F64(40, a.Number("sclear", 0))
-      .F64(48, a.Number("stock1", 0))
-      .F64(56, a.Number("stock2", 0))
-      .F64(64, a.Number("cutang", 0))
-      .F64(72, a.Number("retand", 0));
-  PutPair(p, a, "leadin", 80);
-  PutPair(p, a, "leadout", 96);
-  p.F64(112, a.Number("plunge", 0)).I32(120, a.Integer("finpas", 0)).U32(124, a.Integer("sprpas", 0));
+  using D = inc::TurningCycleDataLayout;
+  PayloadBuilder p(D::kBytes);
+  p.Put(D::depth1, a.Number("depth1", 0))
+      .Put(D::depth2, a.Number("depth2", 0))
+      .Put(D::turnFeed, a.Number("feed", 0))
+      .Put(D::retractPlane, a.Number("retract", 0))
+      .Put(D::rapidPlane, a.Number("rapto", 0))
+      .Put(D::safeClearance, a.Number("sclear", 0))
+      .Put(D::stock1, a.Number("stock1", 0))
+      .Put(D::stock2, a.Number("stock2", 0))
+      .Put(D::cutAngle, a.Number("cutang", 0))
+      .Put(D::retractAngle, a.Number("retand", 0));
+  PutPair(p, a, "leadin", D::leadInAngle, D::leadInLength);
+  PutPair(p, a, "leadout", D::leadOutAngle, D::leadOutLength);
+  p.Put(D::turnPlungeFeed, a.Number("plunge", 0))
+      .Put(D::finishPasses, a.Integer("finpas", 0))
+      .Put(D::springPasses, a.Integer("sprpas", 0));
   return One(inc::type::TurningCycleData, p);
 }
 

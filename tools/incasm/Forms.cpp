@@ -52,32 +52,6 @@ std::vector<double> FormArgs::Numbers(const std::string& key, std::vector<double
   return values;
 }
 
-PayloadBuilder& PayloadBuilder::I8(std::size_t offset, std::int64_t v) {
-  inc::WriteLE(std::span(bytes_), offset, static_cast<std::uint8_t>(v));
-  return *this;
-}
-PayloadBuilder& PayloadBuilder::I16(std::size_t offset, std::int64_t v) {
-  inc::WriteLE(std::span(bytes_), offset, static_cast<std::uint16_t>(v));
-  return *this;
-}
-PayloadBuilder& PayloadBuilder::I32(std::size_t offset, std::int64_t v) {
-  inc::WriteLE(std::span(bytes_), offset, static_cast<std::uint32_t>(v));
-  return *this;
-}
-PayloadBuilder& PayloadBuilder::F32(std::size_t offset, double v) {
-  inc::WriteLE(std::span(bytes_), offset, static_cast<float>(v));
-  return *this;
-}
-PayloadBuilder& PayloadBuilder::F64(std::size_t offset, double v) {
-  inc::WriteLE(std::span(bytes_), offset, v);
-  return *this;
-}
-PayloadBuilder& PayloadBuilder::Text(std::size_t offset, std::string_view text, std::size_t width) {
-  for (std::size_t i = 0; i < width && offset + i < bytes_.size(); ++i)
-    bytes_[offset + i] = i < text.size() ? static_cast<std::uint8_t>(text[i]) : 0;
-  return *this;
-}
-
 const Form* FormTable::Find(const std::string& name) const {
   auto it = forms_.find(name);
   return it == forms_.end() ? nullptr : &it->second;

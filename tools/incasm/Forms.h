@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "inc/Field.h"
+
 namespace incasm {
 
 /// The arguments of one form line: positional words and key=value pairs.
@@ -39,19 +41,30 @@ class FormArgs {
   std::map<std::string, std::string> named_;
 };
 
-/// Builds a payload field by field at explicit offsets (little-endian).
+/// Builds a payload field by field through the record layouts' fields
+/// (inc/*Records.h).
 class PayloadBuilder {
  public:
   explicit PayloadBuilder(std::size_t size) : bytes_(size, 0) {}
-  PayloadBuilder& I8(std::size_t offset, std::int64_t v);
-  PayloadBuilder& U8(std::size_t offset, std::int64_t v) { return I8(offset, v); }
-  PayloadBuilder& I16(std::size_t offset, std::int64_t v);
-  PayloadBuilder& U16(std::size_t offset, std::int64_t v) { return I16(offset, v); }
-  PayloadBuilder& I32(std::size_t offset, std::int64_t v);
-  PayloadBuilder& U32(std::size_t offset, std::int64_t v) { return I32(offset, v); }
-  PayloadBuilder& F32(std::size_t offset, double v);
-  PayloadBuilder& F64(std::size_t offset, double v);
-  PayloadBuilder& Text(std::size_t offset, std::string_view text, std::size_t width);
+  /// A number into a field of the layout, converted as a C cast would (so
+  /// -1 and 65535 give the same 16 bits).
+  template <typename T, typename V>
+  PayloadBuilder& Put(const inc::Field<T>& field, V value) {
+    field.Put(bytes_, static_cast<T>(value));
+    return *this;
+  }
+  /// Three numbers into a Float3 or Double3 field.
+  template <typename T>
+  PayloadBuilder& Put(const inc::Field<T>& field, const std::vector<double>& v) {
+    using Component = decltype(T{}.x);
+    field.Put(bytes_,
+              T{static_cast<Component>(v.at(0)), static_cast<Component>(v.at(1)), static_cast<Component>(v.at(2))});
+    return *this;
+  }
+  PayloadBuilder& Put(const inc::TextField& field, std::string_view text) {
+    field.Put(bytes_, text);
+    return *this;
+  }
   std::vector<std::uint8_t>& bytes() { return bytes_; }
 
  private:

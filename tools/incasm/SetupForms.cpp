@@ -10,6 +10,7 @@
 //   StockSetupExtended ...                  (the same keys)
 
 #include "inc/RecordTypes.h"
+#include "inc/SetupRecords.h"
 #include "tools/incasm/Assembler.h"
 #include "tools/incasm/Forms.h"
 
@@ -18,85 +19,88 @@ namespace {
 
 std::vector<FormRecord> One(std::uint8_t type, PayloadBuilder& payload) { return {{type, std::move(payload.bytes())}}; }
 
-void PutDoubles(PayloadBuilder& payload, std::size_t offset, const std::vector<double>& values) {
-  for (std::size_t i = 0; i < values.size(); ++i) payload.F64(offset + 8 * i, values[i]);
-}
-
 /// Rows r0, r1, r2 and origin t; the identity frame by default.
-void PutFrame(PayloadBuilder& payload, std::size_t offset, const FormArgs& args) {
-  PutDoubles(payload, offset, args.Numbers("r0", {1, 0, 0}, 3));
-  PutDoubles(payload, offset + 24, args.Numbers("r1", {0, 1, 0}, 3));
-  PutDoubles(payload, offset + 48, args.Numbers("r2", {0, 0, 1}, 3));
-  PutDoubles(payload, offset + 72, args.Numbers("t", {0, 0, 0}, 3));
+void PutFrame(PayloadBuilder& payload, const inc::FrameFields& frame, const FormArgs& args) {
+  payload.Put(frame.r0, args.Numbers("r0", {1, 0, 0}, 3)).Put(frame.r1, args.Numbers("r1", {0, 1, 0}, 3));
+  payload.Put(frame.r2, args.Numbers("r2", {0, 0, 1}, 3)).Put(frame.t, args.Numbers("t", {0, 0, 0}, 3));
 }
 
 Form ThicknessForm(std::uint8_t type) {
   return [type](const FormArgs& args) {
-    PayloadBuilder payload(8);
-    payload.F64(0, args.Number(0));
+    PayloadBuilder payload(inc::ThicknessLayout::kBytes);
+    payload.Put(inc::ThicknessLayout::thickness, args.Number(0));
     return One(type, payload);
   };
 }
 
 std::vector<FormRecord> CoordinateSystemForm(const FormArgs& args) {
-  PayloadBuilder payload(96);
-  PutFrame(payload, 0, args);
+  PayloadBuilder payload(inc::CoordinateSystemLayout::kBytes);
+  PutFrame(payload, inc::CoordinateSystemLayout::frame, args);
   return One(inc::type::CoordinateSystem, payload);
 }
 
 std::vector<FormRecord> ConstructionViewForm(const FormArgs& args) {
-  PayloadBuilder payload(128);
+  using V = inc::ConstructionViewLayout;
+  PayloadBuilder payload(V::kBytes);
   const std::string name = args.Text("name", "");
-  if (name.size() > 30) throw AssembleError("a view name has at most 30 characters");
-  payload.Text(0, name, 30).U16(30, args.Integer("number", 0));
-  PutFrame(payload, 32, args);
+  if (name.size() > V::viewName.width) throw AssembleError("a view name has at most 30 characters");
+  payload.Put(V::viewName, name).Put(V::viewNumber, args.Integer("number", 0));
+  PutFrame(payload, V::viewFrame, args);
   return One(inc::type::ConstructionView, payload);
 }
 
 Form CurveHeaderForm(std::uint8_t type) {
   return [type](const FormArgs& args) {
-    PayloadBuilder payload(36);
-    payload.U16(0, args.Integer(0)).U16(2, args.Integer(1)).F64(4, args.Number(2)).F64(12, args.Number(3));
-    payload.U16(20, args.Integer("flags", 0));
+    using H = inc::CurveHeaderLayout;
+    PayloadBuilder payload(H::kBytes);
+    payload.Put(H::curveCount1, args.Integer(0)).Put(H::curveCount2, args.Integer(1));
+    payload.Put(H::curveValue1, args.Number(2)).Put(H::curveValue2, args.Number(3));
+    payload.Put(H::curveFlags, args.Integer("flags", 0));
     return One(type, payload);
   };
 }
 
 std::vector<FormRecord> CurveKnotForm(const FormArgs& args) {
-  PayloadBuilder payload(8);
-  payload.F64(0, args.Number(0));
+  PayloadBuilder payload(inc::CurveKnotLayout::kBytes);
+  payload.Put(inc::CurveKnotLayout::knotValue, args.Number(0));
   return One(inc::type::CurveKnot, payload);
 }
 
 void PutPointValues(PayloadBuilder& payload, const FormArgs& args) {
-  for (std::size_t i = 0; i < 5; ++i) payload.F64(8 * i, args.Number(i));
+  const auto& fields = inc::CurveControlPointLayout::pointValues;
+  for (std::size_t i = 0; i < std::size(fields); ++i) payload.Put(fields[i], args.Number(i));
 }
 
 std::vector<FormRecord> CurveControlPointForm(const FormArgs& args) {
-  PayloadBuilder payload(40);
+  PayloadBuilder payload(inc::CurveControlPointLayout::kBytes);
   PutPointValues(payload, args);
   return One(inc::type::CurveControlPoint, payload);
 }
 
 std::vector<FormRecord> CurveControlPointAxisForm(const FormArgs& args) {
-  PayloadBuilder payload(64);
+  using L = inc::CurveControlPointAxisLayout;
+  PayloadBuilder payload(L::kBytes);
   PutPointValues(payload, args);
-  PutDoubles(payload, 40, args.Numbers("axis", {0, 0, 1}, 3));
+  const std::vector<double> axis = args.Numbers("axis", {0, 0, 1}, 3);
+  for (std::size_t i = 0; i < std::size(L::axisValues); ++i) payload.Put(L::axisValues[i], axis[i]);
   return One(inc::type::CurveControlPointAxis, payload);
 }
 
-Form StockSetupForm(std::uint8_t type, std::size_t size, std::size_t fileOffset) {
-  return [=](const FormArgs& args) {
-    PayloadBuilder payload(size);
-    payload.I32(0, args.Integer("kind", 1)).I32(4, args.Integer("shape", 1));
-    const std::vector<double> values = args.Numbers("values", {0, 0, 0, 0, 0, 0});
+template <typename Layout>
+Form StockSetupForm(std::uint8_t type) {
+  return [type](const FormArgs& args) {
+    PayloadBuilder payload(Layout::kBytes);
+    payload.Put(Layout::kind, args.Integer("kind", 1)).Put(Layout::shape, args.Integer("shape", 1));
+    std::vector<double> values = args.Numbers("values", {0, 0, 0, 0, 0, 0});
     if (values.size() > 6) throw AssembleError("values has at most 6 numbers");
-    for (std::size_t i = 0; i < values.size(); ++i) payload.F32(8 + 4 * i, values[i]);
+    values.resize(6, 0.0);  // missing values stay zero
+    payload.Put(Layout::firstCorner, std::vector<double>(values.begin(), values.begin() + 3));
+    payload.Put(Layout::secondCorner, std::vector<double>(values.begin() + 3, values.end()));
     // "length=" is the length byte of every form, so the cylinder length has its own key.
-    payload.F32(32, args.Number("radius", 0)).F32(36, args.Number("cylinderlength", 0));
+    payload.Put(Layout::radius, args.Number("radius", 0)).Put(Layout::length, args.Number("cylinderlength", 0));
     const std::string file = args.Text("file", "");
-    if (file.size() > 256) throw AssembleError("a stock file name has at most 256 characters");
-    payload.Text(fileOffset, file, 256);
+    if (file.size() > Layout::fileName.width) throw AssembleError("a stock file name has at most 256 characters");
+    payload.Put(Layout::fileName, file);
     return One(type, payload);
   };
 }
@@ -114,8 +118,8 @@ void RegisterSetupForms(FormTable& table) {
   table.Add("CurveKnot", CurveKnotForm);
   table.Add("CurveControlPoint", CurveControlPointForm);
   table.Add("CurveControlPointAxis", CurveControlPointAxisForm);
-  table.Add("StockSetup", StockSetupForm(inc::type::StockSetup, 296, 40));
-  table.Add("StockSetupExtended", StockSetupForm(inc::type::StockSetupExtended, 432, 176));
+  table.Add("StockSetup", StockSetupForm<inc::StockSetupLayout>(inc::type::StockSetup));
+  table.Add("StockSetupExtended", StockSetupForm<inc::StockSetupExtendedLayout>(inc::type::StockSetupExtended));
 }
 
 }  // namespace incasm

@@ -17,7 +17,8 @@
 //   SpindleSpeed -1500
 
 #include "inc/RecordTypes.h"
-#include "inc/ToolLayouts.h"
+#include "inc/SetupRecords.h"
+#include "inc/ToolRecords.h"
 #include "tools/incasm/Assembler.h"
 #include "tools/incasm/Forms.h"
 
@@ -34,41 +35,43 @@ std::int64_t Int(const FormArgs& a, const char* key) { return a.Integer(key, 0);
 double Real(const FormArgs& a, const char* key) { return a.Number(key, 0.0); }
 
 std::vector<FormRecord> ToolChange(const FormArgs& a) {
-  namespace c = inc::change;
-  PayloadBuilder p(196);
-  p.I32(c::unitsCode, Int(a, "units")).I32(c::partNumber, Int(a, "part")).I32(c::toolNumber, Int(a, "tool"));
-  p.I32(c::compensationRegister, Int(a, "compensation")).I32(c::offsetNumber, Int(a, "offset"));
-  p.I32(c::selectNumber, Int(a, "select")).I32(c::turretPosition, Int(a, "turret"));
-  p.I32(c::spindleSpeed, Int(a, "spindle")).I32(c::surfaceSpeed, Int(a, "surface"));
-  p.I32(c::perRevolution, Int(a, "perrev")).I32(c::coolantCode, Int(a, "coolant"));
-  p.I32(c::toolChangeFlags, Int(a, "flags")).I32(c::flip, Int(a, "flip")).I32(c::maxSpindleSpeed, Int(a, "maxspindle"));
-  p.F64(c::secondLength, Real(a, "secondlength")).F64(c::length, Real(a, "toollength"));
+  using C = inc::ToolChangeLayout;
+  PayloadBuilder p(C::kBytes);
+  p.Put(C::unitsCode, Int(a, "units")).Put(C::partNumber, Int(a, "part")).Put(C::toolNumber, Int(a, "tool"));
+  p.Put(C::compensationRegister, Int(a, "compensation")).Put(C::offsetNumber, Int(a, "offset"));
+  p.Put(C::selectNumber, Int(a, "select")).Put(C::turretPosition, Int(a, "turret"));
+  p.Put(C::spindleSpeed, Int(a, "spindle")).Put(C::surfaceSpeed, Int(a, "surface"));
+  p.Put(C::perRevolution, Int(a, "perrev")).Put(C::coolantCode, Int(a, "coolant"));
+  p.Put(C::toolChangeFlags, Int(a, "flags")).Put(C::flip, Int(a, "flip"));
+  p.Put(C::maxSpindleSpeed, Int(a, "maxspindle"));
+  p.Put(C::secondLength, Real(a, "secondlength")).Put(C::length, Real(a, "toollength"));
   return One(type::ToolChange, p);
 }
 
 std::vector<FormRecord> ToolChangeShort(const FormArgs& a) {
-  namespace s = inc::shortchange;
-  PayloadBuilder p(36);
+  using S = inc::ToolChangeShortLayout;
+  PayloadBuilder p(S::kBytes);
   const std::int64_t word = a.Integer("word", (Int(a, "units") << 2) | (Int(a, "surface") << 1) | Int(a, "perrev"));
-  p.I16(s::partNumber, Int(a, "part")).I16(s::toolNumber, Int(a, "tool"));
-  p.I16(s::compensationRegister, Int(a, "compensation")).I16(s::offsetNumber, Int(a, "offset"));
-  p.I16(s::turretPosition, Int(a, "turret")).I16(s::spindleSpeed, Int(a, "spindle"));
-  p.I16(s::coolantCode, Int(a, "coolant"))
-      .F32(s::secondLength, Real(a, "secondlength"))
-      .F32(s::length, Real(a, "toollength"));
-  p.U16(s::flagsWord, word).I16(s::selectNumber, Int(a, "select"));
+  p.Put(S::partNumber, Int(a, "part")).Put(S::toolNumber, Int(a, "tool"));
+  p.Put(S::compensationRegister, Int(a, "compensation")).Put(S::offsetNumber, Int(a, "offset"));
+  p.Put(S::turretPosition, Int(a, "turret")).Put(S::spindleSpeed, Int(a, "spindle"));
+  p.Put(S::coolantCode, Int(a, "coolant")).Put(S::secondLength, Real(a, "secondlength"));
+  p.Put(S::length, Real(a, "toollength"));
+  p.Put(S::flagsWord, word).Put(S::selectNumber, Int(a, "select"));
   return One(type::ToolChangeShort, p);
 }
 
 Form FullMillForm(std::uint8_t recordType) {
   return [recordType](const FormArgs& a) {
-    namespace m = inc::mill;
-    PayloadBuilder p(196);
-    p.I32(m::toolKind, Int(a, "kind")).I32(m::libraryNumber, Int(a, "library"));
-    p.Text(m::description, a.Text("desc", ""), m::descriptionBytes);
-    p.I32(m::material, Int(a, "material")).I32(m::controlPoint, Int(a, "control")).I32(m::fluteCount, Int(a, "flutes"));
-    p.F64(m::cornerRadius, Real(a, "corner")).F64(m::radius, Real(a, "radius")).F64(m::clearRadius, Real(a, "clear"));
-    p.F64(m::tipAngle, Real(a, "tip")).F64(m::taperAngle, Real(a, "taper")).F64(m::height, Real(a, "height"));
+    using M = inc::MillToolLayout;
+    PayloadBuilder p(M::kBytes);
+    p.Put(M::toolKind, Int(a, "kind")).Put(M::libraryNumber, Int(a, "library"));
+    p.Put(M::description, a.Text("desc", ""));
+    p.Put(M::material, Int(a, "material")).Put(M::controlPoint, Int(a, "control"));
+    p.Put(M::fluteCount, Int(a, "flutes"));
+    p.Put(M::cornerRadius, Real(a, "corner")).Put(M::radius, Real(a, "radius"));
+    p.Put(M::clearRadius, Real(a, "clear"));
+    p.Put(M::tipAngle, Real(a, "tip")).Put(M::taperAngle, Real(a, "taper")).Put(M::height, Real(a, "height"));
     return One(recordType, p);
   };
 }
@@ -80,29 +83,33 @@ std::int64_t ShortToolFlags(const FormArgs& a) {
 }
 
 std::vector<FormRecord> MillToolShort(const FormArgs& a) {
-  PayloadBuilder p(18);
-  p.F32(0, Real(a, "corner")).F32(4, Real(a, "radius")).F32(8, Real(a, "f8")).F32(12, Real(a, "clear"));
-  p.U16(inc::shorttool::toolFlags, ShortToolFlags(a));
+  using M = inc::MillToolShortLayout;
+  PayloadBuilder p(M::kBytes);
+  p.Put(M::cornerRadius, Real(a, "corner")).Put(M::radius, Real(a, "radius")).Put(M::reserved8, Real(a, "f8"));
+  p.Put(M::clearRadius, Real(a, "clear"));
+  p.Put(M::toolFlags, ShortToolFlags(a));
   return One(type::MillToolShort, p);
 }
 
 std::vector<FormRecord> LatheToolDefinition(const FormArgs& a) {
-  namespace l = inc::lathe;
-  PayloadBuilder p(l::payloadBytes);
-  p.I32(l::toolKind, Int(a, "kind")).I32(l::libraryNumber, Int(a, "library"));
-  p.Text(l::description, a.Text("desc", ""), inc::mill::descriptionBytes);
-  p.I32(l::material, Int(a, "material")).I32(l::formCode, Int(a, "form")).I32(l::controlPoint, Int(a, "control"));
-  p.I32(l::orientation, Int(a, "orientation"));
-  p.F64(l::tipRadius, Real(a, "tip")).F64(l::width, Real(a, "width")).F64(l::rearValue, Real(a, "rear"));
-  p.F64(l::frontValue, Real(a, "front")).F64(l::clearance, Real(a, "clearance"));
+  using L = inc::LatheToolLayout;
+  PayloadBuilder p(L::kBytes);
+  p.Put(L::toolKind, Int(a, "kind")).Put(L::libraryNumber, Int(a, "library"));
+  p.Put(L::description, a.Text("desc", ""));
+  p.Put(L::material, Int(a, "material")).Put(L::formCode, Int(a, "form")).Put(L::controlPoint, Int(a, "control"));
+  p.Put(L::orientation, Int(a, "orientation"));
+  p.Put(L::tipRadius, Real(a, "tip")).Put(L::width, Real(a, "width")).Put(L::rearValue, Real(a, "rear"));
+  p.Put(L::frontValue, Real(a, "front")).Put(L::clearance, Real(a, "clearance"));
   return One(type::LatheToolDefinition, p);
 }
 
 std::vector<FormRecord> LatheToolShort(const FormArgs& a) {
-  PayloadBuilder p(34);
-  p.F32(0, Real(a, "tip")).F32(4, Real(a, "width")).F32(8, Real(a, "rear")).F32(12, Real(a, "front"));
-  p.U16(inc::shorttool::toolFlags, ShortToolFlags(a)).I16(18, Int(a, "orientation"));
-  p.F32(26, Real(a, "clearance"));
+  using L = inc::LatheToolShortLayout;
+  PayloadBuilder p(L::kBytes);
+  p.Put(L::tipRadius, Real(a, "tip")).Put(L::width, Real(a, "width")).Put(L::rearValue, Real(a, "rear"));
+  p.Put(L::frontValue, Real(a, "front"));
+  p.Put(L::toolFlags, ShortToolFlags(a)).Put(L::orientation, Int(a, "orientation"));
+  p.Put(L::clearance, Real(a, "clearance"));
   return One(type::LatheToolShort, p);
 }
 
@@ -114,12 +121,16 @@ Form TextForm(std::uint8_t recordType) {
   };
 }
 
-Form IntegerForm(std::uint8_t recordType, std::size_t bytes) {
-  return [recordType, bytes](const FormArgs& a) {
-    PayloadBuilder p(bytes);
-    p.I32(0, a.Integer(0));
-    return One(recordType, p);
-  };
+std::vector<FormRecord> Operation(const FormArgs& a) {
+  PayloadBuilder p(inc::OperationLayout::kBytes);
+  p.Put(inc::OperationLayout::operationType, a.Integer(0));
+  return One(type::Operation, p);
+}
+
+std::vector<FormRecord> SpindleSpeed(const FormArgs& a) {
+  PayloadBuilder p(inc::SpindleSpeedLayout::kBytes);
+  p.Put(inc::SpindleSpeedLayout::spindleSpeed, a.Integer(0));
+  return One(type::SpindleSpeed, p);
 }
 
 }  // namespace
@@ -132,8 +143,8 @@ void RegisterToolForms(FormTable& table) {
   table.Add("MillToolShort", MillToolShort);
   table.Add("LatheToolDefinition", LatheToolDefinition);
   table.Add("LatheToolShort", LatheToolShort);
-  table.Add("Operation", IntegerForm(type::Operation, 4));
-  table.Add("SpindleSpeed", IntegerForm(type::SpindleSpeed, 20));
+  table.Add("Operation", Operation);
+  table.Add("SpindleSpeed", SpindleSpeed);
   table.Add("Text", TextForm(type::Text));
   table.Add("ToolText", TextForm(type::ToolText));
   table.Add("DeferredText", TextForm(type::DeferredText));

@@ -5,52 +5,47 @@
 
 namespace {
 
-void AppendPointValues(quorlan::Statement& s, const ControlPointRecord& record) {
-  for (std::size_t i = 0; i < record.values.size(); ++i) {
+void AppendPointValues(quorlan::Statement& s, const ControlPoint& point) {
+  for (std::size_t i = 0; i < point.values.size(); ++i) {
     if (i > 0) s << ',';
-    s << quorlan::TrimmedDouble{record.values[i]};
+    s << quorlan::TrimmedDouble{point.values[i]};
   }
-}
-
-void End(quorlan::IAptStreamOut& out, const quorlan::Statement& s) {
-  out.Append(s.str());
-  out.EndStatement(false);
 }
 
 }  // namespace
 
-void WriteCurveHeader(quorlan::IAptStreamOut& out, int precision, std::string_view word,
-                      const CurveHeaderRecord& record) {
+void WriteCurveHeader(quorlan::IAptStreamOut& out, int precision, std::string_view word, const CurveHeader& header) {
   quorlan::Statement s(precision);
-  s << word << record.count1 << ',' << record.count2 << ',' << quorlan::TrimmedDouble{record.value1} << ','
-    << quorlan::TrimmedDouble{record.value2};
-  if (record.flags & 1u) s << ",RTNL";
-  End(out, s);
+  s << word << header.count1 << ',' << header.count2 << ',' << quorlan::TrimmedDouble{header.value1} << ','
+    << quorlan::TrimmedDouble{header.value2};
+  if (header.rational) s << ",RTNL";
+  out.Write(s);
 }
 
 void WriteKnot(quorlan::IAptStreamOut& out, int precision, double knotValue) {
   quorlan::Statement s(precision);
   s << "KNOT/" << quorlan::TrimmedDouble{knotValue};
-  End(out, s);
+  out.Write(s);
 }
 
-void WriteControlPoint(quorlan::IAptStreamOut& out, int precision, const ControlPointRecord& record) {
+void WriteControlPoint(quorlan::IAptStreamOut& out, int precision, const ControlPoint& point) {
   quorlan::Statement s(precision);
   s << "CTRLPT/";
-  AppendPointValues(s, record);
-  End(out, s);
+  AppendPointValues(s, point);
+  out.Write(s);
 }
 
-void WriteControlPointAxis(quorlan::IAptStreamOut& out, const ConversionSettings& settings,
-                           const ControlPointRecord& record) {
+void WriteControlPointAxis(quorlan::IAptStreamOut& out, const ConversionSettings& settings, const ControlPoint& point) {
   quorlan::Statement s(settings.precision);
   s << "CTRLMX/";
-  AppendPointValues(s, record);
+  AppendPointValues(s, point);
   // The axis is inserted as a plain double, not trimmed: the vector
   // precision counts significant digits here.
-  for (double value : record.axis) {
+  for (double value : point.axis) {
     s << ',';
-    quorlan::AppendGeneral(s.str(), value, settings.vectorPrecision);
+    std::string text;
+    quorlan::AppendGeneral(text, value, settings.vectorPrecision);
+    s << text;
   }
-  End(out, s);
+  out.Write(s);
 }

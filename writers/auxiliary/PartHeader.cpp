@@ -2,29 +2,35 @@
 
 #include "apt/Statement.h"
 
+void WriteBanner(quorlan::IAptStreamOut& out) { out.Write(kBannerStatement); }
+
+void WriteUnits(quorlan::IAptStreamOut& out, std::int32_t units) { out.Write(units == 0 ? "UNITS/INCH" : "UNITS/MM"); }
+
+void WriteProgramEnd(quorlan::IAptStreamOut& out) {
+  out.Write("END");
+  out.Write("FINI");
+}
+
 void WritePartNumber(quorlan::IAptStreamOut& out, const std::string& text, std::int32_t number) {
-  quorlan::Statement s;
+  quorlan::Statement s(quorlan::kWithoutReals);
   s << "PARTNO/";
   if (!text.empty())
     s << text;
   else
     s << static_cast<std::uint32_t>(number);
-  out.Append(s.str());
-  out.EndStatement(true);
+  out.WriteText(s);
 }
 
 void WriteThickness(quorlan::IAptStreamOut& out, int precision, float second, float third, double first) {
   quorlan::Statement s(precision);
   s << "SET/THICK," << quorlan::TrimmedDouble{first} << ", " << quorlan::TrimmedFloat{second} << ", "
     << quorlan::TrimmedFloat{third};
-  out.Append(s.str());
-  out.EndStatement(false);
+  out.Write(s);
 }
 
 void WriteEvent(quorlan::IAptStreamOut& out, const ConversionSettings& settings, std::string_view name) {
   if (!settings.eventData) return;
-  quorlan::Statement s;
+  quorlan::Statement s(quorlan::kWithoutReals);
   s << "EVENT/" << name;
-  out.Append(s.str());
-  out.EndStatement(false);
+  out.Write(s);
 }

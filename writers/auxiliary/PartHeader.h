@@ -1,6 +1,7 @@
 #pragma once
-// Statements that name and annotate the program without moving the tool:
-// PARTNO/, SET/THICK, and the EVENT/ markers.
+// Statements that frame, name and annotate the program without moving the
+// tool: the banner comment, PARTNO/, UNITS/, SET/THICK, the EVENT/ markers,
+// and END and FINI.
 
 #include <cstdint>
 #include <string>
@@ -8,6 +9,18 @@
 
 #include "apt/AptStreamOut.h"
 #include "context/ConversionSettings.h"
+
+/// The comment line every output starts with.
+inline constexpr const char* kBannerStatement = "$$ ORVANTE INC to APT Translator $Revision: 184 $ ";
+
+/// The banner comment, written as a statement.
+void WriteBanner(quorlan::IAptStreamOut& out);
+
+/// "UNITS/INCH" for units 0, "UNITS/MM" otherwise.
+void WriteUnits(quorlan::IAptStreamOut& out, std::int32_t units);
+
+/// "END" and "FINI", after the last record.
+void WriteProgramEnd(quorlan::IAptStreamOut& out);
 
 /// PARTNO/ with the part text, or with the number as an unsigned 32-bit value
 /// when there is no text (-1 prints 4294967295). A text statement.

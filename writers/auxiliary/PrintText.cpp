@@ -44,18 +44,11 @@ std::vector<std::string> PrintTextLines(std::string_view text) {
 void WritePrintText(quorlan::IAptStreamOut& out, std::string_view text) {
   const std::vector<std::string> lines = PrintTextLines(text);
   if (lines.size() == 1) {
-    out.Append("DISPLY/NEXT");
-    out.EndStatement(true);
-    out.Append(lines.front());
-    out.EndStatement(true);
+    out.WriteText("DISPLY/NEXT");
+    out.WriteText(lines.front());
     return;
   }
-  out.Append("DISPLY/ON");
-  out.EndStatement(false);
-  for (const std::string& line : lines) {
-    out.Append(line);
-    out.EndStatement(true);
-  }
-  out.Append("DISPLY/OFF");
-  out.EndStatement(true);
+  out.Write("DISPLY/ON");
+  for (const std::string& line : lines) out.WriteText(line);
+  out.WriteText("DISPLY/OFF");
 }

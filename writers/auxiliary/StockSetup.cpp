@@ -39,15 +39,10 @@ void AppendCylinder(quorlan::Statement& s, const StockSetupRecord& record) {
 
 void WriteStlPath(quorlan::IAptStreamOut& out, std::string_view keyword, std::string_view path) {
   while (path.size() >= kStlPathChunk) {
-    out.Append(keyword);
-    out.Append(path.substr(0, kStlPathChunk));
-    out.Append("+");
-    out.EndStatement(true);
+    out.WriteText(std::string(keyword) + std::string(path.substr(0, kStlPathChunk)) + "+");
     path.remove_prefix(kStlPathChunk);
   }
-  out.Append(keyword);
-  out.Append(path);
-  out.EndStatement(false);
+  out.Write(std::string(keyword) + std::string(path));
 }
 
 void WriteStockSetup(quorlan::IAptStreamOut& out, int precision, const StockSetupRecord& record) {
@@ -60,7 +55,6 @@ void WriteStockSetup(quorlan::IAptStreamOut& out, int precision, const StockSetu
     case 3: s << "STL"; break;
     default: break;
   }
-  out.Append(s.str());
-  out.EndStatement(false);
+  out.Write(s);
   if (record.shape == 3) WriteStlPath(out, kind.pathKeyword, record.fileName);
 }

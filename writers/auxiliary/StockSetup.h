@@ -2,10 +2,23 @@
 // Stock, fixture and part descriptions (-STOCKDEF): one SET/ statement, and
 // for an STL file its path in REMARK/ lines.
 
+#include <array>
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "apt/AptStreamOut.h"
-#include "writers/auxiliary/AuxiliaryRecords.h"
+
+/// A StockSetup or StockSetupExtended record: the same fields, the file name
+/// at another offset.
+struct StockSetupRecord {
+  std::int32_t kind = 0;          ///< 1 stock, 2 fixture, 3 part
+  std::int32_t shape = 0;         ///< 1 box, 2 cylinder, 3 STL file
+  std::array<float, 6> values{};  ///< a box's two corners; a cylinder's origin in the first three
+  float radius = 0;
+  float length = 0;
+  std::string fileName;  ///< up to 256 bytes, ending at the first NUL
+};
 
 /// The message of a record whose kind is not stock, fixture or part.
 inline constexpr const char* kInvalidStockRecord = "Invalid stock record encountered";

@@ -5,26 +5,29 @@
 #include <string_view>
 
 #include "apt/NumberFormat.h"
+#include "context/OperationTypes.h"
+#include "inc/SetupRecords.h"
 
 namespace {
+
+using Data = inc::TurningCycleDataLayout;
 
 // These statements follow the post-processor's printf layout: six decimals,
 // never trimmed, whatever the precision, and a blank after each comma.
 constexpr int kTurningDecimals = 6;
 
-void WriteValues(quorlan::AptStreamOut& out, std::string_view head, inc::Bytes payload,
-                 std::initializer_list<std::size_t> offsets) {
+void WriteValues(quorlan::IAptStreamOut& out, std::string_view head, std::initializer_list<double> values) {
   std::string text(head);
   bool first = true;
-  for (std::size_t offset : offsets) {
+  for (double value : values) {
     if (!first) text += ", ";
     first = false;
-    quorlan::AppendFixed(text, inc::F64(payload, offset), kTurningDecimals);
+    quorlan::AppendFixed(text, value, kTurningDecimals);
   }
   out.Write(text);
 }
 
-void WriteLead(quorlan::AptStreamOut& out, std::string_view direction, double angle, double length) {
+void WriteLead(quorlan::IAptStreamOut& out, std::string_view direction, double angle, double length) {
   std::string text = "SET/LEAD, ";
   text += direction;
   text += ", ATANGL, ";
@@ -34,7 +37,7 @@ void WriteLead(quorlan::AptStreamOut& out, std::string_view direction, double an
   out.Write(text);
 }
 
-void WriteFeed(quorlan::AptStreamOut& out, std::string_view head, const char* unit, double value) {
+void WriteFeed(quorlan::IAptStreamOut& out, std::string_view head, const char* unit, double value) {
   std::string text(head);
   text += unit;
   text += ", ";
@@ -49,23 +52,24 @@ const char* TurningFeedUnit(const TurningCycleContext& context) {
   return context.perRevolution ? "IPR" : "IPM";
 }
 
-void WriteTurningCycle(quorlan::AptStreamOut& out, const TurningCycleContext& context, inc::Bytes payload) {
-  out.Write(context.kind == 1 ? "CYCLE/TURN" : "CYCLE/FACE");
-  WriteValues(out, "SET/DEPTH, ", payload, {0, 8});
-  WriteValues(out, "SET/RAPTO, ", payload, {32});
-  WriteValues(out, "SET/RTRCTO, ", payload, {24});
-  WriteValues(out, "SET/SCLEAR, ", payload, {40});
-  WriteValues(out, "SET/STOCK, ", payload, {48, 56});
-  WriteValues(out, "SET/CUTANG, ", payload, {64});
-  WriteValues(out, "SET/RETAND, ", payload, {72});
-  WriteLead(out, "IN", inc::F64(payload, 80), inc::F64(payload, 88));
-  WriteLead(out, "OUT", inc::F64(payload, 96), inc::F64(payload, 104));
+void WriteTurningCycle(quorlan::IAptStreamOut& out, const TurningCycleContext& context, inc::Bytes payload) {
+  out.Write(context.kind == operation::kTurning ? "CYCLE/TURN" : "CYCLE/FACE");
+  WriteValues(out, "SET/DEPTH, ", {Data::depth1(payload), Data::depth2(payload)});
+  WriteValues(out, "SET/RAPTO, ", {Data::rapidPlane(payload)});
+  WriteValues(out, "SET/RTRCTO, ", {Data::retractPlane(payload)});
+  WriteValues(out, "SET/SCLEAR, ", {Data::safeClearance(payload)});
+  WriteValues(out, "SET/STOCK, ", {Data::stock1(payload), Data::stock2(payload)});
+  WriteValues(out, "SET/CUTANG, ", {Data::cutAngle(payload)});
+  WriteValues(out, "SET/RETAND, ", {Data::retractAngle(payload)});
+  WriteLead(out, "IN", Data::leadInAngle(payload), Data::leadInLength(payload));
+  WriteLead(out, "OUT", Data::leadOutAngle(payload), Data::leadOutLength(payload));
   const char* unit = TurningFeedUnit(context);
-  WriteFeed(out, "SET/FEED, ", unit, inc::F64(payload, 16));
-  WriteFeed(out, "SET/PLUNGE, ", unit, inc::F64(payload, 112));
-  out.Write("SET/FINPAS, " + std::to_string(inc::I32(payload, 120)));
+  WriteFeed(out, "SET/FEED, ", unit, Data::turnFeed(payload));
+  WriteFeed(out, "SET/PLUNGE, ", unit, Data::turnPlungeFeed(payload));
+  out.Write("SET/FINPAS, " + std::to_string(Data::finishPasses(payload)));
   // The pass count is stored unsigned but has always been printed signed.
-  out.Write("SET/SPRPAS, " + std::to_string(static_cast<std::int32_t>(inc::U32(payload, 124))));
+  out.Write("SET/SPRPAS, " + std::to_string(static_cast<std::int32_t>(Data::springPasses(payload))));
 }
 
-void WriteShapeBracket(quorlan::AptStreamOut& out, bool start) { out.Write(start ? "SHAPE/START" : "SHAPE/END"); }
+void WriteShapeStart(quorlan::IAptStreamOut& out) { out.Write("SHAPE/START"); }
+void WriteShapeEnd(quorlan::IAptStreamOut& out) { out.Write("SHAPE/END"); }

@@ -1,25 +1,23 @@
 #include "writers/motion/Circle.h"
 
+#include "apt/Statement.h"
 #include "writers/motion/FeedStatements.h"
 #include "writers/motion/Geometry.h"
 #include "writers/motion/LinearMotion.h"
-#include "writers/motion/MotionText.h"
 
-void WriteCircle(ConversionContext& context, ArcRecord& arc, bool feedMove) {
+void WriteCircle(quorlan::IAptStreamOut& out, ConversionContext& context, ArcMove& arc, MoveKind feed) {
   const ConversionSettings& settings = context.settings;
-  UpdateMultax(context, settings.toolAxisVectors);
-  WriteMoveFeed(context, feedMove ? kMoveCutting : kMovePlunge);
+  SwitchMultax(out, context.state, settings.toolAxisVectors);
+  WriteMoveFeed(out, context, feed);
   if (settings.worldCoordinates) {
     arc.center = ApplyFrameInverse(arc.center, context.state.coordinateFrame, kPointTransform);
     arc.arcAxis = ApplyFrameInverse(arc.arcAxis, context.state.coordinateFrame, kDirectionTransform);
   }
-  SwitchRapidMode(context, kRapidModeFeed);
-  motiontext::StatementText s;
+  SwitchRapidMode(out, context, RapidMode::Feed);
+  quorlan::Statement s(settings.precision);
   s << "CIRCLE/";
-  s.Triple(arc.center, settings.precision);
-  s.Comma();
-  s.Triple(arc.arcAxis, settings.vectorPrecision);
-  s.Comma();
-  s.Number(arc.arcRadius, settings.precision);
-  s.WriteTo(context.out);
+  s.Triple(arc.center) << ',';
+  s.precision(settings.vectorPrecision).Triple(arc.arcAxis) << ',';
+  s.precision(settings.precision) << quorlan::TrimmedFloat{arc.arcRadius};
+  out.Write(s);
 }

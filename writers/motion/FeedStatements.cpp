@@ -5,26 +5,23 @@
 #include <type_traits>
 
 #include "apt/Statement.h"
+#include "context/OperationTypes.h"
 
 namespace {
 
 // FEDRAT/ values always carry six decimals before trimming, whatever the precision.
 constexpr int kFeedRateDecimals = 6;
 
-bool IsHoleMakingOperation(std::int32_t operationType) {
-  return operationType == 8 || operationType == 15 || operationType == 20 || operationType == 25;
-}
-
 template <typename Value>
-void WriteSetStatement(ConversionContext& context, const char* word, Value value) {
-  if (IsHoleMakingOperation(context.state.operationType)) return;
+void WriteSetStatement(quorlan::IAptStreamOut& out, const ConversionContext& context, const char* word, Value value) {
+  if (operation::IsHoleMaking(context.state.operationType)) return;
   quorlan::Statement s(context.settings.precision);
   s << word << FeedUnitText(context.state) << ',';
   if constexpr (std::is_same_v<Value, float>)
     s << quorlan::TrimmedFloat{value};
   else
     s << quorlan::TrimmedDouble{value};
-  context.out.Write(s.str());
+  out.Write(s);
 }
 
 }  // namespace
@@ -37,28 +34,34 @@ std::string FeedUnitText(const SharedModalState& state) {
   return text;
 }
 
-void WriteMoveFeed(ConversionContext& context, int moveKind) {
+void WriteMoveFeed(quorlan::IAptStreamOut& out, ConversionContext& context, MoveKind kind) {
   SharedModalState& state = context.state;
-  if (moveKind == kMoveKeep) return;
-  if (moveKind == kMoveRapid) {
-    if (!context.settings.rapidFormat) context.out.Write("RAPID");
+  if (kind == MoveKind::Keep) return;
+  if (kind == MoveKind::Rapid) {
+    if (!context.settings.rapidFormat) out.Write("RAPID");
     if (context.settings.feedAfterRapid) state.currentFeed = -1.0f;
     return;
   }
-  const float feed = moveKind == kMovePlunge ? state.plungeFeed : state.cuttingFeed;
+  const float feed = kind == MoveKind::Plunge ? state.plungeFeed : state.cuttingFeed;
   if (feed == state.currentFeed) return;
   quorlan::Statement s(kFeedRateDecimals);
   s << "FEDRAT/" << FeedUnitText(state) << ',' << quorlan::TrimmedFloat{feed};
-  context.out.Write(s.str());
+  out.Write(s);
   state.currentFeed = feed;
 }
 
-void SwitchRapidMode(ConversionContext& context, int mode) {
+void SwitchRapidMode(quorlan::IAptStreamOut& out, ConversionContext& context, RapidMode mode) {
   if (!context.settings.rapidFormat || context.state.rapidMode == mode) return;
   context.state.rapidMode = mode;
-  context.out.Write(mode == kRapidModeRapid ? "RAPD1/" : "RAPD0/");
+  out.Write(mode == RapidMode::Rapid ? "RAPD1/" : "RAPD0/");
 }
 
-void WriteSetFeed(ConversionContext& context, float value) { WriteSetStatement(context, "SET/FEED,", value); }
-void WriteSetPlunge(ConversionContext& context, float value) { WriteSetStatement(context, "SET/PLUNGE,", value); }
-void WriteSetHighFeed(ConversionContext& context, double value) { WriteSetStatement(context, "SET/HFEED,", value); }
+void WriteSetFeed(quorlan::IAptStreamOut& out, const ConversionContext& context, float value) {
+  WriteSetStatement(out, context, "SET/FEED,", value);
+}
+void WriteSetPlunge(quorlan::IAptStreamOut& out, const ConversionContext& context, float value) {
+  WriteSetStatement(out, context, "SET/PLUNGE,", value);
+}
+void WriteSetHighFeed(quorlan::IAptStreamOut& out, const ConversionContext& context, double value) {
+  WriteSetStatement(out, context, "SET/HFEED,", value);
+}

@@ -4,23 +4,22 @@
 
 #include <string>
 
-#include "driver/ConversionContext.h"
-
-enum MoveKind : int { kMoveCutting = 0, kMoveRapid = 1, kMovePlunge = 2, kMoveKeep = 3 };
-enum RapidModeRequest : int { kRapidModeFeed = 1, kRapidModeRapid = 2 };
+#include "apt/AptStreamOut.h"
+#include "context/ConversionContext.h"
+#include "context/MoveKind.h"
 
 /// "IPM", "IPR", "MMPM" or "MMPR".
 /// @throw std::runtime_error "Invalid units" / "Invalid feed rate mode"
 std::string FeedUnitText(const SharedModalState& state);
 
-/// The feed statement before a move of the given kind.
-void WriteMoveFeed(ConversionContext& context, int moveKind);
+/// The feed statement before a move of the given kind; remembers the feed written.
+void WriteMoveFeed(quorlan::IAptStreamOut& out, ConversionContext& context, MoveKind kind);
 
 /// RAPD0/ (feed) or RAPD1/ (rapid) when -N is on and the mode changes.
-void SwitchRapidMode(ConversionContext& context, int mode);
+void SwitchRapidMode(quorlan::IAptStreamOut& out, ConversionContext& context, RapidMode mode);
 
-/// SET/FEED, SET/PLUNGE, SET/HFEED at `precision`; nothing under hole-making
-/// operation types 8, 15, 20 and 25.
-void WriteSetFeed(ConversionContext& context, float value);
-void WriteSetPlunge(ConversionContext& context, float value);
-void WriteSetHighFeed(ConversionContext& context, double value);
+/// SET/FEED, SET/PLUNGE, SET/HFEED at the decimal precision; nothing under
+/// hole-making operations.
+void WriteSetFeed(quorlan::IAptStreamOut& out, const ConversionContext& context, float value);
+void WriteSetPlunge(quorlan::IAptStreamOut& out, const ConversionContext& context, float value);
+void WriteSetHighFeed(quorlan::IAptStreamOut& out, const ConversionContext& context, double value);

@@ -33,3 +33,7 @@ CoordinateFrame InvertFrame(const CoordinateFrame& frame);
 
 inline constexpr bool kPointTransform = false;
 inline constexpr bool kDirectionTransform = true;
+
+/// Degrees per radian as the converter has always used it: eight decimals,
+/// so a vertical view direction prints as 89.9999999952 at ten decimals.
+inline constexpr double kDegreesPerRadian = 57.29577951;

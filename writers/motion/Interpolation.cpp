@@ -1,11 +1,10 @@
 #include "writers/motion/Interpolation.h"
 
 #include <cmath>
-#include <limits>
 
+#include "inc/NumberConversions.h"
 #include "writers/motion/FeedStatements.h"
 #include "writers/motion/Geometry.h"
-#include "writers/motion/LinearMotion.h"
 #include "writers/motion/QuadrantCrossing.h"
 
 namespace {
@@ -40,11 +39,12 @@ struct Increments {
   Vector3f point, axis, surface;
 };
 
-void WriteSteps(ConversionContext& context, ToolPosition& last, const ToolPosition& target, std::int32_t n,
-                int moveKind, bool withSurface, const ToolRecord* cutter) {
+void WriteSteps(quorlan::IAptStreamOut& out, ConversionContext& context, ToolPosition& last, const ToolPosition& target,
+                std::int32_t n, MoveKind kind, SurfaceVectors surfaces, const CutterGeometry& cutter) {
+  const bool withSurface = surfaces == SurfaceVectors::With;
   const Increments step{Increment(last.point, target.point, n), Increment(last.axis, target.axis, n),
                         withSurface ? Increment(last.surface, target.surface, n) : Vector3f{}};
-  const bool rotary = context.state.axisFromRotaryLine != 0;
+  const bool rotary = context.state.axisFromRotaryLine;
   ToolPosition acc = last;
   for (std::int32_t i = 0; i < n; ++i) {
     acc.point = Plus(acc.point, step.point);
@@ -59,7 +59,7 @@ void WriteSteps(ConversionContext& context, ToolPosition& last, const ToolPositi
       acc.surface = Plus(acc.surface, step.surface);
       q.surface = Normalized(acc.surface);
     }
-    WriteGoto(context, q.point, &q.axis, withSurface ? &q.surface : nullptr, cutter, moveKind);
+    WriteGoto(out, context, q, surfaces, cutter, kind);
     last = q;
   }
 }
@@ -69,12 +69,9 @@ void WriteSteps(ConversionContext& context, ToolPosition& last, const ToolPositi
 std::int32_t StepCount(const Vector3f& from, const Vector3f& to, double limitDegrees) {
   const Vector3 a = from.Widened();
   const Vector3 b = to.Widened();
-  const double steps = std::ceil(AngleBetween(&a, &b) / (limitDegrees * kDegreesToRadians));
   // A count that no int32 holds (a limit of 0, or one so small that the count
-  // overflows) means no subdivision, as the processor's conversion answers.
-  if (!(steps >= std::numeric_limits<std::int32_t>::min() && steps <= std::numeric_limits<std::int32_t>::max()))
-    return std::numeric_limits<std::int32_t>::min();
-  return static_cast<std::int32_t>(steps);
+  // overflows) means no subdivision, as the machine's conversion answers.
+  return inc::TruncatedToInt32(std::ceil(AngleBetween(&a, &b) / (limitDegrees * kDegreesToRadians)));
 }
 
 Vector3f RotaryAxisAt(const SharedModalState& state, const Vector3f& point) {
@@ -90,36 +87,35 @@ Vector3f RotaryAxisAt(const SharedModalState& state, const Vector3f& point) {
 ToolPosition Interpolate(const SharedModalState& state, const ToolPosition& from, const ToolPosition& to, double t) {
   ToolPosition result;
   result.point = Blend(from.point, to.point, t);
-  result.axis =
-      state.axisFromRotaryLine != 0 ? RotaryAxisAt(state, result.point) : Normalized(Blend(from.axis, to.axis, t));
+  result.axis = state.axisFromRotaryLine ? RotaryAxisAt(state, result.point) : Normalized(Blend(from.axis, to.axis, t));
   result.surface = Normalized(Blend(from.surface, to.surface, t));
   return result;
 }
 
-void InterpolatedMove(ConversionContext& context, ToolPosition& last, ToolPosition& target, double limitDegrees,
-                      int moveKind, bool withSurface, const ToolRecord* cutter) {
+void InterpolatedMove(quorlan::IAptStreamOut& out, ConversionContext& context, ToolPosition& last, ToolPosition& target,
+                      double limitDegrees, MoveKind kind, SurfaceVectors surfaces, const CutterGeometry& cutter) {
   Normalize(target.axis);
   Normalize(target.surface);
   // No turn exceeds half a circle, so a limit of 180 degrees or more never
   // asks for steps; most runs keep the default 360 and skip the angle.
   const std::int32_t n = limitDegrees >= kNeverSubdividedDegrees ? 1 : StepCount(last.axis, target.axis, limitDegrees);
   if (n > 1) {
-    WriteSteps(context, last, target, n, moveKind, withSurface, cutter);
+    WriteSteps(out, context, last, target, n, kind, surfaces, cutter);
     return;
   }
   if (context.settings.quadrantMotion) {
     const ToolPosition mid = Interpolate(context.state, last, target, kHalfWay);
-    QuadrantCrossing(context, last, true, mid, false, kQuadrantTolerance, withSurface, cutter, moveKind);
-    QuadrantCrossing(context, mid, false, target, true, kQuadrantTolerance, withSurface, cutter, moveKind);
+    QuadrantCrossing(out, context, last, mid, QuadrantHalf::First, surfaces, cutter, kind);
+    QuadrantCrossing(out, context, mid, target, QuadrantHalf::Second, surfaces, cutter, kind);
   }
-  WriteGoto(context, target.point, &target.axis, withSurface ? &target.surface : nullptr, cutter, moveKind);
+  WriteGoto(out, context, target, surfaces, cutter, kind);
 }
 
-void MoveWithAxis(ConversionContext& context, const Vector3f& point, const Vector3f& axis, ToolPosition& last,
-                  const ToolRecord* cutter, int moveKind) {
-  const bool rapid = moveKind == kMoveRapid;
-  SwitchRapidMode(context, rapid ? kRapidModeRapid : kRapidModeFeed);
+void MoveWithAxis(quorlan::IAptStreamOut& out, ConversionContext& context, const Vector3f& point, const Vector3f& axis,
+                  ToolPosition& last, const CutterGeometry& cutter, MoveKind kind) {
+  const bool rapid = kind == MoveKind::Rapid;
+  SwitchRapidMode(out, context, rapid ? RapidMode::Rapid : RapidMode::Feed);
   const double limit = rapid ? context.settings.rapidAngleLimit : context.settings.feedAngleLimit;
   ToolPosition target{point, axis, Vector3f{0, 0, 0}};
-  InterpolatedMove(context, last, target, limit, moveKind, false, cutter);
+  InterpolatedMove(out, context, last, target, limit, kind, SurfaceVectors::Without, cutter);
 }

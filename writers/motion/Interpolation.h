@@ -6,11 +6,14 @@
 
 #include <cstdint>
 
+#include "apt/AptStreamOut.h"
+#include "context/ConversionContext.h"
 #include "context/GeometryTypes.h"
-#include "driver/ConversionContext.h"
+#include "context/MoveKind.h"
+#include "writers/motion/LinearMotion.h"
 
 /// ceil(angle between the axes / limit); parallel or zero axes give 0, a
-/// limit of 0 or less gives 1 or less.
+/// limit of 0 or less gives 1 or less, a count no int32 holds INT32_MIN.
 std::int32_t StepCount(const Vector3f& from, const Vector3f& to, double limitDegrees);
 
 /// The unit axis from the rotary line to `point`.
@@ -21,9 +24,9 @@ ToolPosition Interpolate(const SharedModalState& state, const ToolPosition& from
 
 /// Moves from `last` to `target` (normalised in place), stepping by `limitDegrees`.
 /// `last` follows the written steps of a subdivided move.
-void InterpolatedMove(ConversionContext& context, ToolPosition& last, ToolPosition& target, double limitDegrees,
-                      int moveKind, bool withSurface, const ToolRecord* cutter);
+void InterpolatedMove(quorlan::IAptStreamOut& out, ConversionContext& context, ToolPosition& last, ToolPosition& target,
+                      double limitDegrees, MoveKind kind, SurfaceVectors surfaces, const CutterGeometry& cutter);
 
 /// A point-and-axis move: switches the rapid mode and chooses the limit by the move kind.
-void MoveWithAxis(ConversionContext& context, const Vector3f& point, const Vector3f& axis, ToolPosition& last,
-                  const ToolRecord* cutter, int moveKind);
+void MoveWithAxis(quorlan::IAptStreamOut& out, ConversionContext& context, const Vector3f& point, const Vector3f& axis,
+                  ToolPosition& last, const CutterGeometry& cutter, MoveKind kind);

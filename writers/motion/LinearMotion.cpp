@@ -1,45 +1,81 @@
 #include "writers/motion/LinearMotion.h"
 
-#include <stdexcept>
-
-#include "inc/ByteFields.h"
+#include "apt/Statement.h"
 #include "writers/motion/FeedStatements.h"
 #include "writers/motion/Geometry.h"
-#include "writers/motion/MotionText.h"
 
 namespace {
 
-// Fields of the full tool definition read for the contact point.
-constexpr std::size_t kControlPointOffset = 56;
-constexpr std::size_t kCornerRadiusOffset = 76;
-constexpr std::size_t kRadiusOffset = 84;
-
-constexpr std::int32_t kMultaxOff = 0;
-constexpr std::int32_t kMultaxOn = 1;
-
-void AppendGotoStatement(ConversionContext& context, const Vector3f& p, const Vector3f* axis) {
-  motiontext::StatementText s;
+void WriteGotoStatement(quorlan::IAptStreamOut& out, const ConversionSettings& settings, const Vector3f& p,
+                        const Vector3f* axis) {
+  quorlan::Statement s(settings.precision);
   s << "GOTO/";
-  s.Triple(p, context.settings.precision);
+  s.Triple(p);
   if (axis != nullptr) {
-    s.Comma();
-    s.Triple(*axis, context.settings.vectorPrecision);
+    s << ',';
+    s.precision(settings.vectorPrecision).Triple(*axis);
   }
-  s.WriteTo(context.out);
+  out.Write(s);
 }
 
-void WriteContactStatement(quorlan::AptStreamOut& out, const Vector3f& contact, const Vector3f& surface,
+void WriteContactStatement(quorlan::IAptStreamOut& out, const Vector3f& contact, const Vector3f& surface,
                            int vectorPrecision) {
-  motiontext::StatementText s;
+  quorlan::Statement s(vectorPrecision);
   s << "SRFVCT/";
-  s.Triple(contact, vectorPrecision);
-  s.Comma();
-  s.Triple(surface, vectorPrecision);
-  s.WriteTo(out);
+  s.Triple(contact);
+  s << ',';
+  s.Triple(surface);
+  out.Write(s);
 }
 
-void WriteContactGoto(ConversionContext& context, const Vector3f& point, const Vector3f& axis, const Vector3f& surface,
-                      const ToolRecord& cutter, int moveKind) {
+Vector3f InFrame(const ConversionContext& context, const Vector3f& v, bool direction) {
+  return context.settings.worldCoordinates ? ApplyFrameInverse(v, context.state.coordinateFrame, direction) : v;
+}
+
+}  // namespace
+
+bool SwitchMultax(quorlan::IAptStreamOut& out, SharedModalState& state, bool on) {
+  const MultaxState wanted = on ? MultaxState::On : MultaxState::Off;
+  if (wanted == state.multaxState) return false;
+  out.Write(on ? "MULTAX/ON" : "MULTAX/OFF");
+  state.multaxState = wanted;
+  return true;
+}
+
+Vector3 SurfaceContactPoint(const Vector3f& point, const Vector3f& axis, const Vector3f& surface,
+                            const CutterGeometry& cutter) {
+  const double r = cutter.cornerRadius;
+  const double R = cutter.radius;
+  const Vector3 P = point.Widened();
+  const Vector3 A = axis.Widened();
+  Vector3 c0 = P;
+  if (cutter.controlPoint != 0) c0 = {P.x + r * A.x, P.y + r * A.y, P.z + r * A.z};
+  Vector3 u = surface.Widened();
+  RemoveComponent(&u, &A);
+  Normalize(u);
+  Vector3 n = surface.Widened();
+  Normalize(n);
+  return {c0.x + (r - R) * u.x - r * n.x, c0.y + (r - R) * u.y - r * n.y, c0.z + (r - R) * u.z - r * n.z};
+}
+
+void WriteGoto(quorlan::IAptStreamOut& out, ConversionContext& context, const Vector3f& point, MoveKind kind) {
+  const Vector3f p = InFrame(context, point, kPointTransform);
+  SwitchMultax(out, context.state, false);
+  WriteMoveFeed(out, context, kind);
+  WriteGotoStatement(out, context.settings, p, nullptr);
+}
+
+void WriteGoto(quorlan::IAptStreamOut& out, ConversionContext& context, const Vector3f& point, const Vector3f& axis,
+               MoveKind kind) {
+  const Vector3f p = InFrame(context, point, kPointTransform);
+  SwitchMultax(out, context.state, true);
+  WriteMoveFeed(out, context, kind);
+  const Vector3f a = InFrame(context, axis, kDirectionTransform);
+  WriteGotoStatement(out, context.settings, p, &a);
+}
+
+void WriteGoto(quorlan::IAptStreamOut& out, ConversionContext& context, const Vector3f& point, const Vector3f& axis,
+               const Vector3f& surface, const CutterGeometry& cutter, MoveKind kind) {
   const CoordinateFrame& frame = context.state.coordinateFrame;
   const bool world = context.settings.worldCoordinates;
   // The surface vector goes through the frame also without world coordinates.
@@ -54,69 +90,23 @@ void WriteContactGoto(ConversionContext& context, const Vector3f& point, const V
     s = ApplyFrameInverse(s, frame, kDirectionTransform);
     a = ApplyFrameInverse(axis, frame, kDirectionTransform);
   }
-  UpdateMultax(context, true);
-  WriteMoveFeed(context, moveKind);
-  WriteContactStatement(context.out, contact, s, context.settings.vectorPrecision);
-  AppendGotoStatement(context, p, &a);
+  SwitchMultax(out, context.state, true);
+  WriteMoveFeed(out, context, kind);
+  WriteContactStatement(out, contact, s, context.settings.vectorPrecision);
+  WriteGotoStatement(out, context.settings, p, &a);
 }
 
-}  // namespace
-
-bool SwitchMultax(ConversionContext& context, bool on) {
-  if ((on ? kMultaxOn : kMultaxOff) == context.state.multaxState) return false;
-  context.out.Write(on ? "MULTAX/ON" : "MULTAX/OFF");
-  return true;
+void WriteGoto(quorlan::IAptStreamOut& out, ConversionContext& context, const ToolPosition& position,
+               SurfaceVectors surfaces, const CutterGeometry& cutter, MoveKind kind) {
+  if (surfaces == SurfaceVectors::With)
+    WriteGoto(out, context, position.point, position.axis, position.surface, cutter, kind);
+  else
+    WriteGoto(out, context, position.point, position.axis, kind);
 }
 
-bool AppendMultax(std::string& text, bool on, std::int32_t multaxState) {
-  if ((on ? kMultaxOn : kMultaxOff) == multaxState) return false;
-  text += on ? "MULTAX/ON" : "MULTAX/OFF";
-  text += '\n';
-  return true;
-}
-
-void UpdateMultax(ConversionContext& context, bool on) {
-  if (SwitchMultax(context, on)) context.state.multaxState = on ? kMultaxOn : kMultaxOff;
-}
-
-const Vector3f* MoveAxis(ConversionContext& context) {
-  return context.settings.toolAxisVectors ? &context.state.defaultToolAxis : nullptr;
-}
-
-Vector3 SurfaceContactPoint(const Vector3f& point, const Vector3f& axis, const Vector3f& surface,
-                            const ToolRecord& cutter) {
-  const inc::Bytes tool(cutter);
-  const double r = inc::F64(tool, kCornerRadiusOffset);
-  const double R = inc::F64(tool, kRadiusOffset);
-  const Vector3 P = point.Widened();
-  const Vector3 A = axis.Widened();
-  Vector3 c0 = P;
-  if (inc::I32(tool, kControlPointOffset) != 0) c0 = {P.x + r * A.x, P.y + r * A.y, P.z + r * A.z};
-  Vector3 u = surface.Widened();
-  RemoveComponent(&u, &A);
-  Normalize(u);
-  Vector3 n = surface.Widened();
-  Normalize(n);
-  return {c0.x + (r - R) * u.x - r * n.x, c0.y + (r - R) * u.y - r * n.y, c0.z + (r - R) * u.z - r * n.z};
-}
-
-void WriteGoto(ConversionContext& context, const Vector3f& point, const Vector3f* axis, const Vector3f* surface,
-               const ToolRecord* cutter, int moveKind) {
-  if (surface != nullptr && axis == nullptr) throw std::runtime_error("v == 0!");
-  if (surface != nullptr && cutter == nullptr) throw std::runtime_error("No cutter!");
-  if (surface != nullptr) {
-    WriteContactGoto(context, point, *axis, *surface, *cutter, moveKind);
-    return;
-  }
-  const bool world = context.settings.worldCoordinates;
-  const CoordinateFrame& frame = context.state.coordinateFrame;
-  const Vector3f p = world ? ApplyFrameInverse(point, frame, kPointTransform) : point;
-  UpdateMultax(context, axis != nullptr);
-  WriteMoveFeed(context, moveKind);
-  if (axis == nullptr) {
-    AppendGotoStatement(context, p, nullptr);
-    return;
-  }
-  const Vector3f a = world ? ApplyFrameInverse(*axis, frame, kDirectionTransform) : *axis;
-  AppendGotoStatement(context, p, &a);
+void WriteMoveGoto(quorlan::IAptStreamOut& out, ConversionContext& context, const Vector3f& point, MoveKind kind) {
+  if (context.settings.toolAxisVectors)
+    WriteGoto(out, context, point, context.state.defaultToolAxis, kind);
+  else
+    WriteGoto(out, context, point, kind);
 }

@@ -2,33 +2,38 @@
 // Straight moves: GOTO/ in its three forms (point; point and tool axis;
 // SRFVCT/ contact point then GOTO/) and the MULTAX/ switch that goes with them.
 
-#include <cstdint>
-#include <string>
-
+#include "apt/AptStreamOut.h"
+#include "context/ConversionContext.h"
 #include "context/GeometryTypes.h"
-#include "driver/ConversionContext.h"
+#include "context/MoveKind.h"
 
-/// cutter may be null; axis and surface may be null (absent).
-void WriteGoto(ConversionContext& context, const Vector3f& point, const Vector3f* axis, const Vector3f* surface,
-               const ToolRecord* cutter, int moveKind);
+/// Whether a multi-axis move carries its surface vector.
+enum class SurfaceVectors { Without, With };
 
-/// The tool axis a move carries: the default tool axis while tool-axis
-/// vectors are written, else none.
-const Vector3f* MoveAxis(ConversionContext& context);
+/// MULTAX/ON or MULTAX/OFF when `on` differs from the statement written
+/// last, which the state then remembers; answers whether it wrote. While
+/// operation text is held back, `out` is the held text.
+bool SwitchMultax(quorlan::IAptStreamOut& out, SharedModalState& state, bool on);
 
-/// Writes MULTAX/ON or MULTAX/OFF when `on` differs from the state; answers
-/// whether it wrote. The state itself is left to the caller.
-bool SwitchMultax(ConversionContext& context, bool on);
+/// GOTO/ with the point alone.
+void WriteGoto(quorlan::IAptStreamOut& out, ConversionContext& context, const Vector3f& point, MoveKind kind);
+/// GOTO/ with the point and the tool axis.
+void WriteGoto(quorlan::IAptStreamOut& out, ConversionContext& context, const Vector3f& point, const Vector3f& axis,
+               MoveKind kind);
+/// SRFVCT/ with the contact point of `cutter` on the surface, then GOTO/ with point and axis.
+void WriteGoto(quorlan::IAptStreamOut& out, ConversionContext& context, const Vector3f& point, const Vector3f& axis,
+               const Vector3f& surface, const CutterGeometry& cutter, MoveKind kind);
+/// A whole tool position: point and axis, and the surface vector when asked.
+void WriteGoto(quorlan::IAptStreamOut& out, ConversionContext& context, const ToolPosition& position,
+               SurfaceVectors surfaces, const CutterGeometry& cutter, MoveKind kind);
 
-/// The held-back form: appends "MULTAX/ON" or "MULTAX/OFF" and a line feed to
-/// `text` instead of writing; same test, same answer.
-bool AppendMultax(std::string& text, bool on, std::int32_t multaxState);
-
-/// SwitchMultax and, when it wrote, the new state.
-void UpdateMultax(ConversionContext& context, bool on);
+/// GOTO/ of a move that carries no axis of its own (arc end points, cycle
+/// points): with the default tool axis while tool-axis vectors are written,
+/// else the point alone.
+void WriteMoveGoto(quorlan::IAptStreamOut& out, ConversionContext& context, const Vector3f& point, MoveKind kind);
 
 /// Where a cutter with axis `axis` at `point` touches a surface with normal
 /// `surface` (double precision; torus cutters measured from their tip when
 /// the control point is set).
 Vector3 SurfaceContactPoint(const Vector3f& point, const Vector3f& axis, const Vector3f& surface,
-                            const ToolRecord& cutter);
+                            const CutterGeometry& cutter);

@@ -1,19 +1,30 @@
 #pragma once
-// Crossings of the tool axis through the planes x = 0 and y = 0 (-X).
+// Crossings of the tool axis through the planes x = 0 and y = 0 (-X). A
+// single move is looked at in two halves: start to half-way, where the
+// start's component is tested for lying on the plane, and half-way to end,
+// where the end's is.
 
+#include "apt/AptStreamOut.h"
+#include "context/ConversionContext.h"
 #include "context/GeometryTypes.h"
-#include "driver/ConversionContext.h"
+#include "context/MoveKind.h"
+#include "writers/motion/LinearMotion.h"
 
 /// How close to zero an axis component counts as on the plane.
 inline constexpr float kQuadrantTolerance = 5e-7f;
 
-/// Whether component k (0 x, 1 y) changes sign from a to b. A b that ends on
-/// the plane, coming from off it, writes QUAD alone and answers false.
-bool CrossesQuadrant(ConversionContext& context, int k, const Vector3f& a, bool checkA, const Vector3f& b, bool checkB,
-                     float tolerance);
+enum class QuadrantHalf { First, Second };
+enum class AxisComponent { X = 0, Y = 1 };
+
+/// Whether `component` changes sign from a to b within `half`. In the second
+/// half, an end that lies on the plane, coming from off it, writes QUAD alone
+/// and answers false.
+bool CrossesQuadrant(quorlan::IAptStreamOut& out, AxisComponent component, const Vector3f& a, const Vector3f& b,
+                     QuadrantHalf half);
 
 /// Writes QUAD and a GOTO/ at the first crossing between `from` and `to`
 /// (x before y); answers whether it did.
 /// @throw std::runtime_error when the found position is off the plane.
-bool QuadrantCrossing(ConversionContext& context, const ToolPosition& from, bool checkFrom, const ToolPosition& to,
-                      bool checkTo, float tolerance, bool withSurface, const ToolRecord* cutter, int moveKind);
+bool QuadrantCrossing(quorlan::IAptStreamOut& out, ConversionContext& context, const ToolPosition& from,
+                      const ToolPosition& to, QuadrantHalf half, SurfaceVectors surfaces, const CutterGeometry& cutter,
+                      MoveKind kind);

@@ -1,15 +1,15 @@
 #include "writers/tools/LatheTool.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "apt/Statement.h"
-#include "inc/RecordTypes.h"
-#include "writers/tools/MillingCutter.h"
+#include "inc/ToolRecords.h"
 #include "writers/tools/ToolInfoLines.h"
 
 namespace {
 
-namespace lathe = inc::lathe;
+using Lathe = inc::LatheToolLayout;
 using quorlan::TrimmedDouble;
 
 constexpr std::string_view kTurningNames[8] = {"FACING",   "ODTURNING",  "ODTHREADING", "ODBACKTURN",
@@ -17,27 +17,18 @@ constexpr std::string_view kTurningNames[8] = {"FACING",   "ODTURNING",  "ODTHRE
 constexpr std::string_view kGrooveNames[8] = {"ODFACEGROOVE",     "ODGROOVE",     "ODBACKGROOVE", "ODBACKFACEGROOVE",
                                               "IDBACKFACEGROOVE", "IDBACKGROOVE", "IDGROOVE",     "IDFACEGROOVE"};
 
-std::int32_t Int(const inc::FullToolLayout& t, std::size_t offset) { return inc::I32(t, offset); }
-double Real(const inc::FullToolLayout& t, std::size_t offset) { return inc::F64(t, offset); }
-
-std::string Description(const inc::FullToolLayout& tool) {
-  return inc::TextField(tool, lathe::description, inc::mill::descriptionBytes);
-}
-
-void WriteLatheToolNumberForm(quorlan::AptStreamOut& out, int precision, const inc::FullToolLayout& tool,
-                              const inc::FullToolLayout& nextToolChange) {
-  const double rear = Real(tool, lathe::rearValue);
-  const double front = Real(tool, lathe::frontValue);
+void WriteLatheToolNumberForm(quorlan::IAptStreamOut& out, int precision, inc::Bytes tool, inc::Bytes nextToolChange) {
+  const double rear = Lathe::rearValue(tool);
+  const double front = Lathe::frontValue(tool);
   quorlan::Statement line(precision);
-  line << "TOOLNO/" << inc::I32(nextToolChange, inc::change::toolNumber) << ",TYPE," << Int(tool, lathe::toolKind)
-       << ",RADIUS," << TrimmedDouble{Real(tool, lathe::tipRadius)} << ",WIDTH,"
-       << TrimmedDouble{Real(tool, lathe::width)} << ",FRONT," << TrimmedDouble{front} << ",REAR,"
-       << TrimmedDouble{rear};
-  if (Int(tool, lathe::formCode) == 3) line << ",CLEAR," << TrimmedDouble{Real(tool, lathe::clearance)};
-  line << ",MATERL," << Int(tool, lathe::material) << ",CONTRL," << Int(tool, lathe::controlPoint) << ",ORIENT,"
+  line << "TOOLNO/" << inc::ToolChangeLayout::toolNumber(nextToolChange) << ",TYPE," << Lathe::toolKind(tool)
+       << ",RADIUS," << TrimmedDouble{Lathe::tipRadius(tool)} << ",WIDTH," << TrimmedDouble{Lathe::width(tool)}
+       << ",FRONT," << TrimmedDouble{front} << ",REAR," << TrimmedDouble{rear};
+  if (Lathe::formCode(tool) == Lathe::kFormWithClearance) line << ",CLEAR," << TrimmedDouble{Lathe::clearance(tool)};
+  line << ",MATERL," << Lathe::material(tool) << ",CONTRL," << Lathe::controlPoint(tool) << ",ORIENT,"
        << TrimmedDouble{(rear + front) / 2};
-  out.Write(line.str());
-  WriteToolDescription(out, Description(tool));
+  out.Write(line);
+  WriteToolDescription(out, Lathe::description(tool));
 }
 
 }  // namespace
@@ -49,38 +40,22 @@ std::string_view OrientationName(std::int32_t orientation) {
   throw std::runtime_error("Invalid groove orientation");
 }
 
-void WriteLatheToolPrintLines(quorlan::AptStreamOut& out, const ConversionSettings& settings,
-                              const inc::FullToolLayout& tool) {
-  WriteToolNumbers(out, Int(tool, lathe::libraryNumber), Int(tool, lathe::toolKind));
-  out.Write("PPRINT/DESCRIPTION: " + UpperCased(Description(tool)), true);
-  quorlan::Statement tip(settings.precision);
-  tip << "PPRINT/TIP RADIUS: " << TrimmedDouble{Real(tool, lathe::tipRadius)};
-  out.Write(tip.str(), true);
-  out.Write("PPRINT/ORIENTATION: " + std::string(OrientationName(Int(tool, lathe::orientation))), true);
-  quorlan::Statement material;
-  material << "PPRINT/MATERIAL: " << Int(tool, lathe::material);
-  out.Write(material.str(), true);
+void WriteLatheToolPrintLines(quorlan::IAptStreamOut& out, int precision, inc::Bytes tool) {
+  WriteToolNumbers(out, Lathe::libraryNumber(tool), Lathe::toolKind(tool));
+  out.WriteText("PPRINT/DESCRIPTION: " + UpperCased(Lathe::description(tool)));
+  quorlan::Statement tip(precision);
+  tip << "PPRINT/TIP RADIUS: " << TrimmedDouble{Lathe::tipRadius(tool)};
+  out.WriteText(tip);
+  out.WriteText("PPRINT/ORIENTATION: " + std::string(OrientationName(Lathe::orientation(tool))));
+  quorlan::Statement material(quorlan::kWithoutReals);
+  material << "PPRINT/MATERIAL: " << Lathe::material(tool);
+  out.WriteText(material);
 }
 
-void WriteLatheToolInfo(quorlan::AptStreamOut& out, const ConversionSettings& settings, const inc::FullToolLayout& tool,
-                        const inc::FullToolLayout& nextToolChange) {
+void WriteLatheToolInfo(quorlan::IAptStreamOut& out, const ConversionSettings& settings, inc::Bytes tool,
+                        inc::Bytes nextToolChange) {
   if (settings.toolNumberFormat)
     WriteLatheToolNumberForm(out, settings.precision, tool, nextToolChange);
   else
-    WriteLatheToolPrintLines(out, settings, tool);
-}
-
-void WriteLatheToolDefinition(quorlan::AptStreamOut& out, const ConversionSettings& settings, std::uint8_t type,
-                              inc::Bytes payload, const inc::FullToolLayout& nextToolChange) {
-  if (type == inc::type::LatheToolShort) {
-    const std::uint16_t flags = inc::U16(payload, inc::shorttool::toolFlags);
-    if (settings.WritesToolInformation())
-      WriteToolNumbers(out, inc::U8(payload, inc::shorttool::libraryNumber), inc::shorttool::ToolKind(flags));
-    WriteCutter(out, settings.precision, inc::F32(payload, 0));
-    return;
-  }
-  inc::FullToolLayout tool{};
-  for (std::size_t i = 0; i < tool.size() && i < payload.size(); ++i) tool[i] = payload[i];
-  if (settings.WritesToolInformation()) WriteLatheToolInfo(out, settings, tool, nextToolChange);
-  WriteCutter(out, settings.precision, Real(tool, lathe::tipRadius));
+    WriteLatheToolPrintLines(out, settings.precision, tool);
 }

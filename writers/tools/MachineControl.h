@@ -1,10 +1,16 @@
 #pragma once
-// The spindle, coolant and station-selection statements of a tool change,
+// The machine-control statements that go with tools: cutter compensation,
+// the spindle, coolant and station-selection statements of a tool change,
 // and the spindle statement of a SpindleSpeed record.
 
 #include <cstdint>
 
-#include "driver/ConversionContext.h"
+#include "apt/AptStreamOut.h"
+
+enum class CutcomSide { Off, Left, Right };
+
+/// "CUTCOM/OFF", or "CUTCOM/LEFT,r" / "CUTCOM/RIGHT,r" with the register.
+void WriteCutcom(quorlan::IAptStreamOut& out, CutcomSide side, std::int32_t compensationRegister);
 
 /// What the spindle statement of a tool change needs, from either form.
 struct ToolChangeSpindle {
@@ -16,16 +22,18 @@ struct ToolChangeSpindle {
 };
 
 /// "SPINDL/..." of a tool change. `lathe` is the lathe condition the caller
-/// worked out; the short form passes maxSpeedGiven false. Remembers the speed
-/// while repeated spindle statements are suppressed.
-void WriteToolChangeSpindle(RunState& run, const ToolChangeSpindle& spindle, bool lathe);
+/// worked out; the short form passes maxSpeedGiven false.
+void WriteToolChangeSpindle(quorlan::IAptStreamOut& out, const ToolChangeSpindle& spindle, bool lathe);
 
-/// "SPINDL/RPM,..." of a SpindleSpeed record, left out when it repeats the
-/// remembered speed while suppression is on.
-void WriteSpindleSpeedRecord(RunState& run, std::int32_t speed);
+/// "SPINDL/RPM,|s|,CLW" or ",CCLW" for a negative speed.
+void WriteSpindleSpeed(quorlan::IAptStreamOut& out, std::int32_t speed);
+
+/// The magnitude a spindle statement prints, in 64 bits so that the most
+/// negative speed prints its true magnitude.
+inline std::int64_t SpindleMagnitude(std::int64_t speed) { return speed < 0 ? -speed : speed; }
 
 /// "COOLNT/..." with the word of the code's low three bits.
-void WriteCoolant(quorlan::AptStreamOut& out, std::int32_t coolantCode);
+void WriteCoolant(quorlan::IAptStreamOut& out, std::int32_t coolantCode);
 
 /// "SELECT/n".
-void WriteSelect(quorlan::AptStreamOut& out, std::int32_t selectNumber);
+void WriteSelect(quorlan::IAptStreamOut& out, std::int32_t selectNumber);

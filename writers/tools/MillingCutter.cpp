@@ -1,147 +1,111 @@
 #include "writers/tools/MillingCutter.h"
 
 #include "apt/Statement.h"
-#include "inc/RecordTypes.h"
+#include "inc/ToolRecords.h"
 #include "writers/tools/ToolInfoLines.h"
 
 namespace {
 
-namespace mill = inc::mill;
+using Tool = inc::MillToolLayout;
+using Change = inc::ToolChangeLayout;
 using quorlan::TrimmedDouble;
 
-std::int32_t Int(const inc::FullToolLayout& t, std::size_t offset) { return inc::I32(t, offset); }
-double Real(const inc::FullToolLayout& t, std::size_t offset) { return inc::F64(t, offset); }
+// The simple TOOLNO/ form's diameter is written with six decimals whatever
+// the decimal precision says.
+constexpr int kSimpleFormDiameterDecimals = 6;
 
-std::string Description(const inc::FullToolLayout& tool) {
-  return inc::TextField(tool, mill::description, mill::descriptionBytes);
+void WriteNumbersAndDescription(quorlan::IAptStreamOut& out, inc::Bytes tool) {
+  WriteToolNumbers(out, Tool::libraryNumber(tool), Tool::toolKind(tool));
+  out.WriteText("PPRINT/DESCRIPTION: " + UpperCased(Tool::description(tool)));
 }
 
-/// Kind-1 tools (drills) write no corner radius in a ToolDefinition's CUTTER/.
-double CornerAfterRule(const inc::FullToolLayout& tool) {
-  return Int(tool, mill::toolKind) == 1 ? 0.0 : Real(tool, mill::cornerRadius);
-}
-
-void WriteText(quorlan::AptStreamOut& out, const quorlan::Statement& line) { out.Write(line.str(), true); }
-
-void WriteNumbersAndDescription(quorlan::AptStreamOut& out, const inc::FullToolLayout& tool) {
-  WriteToolNumbers(out, Int(tool, mill::libraryNumber), Int(tool, mill::toolKind));
-  out.Write("PPRINT/DESCRIPTION: " + UpperCased(Description(tool)), true);
-}
-
-void WriteFlutesAndMaterial(quorlan::AptStreamOut& out, const inc::FullToolLayout& tool) {
-  quorlan::Statement flutes;
-  flutes << "PPRINT/NUM FLUTES: " << Int(tool, mill::fluteCount);
-  WriteText(out, flutes);
-  quorlan::Statement material;
-  material << "PPRINT/MATERIAL: " << Int(tool, mill::material);
-  WriteText(out, material);
-}
-
-void WriteSimplePrintBlock(quorlan::AptStreamOut& out, const inc::FullToolLayout& tool) {
-  WriteNumbersAndDescription(out, tool);
-  WriteFlutesAndMaterial(out, tool);
-}
-
-void WriteMillToolShort(quorlan::AptStreamOut& out, const ConversionSettings& settings, inc::Bytes record) {
-  const std::uint16_t flags = inc::U16(record, inc::shorttool::toolFlags);
-  const std::int32_t kind = inc::shorttool::ToolKind(flags);
-  if (settings.WritesToolInformation()) WriteToolNumbers(out, inc::U8(record, inc::shorttool::libraryNumber), kind);
-  const double corner = kind == 1 ? 0.0 : static_cast<double>(inc::F32(record, 0));
-  WriteCutter(out, settings.precision, inc::F32(record, 4), corner);
+void WriteFlutesAndMaterial(quorlan::IAptStreamOut& out, inc::Bytes tool) {
+  quorlan::Statement flutes(quorlan::kWithoutReals);
+  flutes << "PPRINT/NUM FLUTES: " << Tool::fluteCount(tool);
+  out.WriteText(flutes);
+  quorlan::Statement material(quorlan::kWithoutReals);
+  material << "PPRINT/MATERIAL: " << Tool::material(tool);
+  out.WriteText(material);
 }
 
 }  // namespace
 
-void WriteCutter(quorlan::AptStreamOut& out, int precision, double radius, double cornerRadius) {
+void WriteCutter(quorlan::IAptStreamOut& out, int precision, double radius, double cornerRadius) {
   quorlan::Statement line(precision);
   line << "CUTTER/" << TrimmedDouble{2 * radius} << ',' << TrimmedDouble{cornerRadius};
-  out.Write(line.str());
+  out.Write(line);
 }
 
-void WriteCutter(quorlan::AptStreamOut& out, int precision, double radius) {
+void WriteCutter(quorlan::IAptStreamOut& out, int precision, double radius) {
   quorlan::Statement line(precision);
   line << "CUTTER/" << TrimmedDouble{2 * radius};
-  out.Write(line.str());
+  out.Write(line);
 }
 
-void WriteToolPrintLines(quorlan::AptStreamOut& out, int precision, const inc::FullToolLayout& tool) {
+double CutterCorner(std::int32_t toolKind, double cornerRadius) {
+  return static_cast<inc::ToolKind>(toolKind) == inc::ToolKind::Drilling ? 0.0 : cornerRadius;
+}
+
+void WriteToolPrintLines(quorlan::IAptStreamOut& out, int precision, inc::Bytes tool) {
   WriteNumbersAndDescription(out, tool);
   quorlan::Statement taper(precision);
-  taper << "PPRINT/TAPER ANGLE: " << TrimmedDouble{Real(tool, mill::taperAngle)};
-  WriteText(out, taper);
+  taper << "PPRINT/TAPER ANGLE: " << TrimmedDouble{Tool::taperAngle(tool)};
+  out.WriteText(taper);
   WriteFlutesAndMaterial(out, tool);
-  WriteCutter(out, precision, Real(tool, mill::radius), CornerAfterRule(tool));
+  WriteCutter(out, precision, Tool::radius(tool), CutterCorner(Tool::toolKind(tool), Tool::cornerRadius(tool)));
 }
 
-void WriteToolNumberForm(quorlan::AptStreamOut& out, int precision, const inc::FullToolLayout& tool,
-                         const inc::FullToolLayout& nextToolChange) {
-  const std::int32_t kind = Int(tool, mill::toolKind);
-  const double radius = Real(tool, mill::radius);
+void WriteToolNumberForm(quorlan::IAptStreamOut& out, int precision, inc::Bytes tool, inc::Bytes nextToolChange) {
+  const std::int32_t kind = Tool::toolKind(tool);
+  const double radius = Tool::radius(tool);
   const TrimmedDouble diameter{2 * radius};
-  const TrimmedDouble clear{Real(tool, mill::clearRadius) - radius};
+  const TrimmedDouble clear{Tool::clearRadius(tool) - radius};
   quorlan::Statement line(precision);
-  line << "TOOLNO/" << inc::I32(nextToolChange, inc::change::toolNumber) << ",TYPE," << kind << ",DIAMTR," << diameter;
-  if (kind == 1) {
-    line << ",TAPER," << TrimmedDouble{Real(tool, mill::taperAngle)} << ",FLUTES," << Int(tool, mill::fluteCount)
-         << ",MATERL," << Int(tool, mill::material) << ",TULTIP," << TrimmedDouble{Real(tool, mill::tipAngle)};
-  } else if (kind == 3) {
-    const bool flipped = inc::I32(nextToolChange, inc::change::flip) != 0;
-    line << ",TULTIP," << TrimmedDouble{Real(tool, mill::tipAngle)} << ",TAPER,"
-         << TrimmedDouble{Real(tool, mill::taperAngle)} << ",HEIGHT," << TrimmedDouble{Real(tool, mill::height)}
-         << ",MATERL," << Int(tool, mill::material) << ",CONTRL," << Int(tool, mill::controlPoint) << ",CLEAR," << clear
-         << ",ORIENT," << (flipped ? "180" : "0");
-  } else {
-    line << ",CORNER," << TrimmedDouble{Real(tool, mill::cornerRadius)} << ",MATERL," << Int(tool, mill::material)
-         << ",TULTIP," << TrimmedDouble{Real(tool, mill::tipAngle)} << ",TAPER,"
-         << TrimmedDouble{Real(tool, mill::taperAngle)} << ",HEIGHT," << TrimmedDouble{Real(tool, mill::height)}
-         << ",FLUTES," << Int(tool, mill::fluteCount) << ",CLEAR," << clear << ",CONTRL,"
-         << Int(tool, mill::controlPoint);
+  line << "TOOLNO/" << Change::toolNumber(nextToolChange) << ",TYPE," << kind << ",DIAMTR," << diameter;
+  switch (static_cast<inc::ToolKind>(kind)) {
+    case inc::ToolKind::Drilling:
+      line << ",TAPER," << TrimmedDouble{Tool::taperAngle(tool)} << ",FLUTES," << Tool::fluteCount(tool) << ",MATERL,"
+           << Tool::material(tool) << ",TULTIP," << TrimmedDouble{Tool::tipAngle(tool)};
+      break;
+    case inc::ToolKind::TurretTool:
+      line << ",TULTIP," << TrimmedDouble{Tool::tipAngle(tool)} << ",TAPER," << TrimmedDouble{Tool::taperAngle(tool)}
+           << ",HEIGHT," << TrimmedDouble{Tool::height(tool)} << ",MATERL," << Tool::material(tool) << ",CONTRL,"
+           << Tool::controlPoint(tool) << ",CLEAR," << clear << ",ORIENT,"
+           << (Change::flip(nextToolChange) != 0 ? "180" : "0");
+      break;
+    default:
+      line << ",CORNER," << TrimmedDouble{Tool::cornerRadius(tool)} << ",MATERL," << Tool::material(tool) << ",TULTIP,"
+           << TrimmedDouble{Tool::tipAngle(tool)} << ",TAPER," << TrimmedDouble{Tool::taperAngle(tool)} << ",HEIGHT,"
+           << TrimmedDouble{Tool::height(tool)} << ",FLUTES," << Tool::fluteCount(tool) << ",CLEAR," << clear
+           << ",CONTRL," << Tool::controlPoint(tool);
+      break;
   }
-  out.Write(line.str());
-  WriteToolDescription(out, Description(tool));
+  out.Write(line);
+  WriteToolDescription(out, Tool::description(tool));
 }
 
-void WriteToolStatements(quorlan::AptStreamOut& out, const ConversionSettings& settings,
-                         const inc::FullToolLayout& tool, const inc::FullToolLayout& nextToolChange) {
+void WriteToolStatements(quorlan::IAptStreamOut& out, const ConversionSettings& settings, inc::Bytes tool,
+                         inc::Bytes nextToolChange) {
   if (settings.toolNumberFormat)
     WriteToolNumberForm(out, settings.precision, tool, nextToolChange);
   else if (settings.toolInfo)
     WriteToolPrintLines(out, settings.precision, tool);
   else
-    WriteCutter(out, settings.precision, Real(tool, mill::radius), CornerAfterRule(tool));
+    WriteCutter(out, settings.precision, Tool::radius(tool),
+                CutterCorner(Tool::toolKind(tool), Tool::cornerRadius(tool)));
 }
 
-void WriteSimpleToolInfo(quorlan::AptStreamOut& out, const ConversionSettings& settings,
-                         const inc::FullToolLayout& tool, const inc::FullToolLayout& nextToolChange) {
+void WriteSimpleToolInfo(quorlan::IAptStreamOut& out, const ConversionSettings& settings, inc::Bytes tool,
+                         inc::Bytes nextToolChange) {
   if (!settings.toolInfo) {
-    WriteSimplePrintBlock(out, tool);
+    WriteNumbersAndDescription(out, tool);
+    WriteFlutesAndMaterial(out, tool);
     return;
   }
-  // The diameter of this form is written with six decimals whatever the
-  // decimal precision says.
-  quorlan::Statement line(6);
-  line << "TOOLNO/" << inc::I32(nextToolChange, inc::change::toolNumber) << ",TYPE," << Int(tool, mill::toolKind)
-       << ",DIAMTR," << TrimmedDouble{2 * Real(tool, mill::radius)} << ",TAPER,0,FLUTES," << Int(tool, mill::fluteCount)
-       << ",MATERL," << Int(tool, mill::material);
-  out.Write(line.str());
-  WriteToolDescription(out, Description(tool));
-}
-
-void WriteMillingToolDefinition(quorlan::AptStreamOut& out, const ConversionSettings& settings, std::uint8_t type,
-                                inc::Bytes payload, const inc::FullToolLayout& nextToolChange) {
-  if (type == inc::type::MillToolShort) {
-    WriteMillToolShort(out, settings, payload);
-    return;
-  }
-  const inc::FullToolLayout tool = [&] {
-    inc::FullToolLayout t{};
-    for (std::size_t i = 0; i < t.size() && i < payload.size(); ++i) t[i] = payload[i];
-    return t;
-  }();
-  if (type == inc::type::ToolDefinition) {
-    WriteToolStatements(out, settings, tool, nextToolChange);
-    return;
-  }
-  if (settings.WritesToolInformation()) WriteSimpleToolInfo(out, settings, tool, nextToolChange);
-  WriteCutter(out, settings.precision, Real(tool, mill::radius), Real(tool, mill::cornerRadius));
+  quorlan::Statement line(kSimpleFormDiameterDecimals);
+  line << "TOOLNO/" << Change::toolNumber(nextToolChange) << ",TYPE," << Tool::toolKind(tool) << ",DIAMTR,"
+       << TrimmedDouble{2 * Tool::radius(tool)} << ",TAPER,0,FLUTES," << Tool::fluteCount(tool) << ",MATERL,"
+       << Tool::material(tool);
+  out.Write(line);
+  WriteToolDescription(out, Tool::description(tool));
 }

@@ -1,13 +1,12 @@
 #pragma once
-// Tool changes: LOADTL/ or TURRET/ with the queued texts, the next-tool
-// preselection, the tool's texts, spindle, coolant, the feeds that follow and
-// SELECT/. A change that repeats the tool in use loads nothing.
+// The statements that bring a tool into use: LOADTL/ for a spindle tool,
+// TURRET/ for a turret tool, and the next-tool preselection SELCTL/.
 
-#include "driver/ConversionContext.h"
-#include "inc/ByteFields.h"
-#include "inc/ToolLayouts.h"
+#include <cstdint>
 
-/// The fields LOADTL/ and TURRET/ print, from either form.
+#include "apt/AptStreamOut.h"
+
+/// The fields LOADTL/ and TURRET/ print, from either form of tool change.
 struct ToolLoad {
   std::int32_t toolNumber = 0;
   std::int32_t offsetNumber = 0;
@@ -17,10 +16,8 @@ struct ToolLoad {
 };
 
 /// "LOADTL/n,LENGTH,l,OSETNO,o".
-void WriteLoadTool(quorlan::AptStreamOut& out, int precision, const ToolLoad& tool);
-/// "TURRET/n,o,l,l2," and the position keyword.
-void WriteTurret(quorlan::AptStreamOut& out, int precision, const ToolLoad& tool);
-
-/// A ToolChange (full form) or ToolChangeShort (short form), payload already
-/// length-checked by the loop.
-void HandleToolChange(RunState& run, inc::Bytes payload, bool shortForm);
+void WriteLoadTool(quorlan::IAptStreamOut& out, int precision, const ToolLoad& tool);
+/// "TURRET/n,o,l,l2," and the position keyword (REAR for unknown positions).
+void WriteTurret(quorlan::IAptStreamOut& out, int precision, const ToolLoad& tool);
+/// "SELCTL/n", the tool number of the next change to another tool (0 when none).
+void WriteNextToolSelect(quorlan::IAptStreamOut& out, std::int32_t nextToolNumber);

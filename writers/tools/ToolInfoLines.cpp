@@ -2,17 +2,17 @@
 
 #include "apt/Statement.h"
 
-void WriteToolNumbers(quorlan::AptStreamOut& out, std::int64_t libraryNumber, std::int64_t toolKind) {
-  quorlan::Statement library;
+void WriteToolNumbers(quorlan::IAptStreamOut& out, std::int64_t libraryNumber, std::int64_t toolKind) {
+  quorlan::Statement library(quorlan::kWithoutReals);
   library << "PPRINT/ORVANTE TOOL LIBRARY NUMBER " << libraryNumber;
-  out.Write(library.str(), true);
-  quorlan::Statement kind;
+  out.WriteText(library);
+  quorlan::Statement kind(quorlan::kWithoutReals);
   kind << "PPRINT/ORVANTE TOOL TYPE NUMBER " << toolKind;
-  out.Write(kind.str(), true);
+  out.WriteText(kind);
 }
 
-void WriteToolDescription(quorlan::AptStreamOut& out, std::string_view description) {
-  out.Write("REMARK/TOOLDESC:" + UpperCased(description), true);
+void WriteToolDescription(quorlan::IAptStreamOut& out, std::string_view description) {
+  out.WriteText("REMARK/TOOLDESC:" + UpperCased(description));
 }
 
 std::string UpperCased(std::string_view text) {

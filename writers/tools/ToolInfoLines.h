@@ -9,10 +9,10 @@
 #include "apt/AptStreamOut.h"
 
 /// "PPRINT/ORVANTE TOOL LIBRARY NUMBER n" and "PPRINT/ORVANTE TOOL TYPE NUMBER k".
-void WriteToolNumbers(quorlan::AptStreamOut& out, std::int64_t libraryNumber, std::int64_t toolKind);
+void WriteToolNumbers(quorlan::IAptStreamOut& out, std::int64_t libraryNumber, std::int64_t toolKind);
 
 /// "REMARK/TOOLDESC:" and the description upper-cased.
-void WriteToolDescription(quorlan::AptStreamOut& out, std::string_view description);
+void WriteToolDescription(quorlan::IAptStreamOut& out, std::string_view description);
 
 /// Letters a to z become A to Z; every other byte stays.
 std::string UpperCased(std::string_view text);

@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 
 #include "apt/NumberFormat.h"
-#include "tests/motion/MotionFixture.h"
-#include "writers/motion/MotionText.h"
+#include "apt/Statement.h"
 
 namespace {
 
-// The in-place digits of move statements must be the shared number format's,
-// on both sides of the in-place limit and for values that are not finite.
-TEST(StatementText, NumbersMatchTheSharedFormat) {
+// The in-place digits of the composer must be the shared number format's, on
+// both sides of the in-place limit and for values that are not finite.
+TEST(Statement, NumbersMatchTheSharedFormat) {
   const double values[] = {0.1f,
                            -0.00001,
                            1234.56789,
@@ -24,31 +24,34 @@ TEST(StatementText, NumbersMatchTheSharedFormat) {
                            -std::numeric_limits<double>::quiet_NaN()};
   for (int precision : {0, 1, 3, 4, 6, 10, 17, 40, 41, 60, 400}) {
     for (double value : values) {
-      motiontest::WriterFixture f(100000);
-      motiontext::StatementText s;
-      s << "N/";
-      s.Number(value, precision);
-      s.Comma();
-      s.WriteTo(f.out);
-      EXPECT_EQ(f.Output(), "N/" + quorlan::FormatTrimmed(value, precision) + ",\r\n") << value << " at " << precision;
+      quorlan::Statement s(precision);
+      s << "N/" << quorlan::TrimmedDouble{value} << ',';
+      EXPECT_EQ(s.view(), "N/" + quorlan::FormatTrimmed(value, precision) + ",") << value << " at " << precision;
     }
   }
 }
 
-TEST(StatementText, StatementsLongerThanTheBufferStayWhole) {
-  motiontest::WriterFixture f(100000);
-  motiontext::StatementText s;
+TEST(Statement, StatementsLongerThanTheBufferStayWhole) {
+  quorlan::Statement s(40);
   std::string expected;
   for (int i = 0; i < 120; ++i) {
     const double value = i % 2 == 0 ? 3.4e38f : -1e-30f;
     const int precision = i % 2 == 0 ? 40 : 400;
-    s.Number(value, precision);
-    s.Comma();
+    s.precision(precision) << quorlan::TrimmedDouble{value} << ',';
     expected += quorlan::FormatTrimmed(value, precision) + ",";
   }
   ASSERT_GT(expected.size(), 8192u);
-  s.WriteTo(f.out);
-  EXPECT_EQ(f.Output(), expected + "\r\n");
+  EXPECT_EQ(s.view(), expected);
+  s.clear();
+  s << "GOTO/";
+  EXPECT_EQ(s.view(), "GOTO/");
+}
+
+TEST(Statement, TripleAndIntegers) {
+  quorlan::Statement s(4);
+  s << "GOTO/";
+  s.Triple({1.23456f, -0.0f, 2}) << ',' << std::int16_t{-1} << ',' << std::uint32_t{4294967295u};
+  EXPECT_EQ(s.view(), "GOTO/1.2346,-0,2,-1,4294967295");
 }
 
 }  // namespace

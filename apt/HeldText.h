@@ -1,0 +1,31 @@
+#pragma once
+// Statements held back instead of written: while operation text is held,
+// the dispatch loop lets frame lines and MULTAX/ go here, and writes the
+// held text as it is before a later tool definition.
+
+#include <string>
+#include <string_view>
+
+#include "apt/AptStreamOut.h"
+
+namespace quorlan {
+
+/// Appends each statement to a text, unbroken, followed by a line feed.
+class HeldTextOut final : public IAptStreamOut {
+ public:
+  explicit HeldTextOut(std::string& text) : text_(text) {}
+
+  void Append(std::string_view text) override { pending_.append(text); }
+  void EndStatement(bool) override { WriteLine(); }
+  void WriteLine() override {
+    text_ += pending_;
+    text_ += '\n';
+    pending_.clear();
+  }
+
+ private:
+  std::string& text_;
+  std::string pending_;
+};
+
+}  // namespace quorlan

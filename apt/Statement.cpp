@@ -1,0 +1,57 @@
+#include "apt/Statement.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "inc/Expects.h"
+
+namespace quorlan {
+namespace {
+
+// Up to this many decimals a number is formatted in place; beyond it, and
+// for values that are not finite, the general formatter is used.
+constexpr int kInPlaceDecimalsMax = 40;
+// Sign, 309 integer digits of DBL_MAX, the point and the decimals.
+constexpr std::size_t kInPlaceTextMax = 311 + 1 + kInPlaceDecimalsMax + 1;
+
+}  // namespace
+
+Statement& Statement::operator<<(std::string_view text) {
+  if (!spilled_ && text.size() <= kInlineBytes - size_) {
+    std::memcpy(inline_ + size_, text.data(), text.size());
+    size_ += text.size();
+    return *this;
+  }
+  if (!spilled_) {
+    spill_.assign(inline_, size_);
+    spilled_ = true;
+  }
+  spill_.append(text);
+  return *this;
+}
+
+void Statement::AppendNumber(double value) {
+  QUORLAN_EXPECTS(precision_ != kWithoutReals);
+  if (precision_ < 1 || precision_ > kInPlaceDecimalsMax || !std::isfinite(value)) {
+    *this << FormatTrimmed(value, precision_);
+    return;
+  }
+  char digits[kInPlaceTextMax];
+  char* end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, precision_).ptr;
+  while (end > digits && end[-1] == '0') --end;
+  if (end > digits && end[-1] == '.') --end;
+  *this << std::string_view(digits, static_cast<std::size_t>(end - digits));
+}
+
+Statement& Statement::Triple(const Vector3f& v) {
+  *this << TrimmedFloat{v.x} << ',' << TrimmedFloat{v.y} << ',' << TrimmedFloat{v.z};
+  return *this;
+}
+
+void Statement::clear() {
+  size_ = 0;
+  spilled_ = false;
+  spill_.clear();
+}
+
+}  // namespace quorlan

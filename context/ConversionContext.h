@@ -1,0 +1,11 @@
+#pragma once
+// What every statement writer may see: the settings and the shared modal
+// state. Passed explicitly; nothing here is global.
+
+#include "context/ConversionSettings.h"
+#include "context/ModalState.h"
+
+struct ConversionContext {
+  const ConversionSettings& settings;
+  SharedModalState& state;
+};

@@ -1,0 +1,43 @@
+#pragma once
+// One run of the dispatch loop: what its record handlers share. The settings
+// and the shared modal state (what the writers see), the output, the INC
+// reader with its lookahead scans, the observer, the queued deferred texts
+// and the loop's own state. Passed explicitly; nothing here is global.
+
+#include <deque>
+#include <string>
+
+#include "apt/AptStreamOut.h"
+#include "apt/HeldText.h"
+#include "context/ConversionContext.h"
+#include "context/ConversionObserver.h"
+#include "driver/LoopState.h"
+#include "inc/IncReader.h"
+
+struct Run {
+  Run(const ConversionSettings& settings, SharedModalState& state, quorlan::AptStreamOut& out, inc::IncReader& reader,
+      IConversionObserver& observer)
+      : context{settings, state}, out(out), reader(reader), observer(observer) {}
+  Run(const Run&) = delete;
+  Run& operator=(const Run&) = delete;
+
+  ConversionContext context;
+  quorlan::AptStreamOut& out;
+  inc::IncReader& reader;
+  IConversionObserver& observer;
+  std::deque<std::string> deferredTexts;  ///< DeferredText lines until the next tool change
+  LoopState loop;
+
+  const ConversionSettings& settings() const { return context.settings; }
+  SharedModalState& state() { return context.state; }
+
+  /// Where OPERTN/, MULTAX/ and frame lines go: the held-back operation text
+  /// once operation text is held back, else the file.
+  quorlan::IAptStreamOut& HoldableOut() {
+    if (loop.deferOperationText) return heldText_;
+    return out;
+  }
+
+ private:
+  quorlan::HeldTextOut heldText_{loop.pendingOperationText};
+};

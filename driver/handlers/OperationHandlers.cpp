@@ -1,0 +1,52 @@
+// The Operation record: the operation type every later record reads, the
+// deferral and spindle-suppression switches it turns, the OPERTN/ line (-OP)
+// and the turning-cycle context of turning and facing operations (-TC).
+
+#include <stdexcept>
+
+#include "context/OperationTypes.h"
+#include "driver/RecordDispatch.h"
+#include "inc/IncErrors.h"
+#include "inc/LookaheadScans.h"
+#include "inc/RecordTypes.h"
+#include "inc/SetupRecords.h"
+#include "writers/cycles/Operation.h"
+
+namespace {
+
+/// @throw std::runtime_error when the type, taken as unsigned, is above the last one.
+void SetOperationType(SharedModalState& state, std::uint32_t type) {
+  if (type > operation::kLastType) throw std::runtime_error("Operation type is out of range.");
+  state.operationType = static_cast<std::int32_t>(type);
+}
+
+/// OPERTN/'s second value: the coming cycle's kind, the rounded wire value, or -1.
+std::int32_t ComingValue(Run& run, std::int32_t type) {
+  if (operation::IsHoleMaking(type)) return inc::ScanCycleKind(run.reader);
+  if (!operation::IsWire(type)) return -1;
+  const inc::WireValueScan wire = inc::ScanWireValue(run.reader);
+  // The run goes on after the message.
+  if (wire.malformed) run.observer.ShowMessage(inc::kMessage104);
+  return wire.value;
+}
+
+void HandleOperation(Run& run, const IncRecord& record) {
+  const std::int32_t type = inc::OperationLayout::operationType(record.payload);
+  LoopState& loop = run.loop;
+  if (operation::HoldsTextBack(type)) loop.deferOperationText = true;
+  loop.suppressRepeatedSpindle = operation::SuppressesRepeatedSpindle(type);
+  SetOperationType(run.state(), static_cast<std::uint32_t>(type));
+  if (run.settings().operationInfo) {
+    const std::int32_t second = ComingValue(run, type);
+    const inc::TurretLookahead turret = inc::NextToolChangeIsTurret(run.reader);
+    // A held-back line replaces the one held before.
+    if (loop.deferOperationText) loop.pendingOperationText.clear();
+    WriteOperation(run.HoldableOut(), type, second, turret.turret ? turret.flip : -1);
+  }
+  if (run.settings().turningCycleData && operation::OpensTurningCycle(type))
+    loop.turningCycleContext = TurningCycleContext{type};
+}
+
+}  // namespace
+
+void RegisterOperationHandlers(DispatchTable& table) { table.Set(inc::type::Operation, &HandleOperation); }

@@ -1,0 +1,151 @@
+// Tool changes (ToolChange, ToolChangeShort): the queued texts, LOADTL/ or
+// TURRET/, the next-tool preselection, the tool's texts, spindle, coolant,
+// the feeds that follow and SELECT/. A change that repeats the tool in use
+// loads nothing.
+
+#include "context/OperationTypes.h"
+#include "driver/RecordDispatch.h"
+#include "inc/ConsumingReads.h"
+#include "inc/LookaheadScans.h"
+#include "inc/MotionRecords.h"
+#include "inc/RecordTypes.h"
+#include "inc/ToolRecords.h"
+#include "writers/motion/FeedStatements.h"
+#include "writers/tools/MachineControl.h"
+#include "writers/tools/ToolChange.h"
+
+namespace {
+
+using inc::FullToolImage;
+using Change = inc::ToolChangeLayout;
+using ShortChange = inc::ToolChangeShortLayout;
+
+bool TurretMounted(const FullToolImage& c) { return (Change::toolChangeFlags(c) & Change::kTurretMounted) != 0; }
+
+ToolLoad LoadFields(const FullToolImage& c) {
+  return {Change::toolNumber(c), Change::offsetNumber(c), Change::turretPosition(c), Change::length(c),
+          Change::secondLength(c)};
+}
+
+/// Units and feed-rate mode, taken from the record before its statements.
+void TakeUnits(Run& run, inc::Bytes payload, const FullToolImage& widened, bool shortForm) {
+  SharedModalState& state = run.state();
+  if (shortForm) {
+    const inc::ShortChangeFlags flags{ShortChange::flagsWord(payload)};
+    if (run.loop.firstToolChange || state.units != flags.unitsCode()) {
+      state.units = flags.unitsIndex();
+      if (run.loop.turningCycleContext) run.loop.turningCycleContext->metric = flags.unitsCode() != 0;
+    }
+    return;
+  }
+  const std::int32_t unitsCode = Change::unitsCode(widened);
+  if (run.loop.firstToolChange || state.units != unitsCode) state.units = unitsCode & 1;
+  state.feedRateMode = Change::perRevolution(widened) & 1;
+}
+
+bool RepeatsToolInUse(const Run& run, const FullToolImage& c, bool shortForm, bool turret) {
+  if (run.loop.firstToolChange) return false;
+  const FullToolImage& last = run.loop.lastToolChange;
+  auto same = [&](const inc::Field<std::int32_t>& field) { return field(c) == field(last); };
+  if (shortForm) return same(Change::toolNumber) && same(Change::turretPosition) && same(Change::offsetNumber);
+  return same(Change::toolNumber) && (!turret || same(Change::turretPosition)) && same(Change::offsetNumber) &&
+         TurretMounted(c) == TurretMounted(last) && same(Change::flip);
+}
+
+/// The spindle statement; while repeated speeds are suppressed it remembers the speed.
+void Spindle(Run& run, const FullToolImage& c, bool shortForm, bool repeated) {
+  const auto kind = static_cast<inc::ToolKind>(run.loop.currentToolKind);
+  ToolChangeSpindle spindle;
+  spindle.speed = Change::spindleSpeed(c);
+  spindle.surfaceSpeed = Change::surfaceSpeed(c) != 0;
+  spindle.unitsBit = Change::unitsCode(c) & 1;
+  bool lathe = kind == inc::ToolKind::Turning;
+  if (!shortForm) {
+    spindle.maxSpeedGiven = (Change::toolChangeFlags(c) & Change::kMaxSpeedGiven) != 0;
+    spindle.maxSpeed = Change::maxSpindleSpeed(c);
+    if (!repeated) lathe = lathe || kind == inc::ToolKind::TurretTool;
+  }
+  if (run.loop.suppressRepeatedSpindle) run.loop.lastSpindleSpeed = static_cast<std::int16_t>(spindle.speed);
+  WriteToolChangeSpindle(run.out, spindle, lathe);
+}
+
+void FlushDeferredTexts(Run& run) {
+  for (const std::string& line : run.deferredTexts) run.out.Write(line);
+  run.deferredTexts.clear();
+}
+
+void WriteToolTextsAhead(Run& run) {
+  inc::ToolTextScan texts(run.reader);
+  while (auto text = texts.Next()) run.out.Write(*text);
+}
+
+void ChangeStatements(Run& run, const FullToolImage& c, bool shortForm) {
+  const std::int32_t kind = run.loop.currentToolKind;
+  const bool unloaded = static_cast<inc::ToolKind>(kind) == inc::ToolKind::Unloaded;
+  const bool turret = inc::IsTurretTool(kind, !shortForm && TurretMounted(c));
+  const bool repeated = RepeatsToolInUse(run, c, shortForm, turret);
+  FlushDeferredTexts(run);
+  if (!repeated) {
+    const int precision = run.settings().precision;
+    if (turret)
+      WriteTurret(run.out, precision, LoadFields(c));
+    else if (!unloaded)
+      WriteLoadTool(run.out, precision, LoadFields(c));
+    if (run.settings().nextToolSelect)
+      WriteNextToolSelect(run.out, inc::ScanNextToolChange(run.reader, Change::toolNumber(c)).ToolNumber());
+  }
+  WriteToolTextsAhead(run);
+  Spindle(run, c, shortForm, repeated);
+  const std::int32_t coolant = Change::coolantCode(c);
+  const bool coolantChanged = coolant != Change::coolantCode(run.loop.lastToolChange);
+  if (!unloaded && (!repeated || coolantChanged)) WriteCoolant(run.out, coolant);
+}
+
+/// The feeds that directly follow a tool change: a CuttingFeed, then a
+/// PlungeFeed or else a HighFeed. A HighFeed after a PlungeFeed stays for the loop.
+void ConsumeFollowingFeeds(Run& run) {
+  SharedModalState& state = run.state();
+  using Feed = inc::FeedLayout;
+  using High = inc::HighFeedLayout;
+  if (auto cutting = inc::ConsumeRecordIfNext(run.reader, inc::type::CuttingFeed)) {
+    state.cuttingFeed = Feed::feed(inc::PaddedLayout<Feed::kBytes>(*cutting));
+    WriteSetFeed(run.out, run.context, state.cuttingFeed);
+  }
+  if (auto plunge = inc::ConsumeRecordIfNext(run.reader, inc::type::PlungeFeed)) {
+    state.plungeFeed = Feed::feed(inc::PaddedLayout<Feed::kBytes>(*plunge));
+    WriteSetPlunge(run.out, run.context, state.plungeFeed);
+  } else if (auto high = inc::ConsumeRecordIfNext(run.reader, inc::type::HighFeed)) {
+    state.highFeed = High::feed(inc::PaddedLayout<High::kBytes>(*high));
+    WriteSetHighFeed(run.out, run.context, state.highFeed);
+  }
+}
+
+void HandleToolChange(Run& run, const IncRecord& record) {
+  if (run.state().operationType == operation::kIgnoresToolChanges) return;
+  const bool shortForm = record.type == inc::type::ToolChangeShort;
+  FullToolImage c{};
+  if (shortForm) {
+    c = run.loop.lastToolChange;
+    inc::WidenToolChangeShort(record.payload, c);
+  } else {
+    c = inc::PaddedLayout<Change::kBytes>(record.payload);
+  }
+  TakeUnits(run, record.payload, c, shortForm);
+  ChangeStatements(run, c, shortForm);
+  ConsumeFollowingFeeds(run);
+  WriteSelect(run.out, Change::selectNumber(c));
+  run.state().currentFeed = -1.0f;
+  if (shortForm)
+    run.state().feedRateMode = inc::ShortChangeFlags{ShortChange::flagsWord(record.payload)}.perRevolution();
+  else if (run.loop.turningCycleContext)
+    run.loop.turningCycleContext->perRevolution = Change::perRevolution(c) == 1;
+  run.loop.lastToolChange = c;
+  run.loop.firstToolChange = false;
+}
+
+}  // namespace
+
+void RegisterToolChangeHandlers(DispatchTable& table) {
+  table.Set(inc::type::ToolChange, &HandleToolChange);
+  table.Set(inc::type::ToolChangeShort, &HandleToolChange);
+}

@@ -1,0 +1,127 @@
+// Tool definitions: milling (MillToolShort, ToolDefinition,
+// SimpleToolDefinition) and lathe (LatheToolShort, LatheToolDefinition).
+// Each refreshes the units when it differs from the tool in use, writes its
+// statements and becomes the current tool.
+
+#include <algorithm>
+
+#include "driver/RecordDispatch.h"
+#include "inc/LookaheadScans.h"
+#include "inc/RecordTypes.h"
+#include "inc/ToolRecords.h"
+#include "writers/tools/LatheTool.h"
+#include "writers/tools/MillingCutter.h"
+#include "writers/tools/ToolInfoLines.h"
+
+namespace {
+
+namespace type = inc::type;
+using inc::LatheToolLayout;
+using inc::LatheToolShortLayout;
+using inc::MillToolLayout;
+using inc::MillToolShortLayout;
+
+bool IsLathe(std::uint8_t t) { return t == type::LatheToolShort || t == type::LatheToolDefinition; }
+bool IsShort(std::uint8_t t) { return t == type::MillToolShort || t == type::LatheToolShort; }
+
+inc::ShortToolFlags ShortFlags(const IncRecord& record) {
+  static_assert(MillToolShortLayout::toolFlags.offset == LatheToolShortLayout::toolFlags.offset);
+  return {MillToolShortLayout::toolFlags(record.payload)};
+}
+
+/// The kind a definition makes current: every lathe tool counts as turning.
+std::int32_t DefinedKind(const IncRecord& record) {
+  if (IsLathe(record.type)) return static_cast<std::int32_t>(inc::ToolKind::Turning);
+  if (IsShort(record.type)) return ShortFlags(record).toolKind();
+  return MillToolLayout::toolKind(record.payload);
+}
+
+std::int32_t LibraryNumber(const IncRecord& record) {
+  if (IsShort(record.type)) return MillToolShortLayout::libraryNumber(record.payload);
+  return MillToolLayout::libraryNumber(record.payload);
+}
+
+/// A definition that differs from the tool in use refreshes the units from
+/// the next tool change.
+void RefreshUnits(Run& run, const IncRecord& record) {
+  const LoopState& loop = run.loop;
+  const bool differs = loop.firstToolDefinition || DefinedKind(record) != loop.currentToolKind ||
+                       LibraryNumber(record) != MillToolLayout::libraryNumber(loop.currentTool);
+  if (!differs) return;
+  if (auto units = inc::ScanPartText(run.reader).units) run.state().units = *units;
+}
+
+/// The TOOLNO/ forms print the number of the next ToolChange; without a later
+/// one the one found before stays.
+void LookAheadForToolChange(Run& run) {
+  if (auto next = inc::FindNextToolChangeRecord(run.reader)) run.loop.nextToolChange = *next;
+}
+
+void MakeCurrentTool(Run& run, const IncRecord& record) {
+  LoopState& loop = run.loop;
+  if (record.type == type::MillToolShort)
+    inc::WidenMillToolShort(record.payload, loop.currentTool);
+  else if (record.type == type::LatheToolShort)
+    inc::WidenLatheToolShort(record.payload, loop.currentTool);
+  else
+    std::copy(record.payload.begin(), record.payload.end(), loop.currentTool.begin());
+  loop.currentToolKind = DefinedKind(record);
+  loop.cutter = {MillToolLayout::controlPoint(loop.currentTool), MillToolLayout::cornerRadius(loop.currentTool),
+                 MillToolLayout::radius(loop.currentTool)};
+  loop.firstToolDefinition = false;
+}
+
+void HandleMillingToolDefinition(Run& run, const IncRecord& record) {
+  RefreshUnits(run, record);
+  if (run.loop.deferOperationText) run.out.WriteRaw(run.loop.pendingOperationText);
+  const ConversionSettings& settings = run.settings();
+  switch (record.type) {
+    case type::MillToolShort: {
+      const inc::ShortToolFlags flags = ShortFlags(record);
+      if (settings.WritesToolInformation())
+        WriteToolNumbers(run.out, MillToolShortLayout::libraryNumber(record.payload), flags.toolKind());
+      WriteCutter(run.out, settings.precision, MillToolShortLayout::radius(record.payload),
+                  CutterCorner(flags.toolKind(), MillToolShortLayout::cornerRadius(record.payload)));
+      break;
+    }
+    case type::ToolDefinition:
+      LookAheadForToolChange(run);
+      WriteToolStatements(run.out, settings, record.payload, run.loop.nextToolChange);
+      break;
+    default:  // SimpleToolDefinition
+      if (settings.WritesToolInformation()) {
+        LookAheadForToolChange(run);
+        WriteSimpleToolInfo(run.out, settings, record.payload, run.loop.nextToolChange);
+      }
+      WriteCutter(run.out, settings.precision, MillToolLayout::radius(record.payload),
+                  MillToolLayout::cornerRadius(record.payload));
+      break;
+  }
+  MakeCurrentTool(run, record);
+}
+
+// Unlike the milling definitions, lathe definitions leave held-back text alone.
+void HandleLatheToolDefinition(Run& run, const IncRecord& record) {
+  RefreshUnits(run, record);
+  const ConversionSettings& settings = run.settings();
+  if (record.type == type::LatheToolShort) {
+    if (settings.WritesToolInformation())
+      WriteToolNumbers(run.out, LatheToolShortLayout::libraryNumber(record.payload), ShortFlags(record).toolKind());
+    WriteCutter(run.out, settings.precision, LatheToolShortLayout::tipRadius(record.payload));
+  } else {
+    if (settings.WritesToolInformation()) {
+      LookAheadForToolChange(run);
+      WriteLatheToolInfo(run.out, settings, record.payload, run.loop.nextToolChange);
+    }
+    WriteCutter(run.out, settings.precision, LatheToolLayout::tipRadius(record.payload));
+  }
+  MakeCurrentTool(run, record);
+}
+
+}  // namespace
+
+void RegisterToolDefinitionHandlers(DispatchTable& table) {
+  for (std::uint8_t t : {type::MillToolShort, type::ToolDefinition, type::SimpleToolDefinition})
+    table.Set(t, &HandleMillingToolDefinition);
+  for (std::uint8_t t : {type::LatheToolShort, type::LatheToolDefinition}) table.Set(t, &HandleLatheToolDefinition);
+}

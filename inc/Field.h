@@ -1,0 +1,137 @@
+#pragma once
+// Named fields of record payloads: where a value lies and how it is stored.
+// Each record layout (inc/MotionRecords.h, inc/ToolRecords.h,
+// inc/SetupRecords.h) states its fields once; the handlers, the lookahead
+// scans and the fixture assembler read and write through them.
+//
+//   const float feed = CuttingFeedLayout::feed(payload);
+//   ToolChangeLayout::toolNumber.Put(bytes, 12);
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "inc/ByteFields.h"
+
+namespace inc {
+
+/// Three float32 stored x, y, z: points and direction vectors of the records.
+struct Float3 {
+  float x = 0, y = 0, z = 0;
+  friend bool operator==(const Float3&, const Float3&) = default;
+};
+
+/// Three float64 stored x, y, z: frame rows and rotary-axis lines.
+struct Double3 {
+  double x = 0, y = 0, z = 0;
+  friend bool operator==(const Double3&, const Double3&) = default;
+};
+
+enum class FieldKind : std::uint8_t { I8, U8, I16, U16, I32, U32, F32, F64, Float3, Double3, Text };
+
+/// A field without its C++ type, for code that walks fields generically.
+struct AnyField {
+  std::string_view name;
+  std::size_t offset = 0;
+  FieldKind kind = FieldKind::U8;
+  std::size_t width = 0;  ///< bytes
+};
+
+template <typename T>
+struct FieldTraits;
+template <>
+struct FieldTraits<std::int8_t> {
+  static constexpr FieldKind kind = FieldKind::I8;
+};
+template <>
+struct FieldTraits<std::uint8_t> {
+  static constexpr FieldKind kind = FieldKind::U8;
+};
+template <>
+struct FieldTraits<std::int16_t> {
+  static constexpr FieldKind kind = FieldKind::I16;
+};
+template <>
+struct FieldTraits<std::uint16_t> {
+  static constexpr FieldKind kind = FieldKind::U16;
+};
+template <>
+struct FieldTraits<std::int32_t> {
+  static constexpr FieldKind kind = FieldKind::I32;
+};
+template <>
+struct FieldTraits<std::uint32_t> {
+  static constexpr FieldKind kind = FieldKind::U32;
+};
+template <>
+struct FieldTraits<float> {
+  static constexpr FieldKind kind = FieldKind::F32;
+};
+template <>
+struct FieldTraits<double> {
+  static constexpr FieldKind kind = FieldKind::F64;
+};
+template <>
+struct FieldTraits<Float3> {
+  static constexpr FieldKind kind = FieldKind::Float3;
+};
+template <>
+struct FieldTraits<Double3> {
+  static constexpr FieldKind kind = FieldKind::Double3;
+};
+
+/// A value of type T at `offset`, little-endian; a Float3 or Double3 is three
+/// consecutive components.
+template <typename T>
+struct Field {
+  std::string_view name;
+  std::size_t offset;
+
+  static constexpr std::size_t kWidth = sizeof(T);
+
+  T operator()(Bytes payload) const {
+    if constexpr (std::is_same_v<T, Float3>) {
+      return {ReadLE<float>(payload, offset), ReadLE<float>(payload, offset + 4), ReadLE<float>(payload, offset + 8)};
+    } else if constexpr (std::is_same_v<T, Double3>) {
+      return {ReadLE<double>(payload, offset), ReadLE<double>(payload, offset + 8),
+              ReadLE<double>(payload, offset + 16)};
+    } else {
+      return ReadLE<T>(payload, offset);
+    }
+  }
+
+  void Put(MutableBytes payload, T value) const {
+    if constexpr (std::is_same_v<T, Float3> || std::is_same_v<T, Double3>) {
+      using Component = decltype(value.x);
+      PutLE<Component>(payload, offset, value.x);
+      PutLE<Component>(payload, offset + sizeof(Component), value.y);
+      PutLE<Component>(payload, offset + 2 * sizeof(Component), value.z);
+    } else {
+      PutLE<T>(payload, offset, value);
+    }
+  }
+
+  constexpr std::size_t End() const { return offset + kWidth; }
+  constexpr operator AnyField() const { return {name, offset, FieldTraits<T>::kind, kWidth}; }
+};
+
+/// 8-bit text of a fixed width, ending at the first NUL or at the width.
+struct TextField {
+  std::string_view name;
+  std::size_t offset;
+  std::size_t width;
+
+  std::string operator()(Bytes payload) const { return ReadText(payload, offset, width); }
+  /// NUL-padded to the width; a longer text is cut.
+  void Put(MutableBytes payload, std::string_view text) const {
+    for (std::size_t i = 0; i < width; ++i)
+      PutLE<std::uint8_t>(payload, offset + i, i < text.size() ? static_cast<std::uint8_t>(text[i]) : 0);
+  }
+
+  constexpr std::size_t End() const { return offset + width; }
+  constexpr operator AnyField() const { return {name, offset, FieldKind::Text, width}; }
+};
+
+}  // namespace inc
