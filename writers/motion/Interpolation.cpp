@@ -2,37 +2,22 @@
 
 #include <cmath>
 
-#include "inc/NumberConversions.h"
 #include "writers/motion/FeedStatements.h"
 #include "writers/motion/Geometry.h"
 #include "writers/motion/QuadrantCrossing.h"
 
 namespace {
 
-constexpr double kDegreesToRadians = 0.017453292519943295;
 constexpr double kHalfWay = 0.5;
 constexpr double kNeverSubdividedDegrees = 180.0;
 
 Vector3f Plus(const Vector3f& a, const Vector3f& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-Vector3f Minus(const Vector3f& a, const Vector3f& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 
 /// (to - from) / n per component, formed wider and rounded to float once.
 Vector3f Increment(const Vector3f& from, const Vector3f& to, std::int32_t n) {
   const Vector3 f = from.Widened();
   const Vector3 t = to.Widened();
   return Vector3f::Rounded({(t.x - f.x) / n, (t.y - f.y) / n, (t.z - f.z) / n});
-}
-
-/// from + (to - from)·t per component in double, rounded to float.
-Vector3f Blend(const Vector3f& from, const Vector3f& to, double t) {
-  const Vector3 f = from.Widened();
-  const Vector3 g = to.Widened();
-  return Vector3f::Rounded({f.x + (g.x - f.x) * t, f.y + (g.y - f.y) * t, f.z + (g.z - f.z) * t});
-}
-
-Vector3f Normalized(Vector3f v) {
-  Normalize(v);
-  return v;
 }
 
 struct Increments {
@@ -65,32 +50,6 @@ void WriteSteps(quorlan::IAptStreamOut& out, ConversionContext& context, ToolPos
 }
 
 }  // namespace
-
-std::int32_t StepCount(const Vector3f& from, const Vector3f& to, double limitDegrees) {
-  const Vector3 a = from.Widened();
-  const Vector3 b = to.Widened();
-  // A count that no int32 holds (a limit of 0, or one so small that the count
-  // overflows) means no subdivision, as the machine's conversion answers.
-  return inc::TruncatedToInt32(std::ceil(AngleBetween(&a, &b) / (limitDegrees * kDegreesToRadians)));
-}
-
-Vector3f RotaryAxisAt(const SharedModalState& state, const Vector3f& point) {
-  const Vector3f& o = state.rotaryAxisPoint;
-  const Vector3f& d = state.rotaryAxisDirection;
-  const Vector3f along = Minus(point, o);
-  const float h = static_cast<float>(static_cast<double>(d.x) * along.x + static_cast<double>(d.y) * along.y +
-                                     static_cast<double>(d.z) * along.z);
-  const Vector3f foot{o.x + h * d.x, o.y + h * d.y, o.z + h * d.z};
-  return Normalized(Minus(point, foot));
-}
-
-ToolPosition Interpolate(const SharedModalState& state, const ToolPosition& from, const ToolPosition& to, double t) {
-  ToolPosition result;
-  result.point = Blend(from.point, to.point, t);
-  result.axis = state.axisFromRotaryLine ? RotaryAxisAt(state, result.point) : Normalized(Blend(from.axis, to.axis, t));
-  result.surface = Normalized(Blend(from.surface, to.surface, t));
-  return result;
-}
 
 void InterpolatedMove(quorlan::IAptStreamOut& out, ConversionContext& context, ToolPosition& last, ToolPosition& target,
                       double limitDegrees, MoveKind kind, SurfaceVectors surfaces, const CutterGeometry& cutter) {

@@ -10,17 +10,8 @@
 #include "context/ConversionContext.h"
 #include "context/GeometryTypes.h"
 #include "context/MoveKind.h"
+#include "writers/motion/AxisInterpolation.h"
 #include "writers/motion/LinearMotion.h"
-
-/// ceil(angle between the axes / limit); parallel or zero axes give 0, a
-/// limit of 0 or less gives 1 or less, a count no int32 holds INT32_MIN.
-std::int32_t StepCount(const Vector3f& from, const Vector3f& to, double limitDegrees);
-
-/// The unit axis from the rotary line to `point`.
-Vector3f RotaryAxisAt(const SharedModalState& state, const Vector3f& point);
-
-/// The position at parameter t between `from` and `to` (axis and surface normalised).
-ToolPosition Interpolate(const SharedModalState& state, const ToolPosition& from, const ToolPosition& to, double t);
 
 /// Moves from `last` to `target` (normalised in place), stepping by `limitDegrees`.
 /// `last` follows the written steps of a subdivided move.

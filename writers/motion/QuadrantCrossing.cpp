@@ -3,7 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "writers/motion/Interpolation.h"
+#include "writers/motion/AxisInterpolation.h"
 
 namespace {
 
