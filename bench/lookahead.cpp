@@ -14,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <ostream>
 #include <streambuf>
 #include <vector>
 

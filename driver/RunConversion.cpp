@@ -31,7 +31,7 @@ int RunConversion(const ConversionSettings& settings, IConversionObserver& obser
       throw std::runtime_error("The APT file \"" + settings.outputPath + "\" is the INC file \"" + settings.inputPath +
                                "\"; nothing was converted.");
     inc::IncFile incFile(settings.inputPath);
-    inc::IncReader reader(incFile.bytes());
+    inc::IncReader reader(incFile);
     quorlan::AptOutputFile aptFile(settings.outputPath, settings.columnWidth);
     return ConvertReader(reader, settings, aptFile.stream(), observer);
   } catch (const std::exception& e) {
@@ -43,7 +43,9 @@ int RunConversion(const ConversionSettings& settings, IConversionObserver& obser
 int ConvertFileToStream(const ConversionSettings& settings, std::ostream& apt, IConversionObserver& observer) {
   try {
     inc::IncFile incFile(settings.inputPath);
-    return ConvertBytesToStream(incFile.bytes(), settings, apt, observer);
+    inc::IncReader reader(incFile);
+    quorlan::AptStreamOut out(apt, settings.columnWidth);
+    return ConvertReader(reader, settings, out, observer);
   } catch (const std::exception& e) {
     observer.ShowMessage(e.what());
     return -1;

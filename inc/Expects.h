@@ -7,11 +7,13 @@
 
 namespace inc {
 [[noreturn]] void ExpectationFailed(const char* condition, const char* file, int line);
-}
+/// The condition as it is, where nothing is checked.
+inline constexpr bool Unchecked(bool condition) { return condition; }
+}  // namespace inc
 
 #if defined(QUORLAN_CHECKED)
 #define QUORLAN_EXPECTS(condition) \
   ((condition) ? true : (::inc::ExpectationFailed(#condition, __FILE__, __LINE__), false))
 #else
-#define QUORLAN_EXPECTS(condition) (static_cast<bool>(condition))
+#define QUORLAN_EXPECTS(condition) (::inc::Unchecked(static_cast<bool>(condition)))
 #endif

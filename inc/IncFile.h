@@ -1,25 +1,30 @@
 #pragma once
-// The INC file opened read-only and mapped into memory for the run.
+// The INC file, opened read-only for the run and read in pieces with
+// ordinary reads. Its length is taken when it is opened: bytes another
+// program appends later are not read, and a file that shrinks reads as
+// ending early.
 
-#include <boost/iostreams/device/mapped_file.hpp>
 #include <string>
 
-#include "inc/ByteFields.h"
+#include "inc/ByteSource.h"
 
 namespace inc {
 
-class IncFile {
+class IncFile final : public ByteSource {
  public:
   /// @throw std::runtime_error naming the file and the system's reason.
   explicit IncFile(const std::string& path);
+  ~IncFile() override;
   IncFile(const IncFile&) = delete;
   IncFile& operator=(const IncFile&) = delete;
 
-  Bytes bytes() const { return bytes_; }
+  std::uint64_t Size() const override { return size_; }
+  std::size_t ReadAt(std::uint64_t offset, MutableBytes into) const override;
 
  private:
-  boost::iostreams::mapped_file_source mapping_;
-  Bytes bytes_;
+  std::string path_;
+  int descriptor_ = -1;
+  std::uint64_t size_ = 0;
 };
 
 }  // namespace inc

@@ -3,28 +3,44 @@
 #include "inc/IncErrors.h"
 
 namespace inc {
+namespace {
+
+// The loop reads in big pieces; the scans keep a window of their own.
+constexpr std::size_t kReadWindowBytes = 1 << 20;
+
+}  // namespace
+
+IncReader::IncReader(const ByteSource& source) : source_(source), window_(source_, kReadWindowBytes), scans_(source_) {}
+
+IncReader::IncReader(Bytes bytes)
+    : memory_(std::in_place, bytes), source_(*memory_), window_(source_, kReadWindowBytes), scans_(source_) {}
 
 Bytes IncReader::ReadSpan(std::size_t count) {
-  const std::uint64_t left = file_.size() - position_;
-  const std::size_t n = count < left ? count : static_cast<std::size_t>(left);
-  Bytes bytes = file_.subspan(static_cast<std::size_t>(position_), n);
-  position_ += n;
+  const Bytes bytes = window_.At(position_, count);
+  position_ += bytes.size();
   return bytes;
 }
 
 bool IncReader::CheckHeader() {
   SeekTo(0);
-  Bytes header = ReadSpan(kHeaderBytes);
+  const Bytes header = ReadSpan(kHeaderBytes);
   return header.size() == kHeaderBytes && I16(header, 0) == kHeaderMagic && I16(header, 2) == kHeaderVersion;
 }
 
 std::optional<RecordHeader> IncReader::ReadRecordHeader() {
-  if (AtEnd()) return std::nullopt;
-  RecordHeader header;
-  header.type = file_[position_++];
-  if (AtEnd()) throw FormatError();
-  header.lengthBytes = 2u * file_[position_++];
-  return header;
+  const Bytes bytes = window_.At(position_, 2);
+  if (bytes.empty()) return std::nullopt;
+  if (bytes.size() < 2) {
+    position_ += 1;
+    throw FormatError();
+  }
+  position_ += 2;
+  return RecordHeader{bytes[0], 2u * bytes[1]};
+}
+
+int IncReader::PeekRecordType() {
+  const Bytes bytes = window_.At(position_, 1);
+  return bytes.empty() ? -1 : bytes[0];
 }
 
 Bytes IncReader::ReadFixedPayload(std::uint32_t lengthBytes, std::uint32_t requiredBytes) {
@@ -48,10 +64,12 @@ Bytes IncReader::ReadWholePayload(std::uint32_t lengthBytes) {
 
 std::optional<Bytes> IncReader::FindRecord(std::uint8_t type, bool restore) {
   const std::uint64_t start = position_;
-  while (!AtEnd()) {
-    const std::uint8_t found = file_[position_++];
+  for (;;) {
+    const Bytes header = ReadSpan(2);
+    if (header.empty()) break;
     // A missing length byte reads as length 0 here, as a scan's byte read would.
-    const std::uint32_t length = AtEnd() ? 0 : 2u * file_[position_++];
+    const std::uint8_t found = header[0];
+    const std::uint32_t length = header.size() > 1 ? 2u * header[1] : 0u;
     Bytes payload = ReadSpan(length);
     if (found == type) {
       if (restore) position_ = start;

@@ -1,13 +1,14 @@
 #pragma once
-// Reads the INC file's bytes in memory through one file position. The
-// dispatch loop advances it record by record; lookahead scans move it ahead
-// and put it back.
+// Reads the INC records through one file position. The dispatch loop
+// advances it record by record; lookahead scans move ahead on their own (the
+// scan index) and leave it where it was. Bytes come through a window, so a
+// read answers a span that stays valid only until the next read.
 
 #include <cstdint>
 #include <optional>
-#include <span>
 
 #include "inc/ByteFields.h"
+#include "inc/ByteSource.h"
 #include "inc/ScanIndex.h"
 
 namespace inc {
@@ -15,6 +16,8 @@ namespace inc {
 inline constexpr std::size_t kHeaderBytes = 94;
 inline constexpr std::int16_t kHeaderMagic = -6425;
 inline constexpr std::int16_t kHeaderVersion = 302;
+/// The longest payload a length byte can declare.
+inline constexpr std::size_t kPayloadBytesMax = 510;
 
 struct RecordHeader {
   std::uint8_t type = 0;
@@ -23,18 +26,24 @@ struct RecordHeader {
 
 class IncReader {
  public:
-  explicit IncReader(Bytes file) : file_(file), scans_(file) {}
+  /// Reads `source`, which must outlive the reader.
+  explicit IncReader(const ByteSource& source);
+  /// Reads bytes in memory, which must outlive the reader.
+  explicit IncReader(Bytes bytes);
+  IncReader(const IncReader&) = delete;
+  IncReader& operator=(const IncReader&) = delete;
 
-  std::uint64_t Length() const { return file_.size(); }
+  /// The file's length when it was opened (the progress range).
+  std::uint64_t Length() const { return window_.Size(); }
   std::uint64_t Position() const { return position_; }
-  bool AtEnd() const { return position_ >= file_.size(); }
-  Bytes FileBytes() const { return file_; }
+  bool AtEnd() const { return position_ >= Length(); }
 
-  /// The next up to `count` bytes without copying; fewer only at the end.
+  /// The next up to `count` bytes (count <= kPayloadBytesMax); fewer only at
+  /// the end. Valid until the next read.
   Bytes ReadSpan(std::size_t count);
   /// Absolute move; a position past the end reads as the end of the file.
-  void SeekTo(std::uint64_t offset) { position_ = offset < file_.size() ? offset : file_.size(); }
-  void Skip(std::uint64_t count) { SeekTo(count < file_.size() - position_ ? position_ + count : file_.size()); }
+  void SeekTo(std::uint64_t offset) { position_ = offset < Length() ? offset : Length(); }
+  void Skip(std::uint64_t count) { SeekTo(count < Length() - position_ ? position_ + count : Length()); }
 
   /// True when the 94-byte header at offset 0 has the right magic and version;
   /// leaves the position after the header.
@@ -45,7 +54,7 @@ class IncReader {
   std::optional<RecordHeader> ReadRecordHeader();
 
   /// The next type byte without moving, or -1 at the end of the file.
-  int PeekRecordType() const { return position_ < file_.size() ? file_[position_] : -1; }
+  int PeekRecordType();
 
   /// @throw std::runtime_error "Invalid INC record encountered" when the
   /// lengths differ or the payload is cut off.
@@ -62,11 +71,17 @@ class IncReader {
   /// back after a find as well.
   std::optional<Bytes> FindRecord(std::uint8_t type, bool restore);
 
-  /// The lookahead scans' index over this file (inc/ScanIndex.h).
-  ScanIndex& Scans() { return scans_; }
+  /// The lookahead scans' index over this file (inc/ScanIndex.h). The reader
+  /// never goes back, so what the index knows of earlier positions is dropped.
+  ScanIndex& Scans() {
+    scans_.Forget(position_);
+    return scans_;
+  }
 
  private:
-  Bytes file_;
+  std::optional<MemorySource> memory_;
+  const ByteSource& source_;
+  ByteWindow window_;
   std::uint64_t position_ = 0;
   ScanIndex scans_;
 };

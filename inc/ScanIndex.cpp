@@ -12,11 +12,29 @@ TypeSet MakeTypeSet(std::initializer_list<std::uint8_t> types) {
 }
 
 namespace {
+
 const TypeSet kToolChanges = MakeTypeSet({type::ToolChange, type::ToolChangeShort});
 const TypeSet kTextOrToolChange = MakeTypeSet({type::ToolChange, type::ToolChangeShort, type::Text});
+
+// Walks read ahead through a window of their own, apart from the loop's.
+constexpr std::size_t kScanWindowBytes = 256 * 1024;
+
 }  // namespace
 
-std::uint64_t ScanIndex::Step(std::uint64_t p) const {
+ScanIndex::ScanIndex(const ByteSource& source) : window_(source, kScanWindowBytes) {}
+
+std::optional<std::uint8_t> ScanIndex::TypeAt(std::uint64_t p) {
+  const Bytes bytes = window_.At(p, 1);
+  if (bytes.empty()) return std::nullopt;
+  return bytes[0];
+}
+
+std::uint32_t ScanIndex::DeclaredLengthAt(std::uint64_t p) {
+  const Bytes bytes = window_.At(p, 2);
+  return bytes.size() == 2 ? 2u * bytes[1] : 0u;
+}
+
+std::uint64_t ScanIndex::Step(std::uint64_t p) {
   const std::uint64_t end = End();
   if (p >= end) return end;
   // A type byte without a length byte reads as length 0, as a byte read of
@@ -25,62 +43,65 @@ std::uint64_t ScanIndex::Step(std::uint64_t p) const {
   return next < end ? next : end;
 }
 
-std::uint32_t ScanIndex::DeclaredLengthAt(std::uint64_t p) const {
-  return p + 1 < End() ? 2u * file_[static_cast<std::size_t>(p + 1)] : 0u;
+ScanPayload ScanIndex::PayloadAt(std::uint64_t p) {
+  ScanPayload payload;
+  const std::uint32_t declared = DeclaredLengthAt(p);
+  if (declared == 0) return payload;
+  const Bytes bytes = window_.At(p + 2, declared);
+  payload.size = bytes.size();
+  std::copy(bytes.begin(), bytes.end(), payload.bytes.begin());
+  return payload;
 }
 
-Bytes ScanIndex::PayloadAt(std::uint64_t p) const {
-  const std::uint64_t start = p + 2;
-  if (start >= End()) return {};
-  const std::uint64_t stop = Step(p);
-  return file_.subspan(static_cast<std::size_t>(start), static_cast<std::size_t>(stop - start));
+void ScanIndex::Forget(std::uint64_t floor) {
+  for (SetMemo& memo : memos_) memo.answers.Forget(floor);
+  lastText_.Forget(floor);
+  nextDifferent_.Forget(floor);
 }
 
-ScanIndex::Memo& ScanIndex::MemoFor(const TypeSet& types) {
-  for (auto& memo : memos_)
-    if (memo->types == types) return memo->next;
-  memos_.push_back(std::make_unique<SetMemo>(SetMemo{types, {}}));
-  return memos_.back()->next;
+WalkMemo& ScanIndex::MemoFor(const TypeSet& types) {
+  for (SetMemo& memo : memos_)
+    if (memo.types == types) return memo.answers;
+  memos_.push_back(SetMemo{types, {}});
+  return memos_.back().answers;
 }
-
-// Only the start and every kMemoStride-th position of a walk are remembered:
-// a later walk from inside a walked stretch meets one of them (or the
-// answer) within kMemoStride steps, so the work stays linear while the memo
-// stays a small fraction of the file instead of one entry per record.
-constexpr std::size_t kMemoStride = 64;
 
 std::uint64_t ScanIndex::FirstOf(const TypeSet& types, std::uint64_t p) {
-  Memo& memo = MemoFor(types);
-  path_.clear();
-  std::uint64_t q = p;
+  WalkMemo& memo = MemoFor(types);
+  WalkRecorder recorder(kept_);
   std::uint64_t answer = End();
-  for (std::size_t walked = 0;; ++walked) {
-    if (q >= End()) break;
-    if (types[TypeAt(q)]) {
+  // The remembered position next ahead; a walk on the same chain lands on it.
+  WalkMemo::Entry ahead = memo.NextFrom(p, End());
+  for (std::uint64_t q = p; q < End();) {
+    const std::optional<std::uint8_t> t = TypeAt(q);
+    if (!t) break;
+    if (types[*t]) {
       answer = q;
       break;
     }
-    if (auto it = memo.find(q); it != memo.end()) {
-      answer = it->second;
+    if (ahead.position == q) {
+      answer = ahead.answer;
       break;
     }
-    if (walked % kMemoStride == 0) path_.push_back(q);
+    recorder.Passed(q);
     q = Step(q);
+    if (ahead.position < q) ahead = memo.NextFrom(q, End());  // on another chain: look further
   }
-  for (std::uint64_t checkpoint : path_) memo.emplace(checkpoint, answer);
+  memo.Remember(kept_, answer);
   return answer;
 }
 
 std::uint64_t ScanIndex::LastTextFrom(std::uint64_t textPosition) {
-  std::vector<std::uint64_t> texts;
+  std::vector<std::uint64_t> kept;  // the walks of FirstOf below use kept_
+  WalkRecorder recorder(kept);
   std::uint64_t q = textPosition;
   std::uint64_t answer = q;
   for (;;) {
-    if (auto it = lastText_.find(q); it != lastText_.end()) {
-      answer = it->second;
+    if (auto known = lastText_.Find(q)) {
+      answer = *known;
       break;
     }
-    texts.push_back(q);
+    recorder.Passed(q);
     const std::uint64_t next = FirstOf(kTextOrToolChange, Step(q));
     if (next >= End() || TypeAt(next) != type::Text) {
       answer = q;
@@ -88,7 +109,7 @@ std::uint64_t ScanIndex::LastTextFrom(std::uint64_t textPosition) {
     }
     q = next;
   }
-  for (std::uint64_t text : texts) lastText_.emplace(text, answer);
+  lastText_.Remember(kept, answer);
   return answer;
 }
 
@@ -98,26 +119,27 @@ ScanIndex::PartTextHit ScanIndex::PartText(std::uint64_t p) {
   return {LastTextFrom(first), FirstOf(kToolChanges, first)};
 }
 
-std::int32_t ScanIndex::ToolNumberAt(std::uint64_t p) const {
+std::int32_t ScanIndex::ToolNumberAt(std::uint64_t p) {
   if (TypeAt(p) == type::ToolChangeShort) {
     using Short = ToolChangeShortLayout;
-    return Short::toolNumber(PaddedLayout<Short::kBytes>(PayloadAt(p)));
+    return Short::toolNumber(PaddedLayout<Short::kBytes>(PayloadAt(p).span()));
   }
   using Full = ToolChangeLayout;
-  return Full::toolNumber(PaddedLayout<Full::kBytes>(PayloadAt(p)));
+  return Full::toolNumber(PaddedLayout<Full::kBytes>(PayloadAt(p).span()));
 }
 
 std::uint64_t ScanIndex::NextDifferentFrom(std::uint64_t changePosition) {
-  std::vector<std::uint64_t> changes;
+  std::vector<std::uint64_t> kept;  // the walks of FirstOf below use kept_
+  WalkRecorder recorder(kept);
   const std::int32_t number = ToolNumberAt(changePosition);
   std::uint64_t q = changePosition;
   std::uint64_t answer = End();
   for (;;) {
-    if (auto it = nextDifferent_.find(q); it != nextDifferent_.end()) {
-      answer = it->second;
+    if (auto known = nextDifferent_.Find(q)) {
+      answer = *known;
       break;
     }
-    changes.push_back(q);
+    recorder.Passed(q);
     const std::uint64_t next = FirstOf(kToolChanges, Step(q));
     if (next >= End() || ToolNumberAt(next) != number) {
       answer = next;
@@ -126,7 +148,7 @@ std::uint64_t ScanIndex::NextDifferentFrom(std::uint64_t changePosition) {
     q = next;
   }
   // Every change walked carries the same number, so they share the answer.
-  for (std::uint64_t change : changes) nextDifferent_.emplace(change, answer);
+  nextDifferent_.Remember(kept, answer);
   return answer;
 }
 

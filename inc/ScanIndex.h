@@ -8,20 +8,21 @@
 // Chains started at different positions may differ (a payload-less record
 // stored with a length byte makes the loop stop inside what a scan passes
 // over) but once two chains meet they stay together. Each answer is
-// remembered at the start of the walk that found it and at every 64th
-// position along that walk: a later walk from inside a walked stretch meets
-// one of those positions (or the answer) within 64 steps, so the total work
-// stays linear in the file size however often the scans run.
+// remembered along the walk that found it (see inc/WalkMemo.h): a later walk
+// from inside a walked stretch meets a remembered position within a few dozen
+// steps, so the total work stays linear in the file size however often the
+// scans run, and the memory stays bounded.
 
 #include <array>
 #include <bitset>
 #include <cstdint>
-#include <memory>
+#include <initializer_list>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "inc/ByteFields.h"
+#include "inc/ByteSource.h"
+#include "inc/WalkMemo.h"
 
 namespace inc {
 
@@ -29,20 +30,30 @@ using TypeSet = std::bitset<256>;
 
 TypeSet MakeTypeSet(std::initializer_list<std::uint8_t> types);
 
+/// A payload copied out of the file: the bytes present, at most 510.
+struct ScanPayload {
+  std::array<std::uint8_t, 510> bytes{};
+  std::size_t size = 0;
+  Bytes span() const { return Bytes(bytes).first(size); }
+};
+
 class ScanIndex {
  public:
-  explicit ScanIndex(Bytes file) : file_(file) {}
+  explicit ScanIndex(const ByteSource& source);
+  ScanIndex(const ScanIndex&) = delete;
+  ScanIndex& operator=(const ScanIndex&) = delete;
 
-  std::uint64_t End() const { return file_.size(); }
+  std::uint64_t End() const { return window_.Size(); }
   /// The position after the record at `p` along the scans' framing.
-  std::uint64_t Step(std::uint64_t p) const;
-  /// The type byte at `p` (p < End()).
-  std::uint8_t TypeAt(std::uint64_t p) const { return file_[static_cast<std::size_t>(p)]; }
+  std::uint64_t Step(std::uint64_t p);
+  /// The type byte at `p`, or nullopt where the file ends (also early, when
+  /// it shrank after it was opened).
+  std::optional<std::uint8_t> TypeAt(std::uint64_t p);
   /// The payload bytes present of the record at `p`.
-  Bytes PayloadAt(std::uint64_t p) const;
+  ScanPayload PayloadAt(std::uint64_t p);
   /// The payload length the record at `p` declares (2 x its length byte; 0
   /// when the file ends before the length byte).
-  std::uint32_t DeclaredLengthAt(std::uint64_t p) const;
+  std::uint32_t DeclaredLengthAt(std::uint64_t p);
 
   /// The first record position q at or after `p` along the chain from `p`
   /// whose type is in `types`; End() when none.
@@ -63,25 +74,27 @@ class ScanIndex {
   /// The tool number of the tool change at `p`: the int16 at 6 of a
   /// ToolChangeShort (sign-extended), the int32 at 60 of a ToolChange, read
   /// from the payload padded with zeros to its layout.
-  std::int32_t ToolNumberAt(std::uint64_t p) const;
+  std::int32_t ToolNumberAt(std::uint64_t p);
+
+  /// No scan starts before `floor` any more: what is remembered there goes.
+  void Forget(std::uint64_t floor);
 
  private:
-  using Memo = std::unordered_map<std::uint64_t, std::uint64_t>;
   struct SetMemo {
     TypeSet types;
-    Memo next;
+    WalkMemo answers;
   };
-  Memo& MemoFor(const TypeSet& types);
+  WalkMemo& MemoFor(const TypeSet& types);
   /// For a Text position: the last Text before the first tool change from it.
   std::uint64_t LastTextFrom(std::uint64_t textPosition);
   /// For a tool-change position: the next one whose number differs from its own.
   std::uint64_t NextDifferentFrom(std::uint64_t changePosition);
 
-  Bytes file_;
-  std::vector<std::unique_ptr<SetMemo>> memos_;
-  Memo lastText_;
-  Memo nextDifferent_;
-  std::vector<std::uint64_t> path_;
+  ByteWindow window_;
+  std::vector<SetMemo> memos_;
+  WalkMemo lastText_;
+  WalkMemo nextDifferent_;
+  std::vector<std::uint64_t> kept_;
 };
 
 }  // namespace inc

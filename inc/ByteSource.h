@@ -1,0 +1,67 @@
+#pragma once
+// Where the INC bytes come from: the file on disk, read in pieces, or bytes
+// already in memory (tests, fuzzing, conversions of a buffer). Nothing maps
+// the file: a file that another program shortens during a run reads as
+// ending early, never as a fault.
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "inc/ByteFields.h"
+
+namespace inc {
+
+class ByteSource {
+ public:
+  virtual ~ByteSource() = default;
+  /// The length when the source was opened; reads never go beyond it.
+  virtual std::uint64_t Size() const = 0;
+  /// Copies the bytes from `offset` into `into`; fewer where the source ends
+  /// (also when a file has shrunk since it was opened). Answers the count.
+  /// @throw std::runtime_error naming the file when the system fails to read it.
+  virtual std::size_t ReadAt(std::uint64_t offset, MutableBytes into) const = 0;
+  /// All bytes at once when they are in memory already, so readers need not copy.
+  virtual std::optional<Bytes> InMemory() const { return std::nullopt; }
+};
+
+class MemorySource final : public ByteSource {
+ public:
+  explicit MemorySource(Bytes bytes) : bytes_(bytes) {}
+  std::uint64_t Size() const override { return bytes_.size(); }
+  std::size_t ReadAt(std::uint64_t offset, MutableBytes into) const override {
+    if (offset >= bytes_.size()) return 0;
+    const std::size_t n = std::min<std::uint64_t>(into.size(), bytes_.size() - offset);
+    std::copy_n(bytes_.begin() + static_cast<std::ptrdiff_t>(offset), n, into.begin());
+    return n;
+  }
+  std::optional<Bytes> InMemory() const override { return bytes_; }
+
+ private:
+  Bytes bytes_;
+};
+
+/// Random access through one cached window: sequential reading costs one
+/// read of the source per window, and the window's size bounds the memory.
+class ByteWindow {
+ public:
+  ByteWindow(const ByteSource& source, std::size_t capacity);
+  ByteWindow(const ByteWindow&) = delete;
+  ByteWindow& operator=(const ByteWindow&) = delete;
+
+  /// The bytes from `offset`, at most `count` (count <= capacity), fewer
+  /// where the source ends. Valid until the next call.
+  Bytes At(std::uint64_t offset, std::size_t count);
+  std::uint64_t Size() const { return size_; }
+
+ private:
+  const ByteSource& source_;
+  std::optional<Bytes> memory_;
+  std::uint64_t size_;
+  std::vector<std::uint8_t> buffer_;
+  std::uint64_t start_ = 0;
+  std::size_t filled_ = 0;
+};
+
+}  // namespace inc
