@@ -198,7 +198,8 @@ TEST(ScanIndex, StepFollowsTheLengthByteForEveryType) {
   // Stop stored with length 2: the loop reads the next record from inside it,
   // the scans pass over the two words.
   const std::vector<std::uint8_t> file = {type::Stop, 2, 0xC7, 0, 0, 0, type::Text, 1, 'A', 0, type::Stop};
-  inc::ScanIndex index(file);
+  const inc::MemorySource source(file);
+  inc::ScanIndex index(source);
   EXPECT_EQ(index.Step(0), 6u);
   EXPECT_EQ(index.Step(6), 10u);
   EXPECT_EQ(index.Step(10), 11u);  // a type byte without a length byte ends the file
