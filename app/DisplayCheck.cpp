@@ -89,6 +89,7 @@ DisplayStatus WindowSystem(bool tryX, bool tryWayland) {
 bool DisplayConfigured() { return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("QT_QPA_PLATFORM"); }
 
 DisplayStatus CheckDisplay() {
+  if (!DisplayConfigured()) return {false, "keine Anzeige (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt)"};
   const std::string platform = Variable("QT_QPA_PLATFORM");
   if (platform.empty()) return WindowSystem(true, true);
   bool tryX = false;

@@ -5,7 +5,8 @@
 
 #include <string>
 
-/// True when DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM is set and not empty.
+/// True when DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM is set and not empty:
+/// without any of them no window can open, whatever else is true.
 bool DisplayConfigured();
 
 struct DisplayStatus {
