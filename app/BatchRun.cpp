@@ -1,34 +1,39 @@
 #include "app/BatchRun.h"
 
-std::string UsageText() {
-  return "Aufruf: quorlan -I <Eingabe.INC> -O <Ausgabe.APT> [Schalter]\n"
-         "Ohne -I und -O (oder mit -D) öffnet sich der Optionsdialog.\n"
-         "\n"
-         "  -I <Datei>          Eingabe INC Datei\n"
-         "  -O <Datei>          Ausgabe APT Datei\n"
-         "  -F <Grad>           Vorschub Winkelbegrenzung (Standard 360)\n"
-         "  -R <Grad>           Eilgang Winkelbegrenzung (Standard 360)\n"
-         "  -PRECISION <n>      Dezimalpräzision (Standard 6)\n"
-         "  -VPRECISION <n>     Vektorpräzision (Standard 10)\n"
-         "  -WIDTH <n>          Spalten Breite (Standard 120)\n"
-         "  -W                  Ausgabe in Weltkoordinaten\n"
-         "  -M                  LCS Umkehren (schaltet -W ein)\n"
-         "  -5                  Ausgabe Werkzeugachsen Vektoren\n"
-         "  -X                  Bewegung einfügen, wenn der Vektor Quadranten überfährt\n"
-         "  -B                  Ausgabe ROW/START, ROW/END\n"
-         "  -N                  Ausgabe RAPD0/RAPD1 Format\n"
-         "  -C                  Warnen, wenn die Ausgabedatei bereits existiert\n"
-         "  -FAR                Vorschubwert nach jedem Eilgang erzwingen\n"
-         "  -P                  Ausgabe nächste Werkzeug Vorwahl\n"
-         "  -D                  Optionsdialog immer zeigen\n"
-         "  -OP                 Ausgabe Operationsinformationen\n"
-         "  -TOOLINFO           Ausgabe Werkzeuginformation\n"
-         "  -TOOLNO             Werkzeug Nr. Format verwenden (erzwingt -TOOLINFO)\n"
-         "  -CVIEW              Ausgabe K-Ansicht Nummer und Name\n"
-         "  -EVENT              Ausgabe Event Daten\n"
-         "  -DEBUG              Ausgabe Debug Daten\n"
-         "  -TC                 Ausgabe Drehen Zyklusdaten\n"
-         "  -STOCKDEF           Rohteildefinition ausgeben\n"
-         "\n"
-         "Schalter dürfen auch mit / beginnen; Groß- und Kleinschreibung ist egal.\n";
+#include <algorithm>
+
+#include "app/SwitchTable.h"
+#include "app/Version.h"
+
+namespace {
+
+void AppendLines(std::string& text, bool values) {
+  constexpr std::size_t kSynopsisWidth = 20;
+  for (const SwitchRow& row : Switches()) {
+    if (row.usage.synopsis.empty() || row.TakesValue() != values) continue;
+    std::string synopsis(row.usage.synopsis);
+    synopsis.resize(std::max(kSynopsisWidth, synopsis.size() + 1), ' ');
+    text += "  " + synopsis + std::string(row.usage.text) + "\n";
+  }
 }
+
+}  // namespace
+
+std::string UsageText() {
+  std::string text =
+      "Aufruf: quorlan -I <Eingabe.INC> -O <Ausgabe.APT> [Schalter]\n"
+      "Ohne -I und -O (oder mit -D) öffnet sich der Optionsdialog; er braucht eine Anzeige.\n"
+      "\n"
+      "Schalter mit Wert (das nächste Argument):\n";
+  AppendLines(text, true);
+  text += "Schalter:\n";
+  AppendLines(text, false);
+  text +=
+      "\n"
+      "Schalter dürfen auch mit / beginnen; Groß- und Kleinschreibung ist egal.\n"
+      "Präzision, Vektorpräzision und Breite werden nach jeder Konvertierung gemerkt und\n"
+      "gelten für spätere Aufrufe; -NOSAVE verhindert das (für Skripte empfohlen).\n";
+  return text;
+}
+
+std::string VersionLine() { return std::string("quorlan ") + kQuorlanVersion + "\n"; }

@@ -7,6 +7,7 @@
 
 #include "app/AppIcon.h"
 #include "app/UiTexts.h"
+#include "app/Version.h"
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   setObjectName("CAboutDlg");
@@ -15,6 +16,11 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   icon->setPixmap(AppIcon().pixmap(32, 32));
   auto* text = new QLabel(QString::fromUtf8(uitext::kAboutText));
   text->setObjectName("aboutText");
+  auto* version = new QLabel(QString("Version %1").arg(kQuorlanVersion));
+  version->setObjectName("aboutVersion");
+  auto* texts = new QVBoxLayout;
+  texts->addWidget(text);
+  texts->addWidget(version);
   auto* ok = new QPushButton(QString::fromUtf8(uitext::kOk));
   ok->setObjectName("ok");
   ok->setDefault(true);
@@ -23,7 +29,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   auto* row = new QHBoxLayout(this);
   row->addWidget(icon, 0, Qt::AlignTop);
   row->addSpacing(12);
-  row->addWidget(text, 1, Qt::AlignVCenter);
+  row->addLayout(texts, 1);
   row->addSpacing(12);
   row->addWidget(ok, 0, Qt::AlignTop);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The About box: icon, the program's description and OK.
+// The About box: icon, the program's description, its version and OK.
 
 #include <QDialog>
 

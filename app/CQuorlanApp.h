@@ -9,11 +9,16 @@
 
 #include "app/RememberedValues.h"
 #include "app/StartupFrontEnd.h"
+#include "app/StartupOptions.h"
 #include "context/ConversionSettings.h"
 
 class CQuorlanApp {
  public:
-  /// `errors` receives the usage text when the dialog cannot be shown.
+  /// `output` receives --help and --version; `errors` the command line's
+  /// warnings, the usage text when the dialog cannot be shown and a refused
+  /// overwrite.
+  CQuorlanApp(IRememberedValues& store, IStartupFrontEnd& frontEnd, std::ostream& output, std::ostream& errors);
+  /// As above, with --help and --version on standard output.
   CQuorlanApp(IRememberedValues& store, IStartupFrontEnd& frontEnd, std::ostream& errors);
 
   /// Runs the whole sequence for `arguments` (argv without the program name)
@@ -21,17 +26,22 @@ class CQuorlanApp {
   int InitInstance(const std::vector<std::string>& arguments);
 
   const ConversionSettings& settings() const { return settings_; }
+  const StartupOptions& startup() const { return startup_; }
   /// True once RunConversion was called.
   bool conversionAttempted() const { return conversionAttempted_; }
 
  private:
   bool NeedsDialog() const;
+  /// The line above the usage text: what is missing and why no dialog helps.
+  std::string NoDialogLine() const;
   int Convert(bool dialogBranch);
 
   IRememberedValues& store_;
   IStartupFrontEnd& frontEnd_;
+  std::ostream& output_;
   std::ostream& errors_;
   ConversionSettings settings_;
+  StartupOptions startup_;
   bool conversionAttempted_ = false;
 };
 

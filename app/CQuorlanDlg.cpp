@@ -9,63 +9,48 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <limits>
+#include <tuple>
 
 #include "app/AppIcon.h"
 #include "app/CAboutDlg.h"
 #include "app/CQuorlanApp.h"
+#include "app/SwitchTable.h"
 #include "app/UiTexts.h"
 
 namespace {
 
-QString Utf8(const char* text) { return QString::fromUtf8(text); }
+QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-struct SwitchRow {
-  const char* name;  // object name, the settings field it carries
-  const char* switchText;
-  const char* caption;  // German text to the right of the box
-  int DialogFields::*field;
-};
+// Paths on top, the short edits below them, the boxes under those.
+int BlockOrder(DialogControl control) {
+  switch (control) {
+    case DialogControl::kPathEdit: return 0;
+    case DialogControl::kEdit: return 1;
+    case DialogControl::kCheckBox: return 2;
+    case DialogControl::kNone: break;
+  }
+  return 3;
+}
 
-// Top to bottom, as the two columns show them.
-const SwitchRow kLeftColumn[] = {
-    {"worldCoordinates", "-W", "Ausgabe in Weltkoordinaten", &DialogFields::worldCoordinates},
-    {"reverseLcs", "-M", "LCS Umkehren (Erfordert -W)", &DialogFields::reverseLcs},
-    {"toolAxisVectors", "-5", "Ausgabe Werkzeugachsen Vektoren", &DialogFields::toolAxisVectors},
-    {"operationInfo", "-OP", "Ausgabe Operationsinformationen", &DialogFields::operationInfo},
-    {"nextToolSelect", "-P", "Ausgabe nächste Werkzeug Vorwahl", &DialogFields::nextToolSelect},
-    {"rowStartEnd", "-B", "Ausgabe ROW/START, ROW/END", &DialogFields::rowStartEnd},
-    {"toolInfo", "-TOOLINFO", "Ausgabe Werkzeuginformation", &DialogFields::toolInfo},
-    {"toolNumberFormat", "-TOOLNO", "Verwende Werkzg. Nr. Format (forces -TOOLINFO)", &DialogFields::toolNumberFormat},
-    {"quadrantMotion", "-X", "wenn vektor quadranten überfährt Beweg.einf.", &DialogFields::quadrantMotion},
-};
-const SwitchRow kRightColumn[] = {
-    {"warnOverwrite", "-C", "Warnen wenn Ausgabedatei bereits existiert", &DialogFields::warnOverwrite},
-    {"feedAfterRapid", "-FAR", "Erzwinge Vorschubwert nach jedem Eilgang", &DialogFields::feedAfterRapid},
-    {"rapidFormat", "-N", "Ausgabe RAPID0/RAPID1 Format", &DialogFields::rapidFormat},
-    {"cviewInfo", "-CVIEW", "Ausgabe K-Ans. Nummer und Name", &DialogFields::cviewInfo},
-    {"eventData", "-EVENT", "Ausgabe Event Daten", &DialogFields::eventData},
-    {"debugData", "-DEBUG", "Ausgabe Debug Daten", &DialogFields::debugData},
-    {"turningCycleData", "-TC", "Ausgabe Drehen Zyklusdaten", &DialogFields::turningCycleData},
-    {"stockDefinition", "-StockDef", "Rohteildefinition Ausgeben", &DialogFields::stockDefinition},
-};
-
-// The order in which the boxes are exchanged with the fields.
-const char* const kExchangeOrder[] = {
-    "worldCoordinates", "toolAxisVectors", "rapidFormat",      "rowStartEnd",      "reverseLcs",     "operationInfo",
-    "quadrantMotion",   "toolInfo",        "warnOverwrite",    "feedAfterRapid",   "nextToolSelect", "cviewInfo",
-    "eventData",        "debugData",       "turningCycleData", "toolNumberFormat", "stockDefinition"};
-
-QLineEdit* AddEdit(QGridLayout* grid, int row, int column, const char* name, const char* switchText,
-                   const char* label) {
+QLineEdit* AddEdit(QGridLayout* grid, int row, int column, const DialogPlacement& placement) {
   auto* edit = new QLineEdit;
-  edit->setObjectName(name);
-  auto* text = new QLabel(Utf8(label));
+  edit->setObjectName(Utf8(placement.objectName));
+  auto* text = new QLabel(Utf8(placement.caption));
   text->setBuddy(edit);
-  grid->addWidget(new QLabel(Utf8(switchText)), row, column);
+  grid->addWidget(new QLabel(Utf8(placement.controlText)), row, column);
   grid->addWidget(text, row, column + 1);
   grid->addWidget(edit, row, column + 2);
   return edit;
+}
+
+QCheckBox* AddBox(QGridLayout* grid, int row, int column, const DialogPlacement& placement) {
+  auto* box = new QCheckBox(Utf8(placement.controlText));
+  box->setObjectName(Utf8(placement.objectName));
+  grid->addWidget(box, row, column);
+  grid->addWidget(new QLabel(Utf8(placement.caption)), row, column + 1);
+  return box;
 }
 
 QPushButton* AddButton(QBoxLayout* row, const char* name, const char* text) {
@@ -76,8 +61,12 @@ QPushButton* AddButton(QBoxLayout* row, const char* name, const char* text) {
   return button;
 }
 
-QString FieldDetail(const QString& label, const char* switchText, const QString& allowed) {
-  return QString::fromUtf8("Feld „%1“ (%2): %3").arg(label, Utf8(switchText), allowed);
+// "Feld „Dezimalpräzision“ (-DPrecision): erlaubt sind ..."; the caption
+// without its colon names the field.
+QString FieldDetail(const DialogPlacement& placement, const QString& allowed) {
+  std::string_view label = placement.caption;
+  if (label.ends_with(':')) label.remove_suffix(1);
+  return QString::fromUtf8("Feld „%1“ (%2): %3").arg(Utf8(label), Utf8(placement.controlText), allowed);
 }
 
 }  // namespace
@@ -96,52 +85,64 @@ CQuorlanDlg::CQuorlanDlg(IDialogPrompts* prompts, QWidget* parent)
 CQuorlanDlg::~CQuorlanDlg() = default;
 
 void CQuorlanDlg::BuildControls() {
-  auto* paths = new QGridLayout;
-  inputEdit_ = AddEdit(paths, 0, 0, "inputPath", "-I", "Eingabe INC Datei:");
-  outputEdit_ = AddEdit(paths, 1, 0, "outputPath", "-O", "Ausgabe APT Datei:");
-  inputEdit_->setMinimumWidth(420);
-  auto* browseInput = new QPushButton(Utf8(uitext::kBrowse));
-  auto* browseOutput = new QPushButton(Utf8(uitext::kBrowse));
-  browseInput->setObjectName("browseInput");
-  browseOutput->setObjectName("browseOutput");
-  for (QPushButton* b : {browseInput, browseOutput}) b->setAutoDefault(false), b->setMaximumWidth(32);
-  paths->addWidget(browseInput, 0, 3);
-  paths->addWidget(browseOutput, 1, 3);
-  connect(browseInput, &QPushButton::clicked, this, &CQuorlanDlg::OnBrowseInput);
-  connect(browseOutput, &QPushButton::clicked, this, &CQuorlanDlg::OnBrowseOutput);
+  // Created block by block, column by column, top to bottom: the tab order.
+  std::vector<const SwitchRow*> placed;
+  for (const SwitchRow& row : Switches())
+    if (row.dialog.Shown()) placed.push_back(&row);
+  std::sort(placed.begin(), placed.end(), [](const SwitchRow* a, const SwitchRow* b) {
+    return std::tuple(BlockOrder(a->dialog.control), a->dialog.column, a->dialog.row) <
+           std::tuple(BlockOrder(b->dialog.control), b->dialog.column, b->dialog.row);
+  });
 
+  auto* paths = new QGridLayout;
   auto* numbers = new QGridLayout;
-  feedAngleEdit_ = AddEdit(numbers, 0, 0, "feedAngleLimit", "-F", "Vorschub Winkelbegrenz.:");
-  rapidAngleEdit_ = AddEdit(numbers, 1, 0, "rapidAngleLimit", "-R", "Eilgang Winkelbegrenz.:");
-  precisionEdit_ = AddEdit(numbers, 0, 4, "precision", "-DPrecision", "Dezimalpräzision:");
-  vectorPrecisionEdit_ = AddEdit(numbers, 1, 4, "vectorPrecision", "-VPrecision", "Vektorpräzision:");
-  widthEdit_ = AddEdit(numbers, 2, 4, "columnWidth", "-WIDTH", "Spalten Breite:");
-  for (QLineEdit* e : {feedAngleEdit_, rapidAngleEdit_, precisionEdit_, vectorPrecisionEdit_, widthEdit_})
-    e->setMaximumWidth(100);
+  auto* switches = new QGridLayout;
+  for (const SwitchRow* row : placed) {
+    const DialogPlacement& d = row->dialog;
+    const bool left = d.column == DialogColumn::kLeft;
+    Control control{row, nullptr, nullptr};
+    switch (d.control) {
+      case DialogControl::kPathEdit: {
+        control.edit = AddEdit(paths, d.row, 0, d);
+        control.edit->setMinimumWidth(420);
+        auto* browse = new QPushButton(Utf8(uitext::kBrowse));
+        const bool input = d.browse == FileKind::kInput;
+        browse->setObjectName(input ? "browseInput" : "browseOutput");
+        browse->setAutoDefault(false);
+        browse->setMaximumWidth(32);
+        paths->addWidget(browse, d.row, 3);
+        connect(browse, &QPushButton::clicked, this,
+                input ? &CQuorlanDlg::OnBrowseInput : &CQuorlanDlg::OnBrowseOutput);
+        break;
+      }
+      case DialogControl::kEdit:
+        control.edit = AddEdit(numbers, d.row, left ? 0 : 4, d);
+        control.edit->setMaximumWidth(100);
+        break;
+      case DialogControl::kCheckBox: control.box = AddBox(switches, d.row, left ? 0 : 3, d); break;
+      case DialogControl::kNone: break;
+    }
+    controls_.push_back(control);
+  }
+  std::sort(controls_.begin(), controls_.end(),
+            [](const Control& a, const Control& b) { return a.row->dialog.exchangeRank < b.row->dialog.exchangeRank; });
   numbers->setColumnMinimumWidth(3, 40);
   numbers->setColumnStretch(3, 1);
-
-  auto* switches = new QGridLayout;
   switches->setVerticalSpacing(2);
-  std::vector<std::pair<QCheckBox*, int DialogFields::*>> boxes;
-  auto addColumn = [&](const auto& rows, int column) {
-    int row = 0;
-    for (const SwitchRow& s : rows) {
-      auto* box = new QCheckBox(Utf8(s.switchText));
-      box->setObjectName(s.name);
-      switches->addWidget(box, row, column);
-      switches->addWidget(new QLabel(Utf8(s.caption)), row++, column + 1);
-      boxes.emplace_back(box, s.field);
-    }
-  };
-  addColumn(kLeftColumn, 0);
-  addColumn(kRightColumn, 3);
   switches->setColumnMinimumWidth(2, 24);
   switches->setColumnStretch(2, 1);
-  for (const char* name : kExchangeOrder)
-    for (const auto& box : boxes)
-      if (box.first->objectName() == QLatin1String(name)) checks_.push_back(box);
 
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(paths);
+  layout->addSpacing(8);
+  layout->addLayout(numbers);
+  layout->addSpacing(8);
+  layout->addLayout(switches);
+  layout->addSpacing(8);
+  layout->addLayout(BuildButtonRow());
+}
+
+QLayout* CQuorlanDlg::BuildButtonRow() {
   auto* buttons = new QHBoxLayout;
   QPushButton* about = AddButton(buttons, "about", uitext::kAboutMenuItem);
   buttons->addStretch(1);
@@ -154,32 +155,28 @@ void CQuorlanDlg::BuildControls() {
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(help, &QPushButton::clicked, this, &CQuorlanDlg::helpRequested);
   connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, &CQuorlanDlg::helpRequested);
-
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(paths);
-  layout->addSpacing(8);
-  layout->addLayout(numbers);
-  layout->addSpacing(8);
-  layout->addLayout(switches);
-  layout->addSpacing(8);
-  layout->addLayout(buttons);
+  return buttons;
 }
 
-void CQuorlanDlg::SetFields(const DialogFields& fields) {
+void CQuorlanDlg::SetFields(const ConversionSettings& fields) {
   fields_ = fields;
   UpdateData(false);
 }
 
 bool CQuorlanDlg::UpdateData(bool saveAndValidate) {
   if (saveAndValidate) return SaveAndValidate();
-  inputEdit_->setText(QString::fromStdString(fields_.inputPath));
-  outputEdit_->setText(QString::fromStdString(fields_.outputPath));
-  feedAngleEdit_->setText(QString::number(fields_.feedAngleLimit, 'g', 15));
-  rapidAngleEdit_->setText(QString::number(fields_.rapidAngleLimit, 'g', 15));
-  for (const auto& [box, field] : checks_) box->setChecked(fields_.*field == 1);
-  precisionEdit_->setText(QString::number(fields_.precision));
-  vectorPrecisionEdit_->setText(QString::number(fields_.vectorPrecision));
-  widthEdit_->setText(QString::number(fields_.columnWidth));
+  for (const Control& c : controls_) {
+    const SwitchRow& row = *c.row;
+    switch (row.kind) {
+      case ArgumentKind::kFlag: c.box->setChecked(fields_.*row.flag.setting()); break;
+      case ArgumentKind::kReal: c.edit->setText(QString::number(fields_.*row.real.setting(), 'g', 15)); break;
+      case ArgumentKind::kInteger:
+        // The dialog's numbers are unsigned, as its ranges are.
+        c.edit->setText(QString::number(static_cast<std::uint32_t>(fields_.*row.integer.setting())));
+        break;
+      case ArgumentKind::kPath: c.edit->setText(QString::fromStdString(fields_.*row.path.setting())); break;
+    }
+  }
   return true;
 }
 
@@ -188,7 +185,8 @@ namespace {
 // A real in the classic notation ("12.5"); blanks around it are allowed.
 bool ParseReal(const QString& text, double& value) {
   bool ok = false;
-  value = QLocale::c().toDouble(text.trimmed(), &ok);
+  const double number = QLocale::c().toDouble(text.trimmed(), &ok);
+  if (ok) value = number;
   return ok;
 }
 
@@ -214,39 +212,29 @@ bool CQuorlanDlg::Refuse(QLineEdit* edit, const QString& text, const QString& de
 }
 
 bool CQuorlanDlg::SaveAndValidate() {
-  DialogFields f = fields_;
-  f.inputPath = inputEdit_->text().toStdString();
-  f.outputPath = outputEdit_->text().toStdString();
-  const QString anyNumber = QString::fromUtf8("erlaubt ist jede Zahl, zum Beispiel 360 oder 12.5.");
-  struct RealField {
-    QLineEdit* edit;
-    double* value;
-    const char* switchText;
-    const char* label;
-  };
-  for (const RealField& r : {RealField{feedAngleEdit_, &f.feedAngleLimit, "-F", "Vorschub Winkelbegrenz."},
-                             RealField{rapidAngleEdit_, &f.rapidAngleLimit, "-R", "Eilgang Winkelbegrenz."}}) {
-    if (!ParseReal(r.edit->text(), *r.value))
-      return Refuse(r.edit, Utf8(uitext::kEnterNumber), FieldDetail(Utf8(r.label), r.switchText, anyNumber));
-  }
-  for (const auto& [box, field] : checks_) f.*field = box->isChecked() ? 1 : 0;
-  struct UnsignedField {
-    QLineEdit* edit;
-    std::uint32_t* value;
-    UnsignedRange range;
-    const char* switchText;
-    const char* label;
-  };
-  for (const UnsignedField& u :
-       {UnsignedField{precisionEdit_, &f.precision, kPrecisionRange, "-DPrecision", "Dezimalpräzision"},
-        UnsignedField{vectorPrecisionEdit_, &f.vectorPrecision, kPrecisionRange, "-VPrecision", "Vektorpräzision"},
-        UnsignedField{widthEdit_, &f.columnWidth, kColumnWidthRange, "-WIDTH", "Spalten Breite"}}) {
-    const QString detail =
-        FieldDetail(Utf8(u.label), u.switchText,
-                    QString::fromUtf8("erlaubt sind ganze Zahlen von %1 bis %2.").arg(u.range.min).arg(u.range.max));
-    if (!ParseUnsigned(u.edit->text(), *u.value)) return Refuse(u.edit, Utf8(uitext::kEnterPositiveInteger), detail);
-    if (*u.value < u.range.min || *u.value > u.range.max)
-      return Refuse(u.edit, Utf8(uitext::kEnterIntegerBetween).arg(u.range.min).arg(u.range.max), detail);
+  ConversionSettings f = fields_;
+  for (const Control& c : controls_) {
+    const SwitchRow& row = *c.row;
+    const DialogPlacement& d = row.dialog;
+    switch (row.kind) {
+      case ArgumentKind::kFlag: f.*row.flag.setting() = c.box->isChecked(); break;
+      case ArgumentKind::kPath: f.*row.path.setting() = c.edit->text().toStdString(); break;
+      case ArgumentKind::kReal:
+        if (!ParseReal(c.edit->text(), f.*row.real.setting()))
+          return Refuse(c.edit, Utf8(uitext::kEnterNumber),
+                        FieldDetail(d, QString::fromUtf8("erlaubt ist jede Zahl, zum Beispiel 360 oder 12.5.")));
+        break;
+      case ArgumentKind::kInteger: {
+        const QString detail = FieldDetail(
+            d, QString::fromUtf8("erlaubt sind ganze Zahlen von %1 bis %2.").arg(d.range.min).arg(d.range.max));
+        std::uint32_t value = 0;
+        if (!ParseUnsigned(c.edit->text(), value)) return Refuse(c.edit, Utf8(uitext::kEnterPositiveInteger), detail);
+        if (value < d.range.min || value > d.range.max)
+          return Refuse(c.edit, Utf8(uitext::kEnterIntegerBetween).arg(d.range.min).arg(d.range.max), detail);
+        f.*row.integer.setting() = static_cast<std::int32_t>(value);
+        break;
+      }
+    }
   }
   fields_ = f;
   return true;
@@ -254,7 +242,7 @@ bool CQuorlanDlg::SaveAndValidate() {
 
 void CQuorlanDlg::OnOK() {
   if (!UpdateData(true)) return;
-  if (fields_.warnOverwrite == 1 && OutputFileExists(fields_.outputPath) &&
+  if (fields_.warnOverwrite && OutputFileExists(fields_.outputPath) &&
       !prompts_->AskYesNo(this, Utf8(uitext::kOverwriteQuestion)))
     return;
   accept();
@@ -264,7 +252,9 @@ void CQuorlanDlg::Browse(FileKind kind) {
   if (!UpdateData(true)) return;
   const QString path = prompts_->ChooseFile(this, kind);
   if (path.isEmpty()) return;
-  (kind == FileKind::kInput ? fields_.inputPath : fields_.outputPath) = path.toStdString();
+  for (const Control& c : controls_)
+    if (c.row->dialog.control == DialogControl::kPathEdit && c.row->dialog.browse == kind)
+      fields_.*c.row->path.setting() = path.toStdString();
   UpdateData(false);
 }
 

@@ -10,8 +10,10 @@
 #include "app/DialogPrompts.h"
 
 class QCheckBox;
+class QLayout;
 class QLineEdit;
 class QPushButton;
+struct SwitchRow;
 
 class CQuorlanDlg : public QDialog {
   Q_OBJECT
@@ -25,9 +27,11 @@ class CQuorlanDlg : public QDialog {
   explicit CQuorlanDlg(IDialogPrompts* prompts = nullptr, QWidget* parent = nullptr);
   ~CQuorlanDlg() override;
 
-  const DialogFields& fields() const { return fields_; }
+  /// The dialog's values; only the fields the switch table places in the
+  /// dialog are its own, the rest are carried through unchanged.
+  const ConversionSettings& fields() const { return fields_; }
   /// Replaces the fields and shows them in the controls.
-  void SetFields(const DialogFields& fields);
+  void SetFields(const ConversionSettings& fields);
 
   /// true: controls to fields, validating in exchange order; the first bad
   /// control is reported, gets the focus and stops the exchange (answer false).
@@ -48,20 +52,21 @@ class CQuorlanDlg : public QDialog {
   void OnBrowseOutput();
 
  private:
+  // One control of a switch table row: a check box or an edit.
+  struct Control {
+    const SwitchRow* row;
+    QCheckBox* box;
+    QLineEdit* edit;
+  };
+
   void BuildControls();
+  QLayout* BuildButtonRow();
   void Browse(FileKind kind);
   bool SaveAndValidate();
   bool Refuse(QLineEdit* edit, const QString& text, const QString& detail);
 
   std::unique_ptr<IDialogPrompts> ownPrompts_;
   IDialogPrompts* prompts_;
-  DialogFields fields_;
-  QLineEdit* inputEdit_ = nullptr;
-  QLineEdit* outputEdit_ = nullptr;
-  QLineEdit* feedAngleEdit_ = nullptr;
-  QLineEdit* rapidAngleEdit_ = nullptr;
-  QLineEdit* precisionEdit_ = nullptr;
-  QLineEdit* vectorPrecisionEdit_ = nullptr;
-  QLineEdit* widthEdit_ = nullptr;
-  std::vector<std::pair<QCheckBox*, int DialogFields::*>> checks_;  // in exchange order
+  ConversionSettings fields_ = DialogDefaults();
+  std::vector<Control> controls_;  // in exchange order
 };

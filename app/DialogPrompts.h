@@ -5,9 +5,9 @@
 
 #include <QString>
 
-class QWidget;
+#include "app/FileKind.h"
 
-enum class FileKind { kInput, kOutput };
+class QWidget;
 
 class IDialogPrompts {
  public:

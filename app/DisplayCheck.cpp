@@ -1,14 +1,107 @@
 #include "app/DisplayCheck.h"
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <cstring>
+#include <sstream>
+#include <vector>
+
+#ifdef QUORLAN_WITH_XCB
+#include <xcb/xcb.h>
+#endif
 
 namespace {
 
-bool IsSet(const char* name) {
+std::string Variable(const char* name) {
   const char* value = std::getenv(name);
-  return value != nullptr && *value != '\0';
+  return value != nullptr ? value : "";
+}
+
+bool IsSet(const char* name) { return !Variable(name).empty(); }
+
+// A real connection, as Qt's xcb platform makes it: the server must answer
+// and accept us (the authorisation included), not only be named.
+bool XServerAnswers() {
+#ifdef QUORLAN_WITH_XCB
+  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+  const bool answers = xcb_connection_has_error(connection) == 0;
+  xcb_disconnect(connection);
+  return answers;
+#else
+  return IsSet("DISPLAY");
+#endif
+}
+
+// Wayland clients connect to a Unix socket: WAYLAND_DISPLAY itself when it
+// is a full path, else that name in XDG_RUNTIME_DIR.
+bool WaylandSocketAnswers() {
+  if (IsSet("WAYLAND_SOCKET")) return true;  // an open connection handed to us
+  std::string path = Variable("WAYLAND_DISPLAY");
+  if (path.empty()) return false;
+  if (path[0] != '/') {
+    const std::string runtime = Variable("XDG_RUNTIME_DIR");
+    if (runtime.empty()) return false;
+    path = runtime + "/" + path;
+  }
+  sockaddr_un address{};
+  if (path.size() >= sizeof(address.sun_path)) return false;
+  address.sun_family = AF_UNIX;
+  std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+  const int socketFd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (socketFd < 0) return false;
+  const bool answers = connect(socketFd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  close(socketFd);
+  return answers;
+}
+
+std::string Named(const char* name) { return std::string(name) + "=" + Variable(name); }
+
+// QT_QPA_PLATFORM may list fallbacks ("wayland;xcb") and options ("xcb:..."):
+// the names only.
+std::vector<std::string> PlatformNames(const std::string& setting) {
+  std::vector<std::string> names;
+  std::istringstream list(setting);
+  std::string entry;
+  while (std::getline(list, entry, ';'))
+    if (!entry.empty()) names.push_back(entry.substr(0, entry.find(':')));
+  return names;
+}
+
+DisplayStatus WindowSystem(bool tryX, bool tryWayland) {
+  const bool xNamed = tryX && IsSet("DISPLAY");
+  const bool waylandNamed = tryWayland && (IsSet("WAYLAND_DISPLAY") || IsSet("WAYLAND_SOCKET"));
+  if ((xNamed && XServerAnswers()) || (waylandNamed && WaylandSocketAnswers())) return {true, {}};
+  if (xNamed && waylandNamed)
+    return {false, "keine Anzeige erreichbar (weder " + Named("DISPLAY") + " noch " + Named("WAYLAND_DISPLAY") +
+                       " antwortet)"};
+  if (xNamed) return {false, "keine Anzeige erreichbar (" + Named("DISPLAY") + " antwortet nicht)"};
+  if (waylandNamed) return {false, "keine Anzeige erreichbar (" + Named("WAYLAND_DISPLAY") + " antwortet nicht)"};
+  if (tryX && tryWayland) return {false, "keine Anzeige (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt)"};
+  return {false, std::string("keine Anzeige (") + Named("QT_QPA_PLATFORM") + ", aber " +
+                     (tryX ? "DISPLAY" : "WAYLAND_DISPLAY") + " ist nicht gesetzt)"};
 }
 
 }  // namespace
 
 bool DisplayConfigured() { return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("QT_QPA_PLATFORM"); }
+
+DisplayStatus CheckDisplay() {
+  if (!DisplayConfigured()) return {false, "keine Anzeige (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt)"};
+  const std::string platform = Variable("QT_QPA_PLATFORM");
+  if (platform.empty()) return WindowSystem(true, true);
+  bool tryX = false;
+  bool tryWayland = false;
+  for (const std::string& name : PlatformNames(platform)) {
+    if (name == "xcb")
+      tryX = true;
+    else if (name.starts_with("wayland"))
+      tryWayland = true;
+    else
+      return {true, {}};  // offscreen, minimal, vnc, eglfs, ...: nothing to reach beforehand
+  }
+  if (!tryX && !tryWayland) return {true, {}};
+  return WindowSystem(tryX, tryWayland);
+}

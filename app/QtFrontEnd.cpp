@@ -27,13 +27,19 @@ void QtFrontEnd::MakeApplication() {
 }
 
 DialogOutcome QtFrontEnd::RunOptionsDialog(ConversionSettings& settings) {
-  if (!DisplayConfigured()) return DialogOutcome::kUnavailable;
+  if (!QApplication::instance()) {
+    const DisplayStatus display = CheckDisplay();
+    if (!display.usable) {
+      whyNoDialog_ = display.problem;
+      return DialogOutcome::kUnavailable;
+    }
+  }
   MakeApplication();
   CQuorlanDlg dialog;
   QObject::connect(&dialog, &CQuorlanDlg::helpRequested, [] { ShowHelpTopic(); });
-  dialog.SetFields(DialogFields::FromSettings(settings));
+  dialog.SetFields(settings);
   if (dialog.exec() != QDialog::Accepted) return DialogOutcome::kCancelled;
-  dialog.fields().ApplyTo(settings);
+  ApplyDialogFields(dialog.fields(), settings);
   return DialogOutcome::kAccepted;
 }
 

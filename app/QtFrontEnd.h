@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <memory>
+#include <string>
 
 #include "app/QtConversionObserver.h"
 #include "app/StartupFrontEnd.h"
@@ -18,6 +19,7 @@ class QtFrontEnd : public IStartupFrontEnd {
   ~QtFrontEnd() override;
 
   DialogOutcome RunOptionsDialog(ConversionSettings& settings) override;
+  std::string WhyNoDialog() const override { return whyNoDialog_; }
   bool ConfirmOverwrite(const std::string& outputPath) override;
   IConversionObserver& Observer(bool dialogBranch) override;
 
@@ -29,4 +31,5 @@ class QtFrontEnd : public IStartupFrontEnd {
   std::unique_ptr<QApplication> application_;
   std::unique_ptr<QtConversionObserver> dialogObserver_;
   TerminalObserver terminalObserver_;
+  std::string whyNoDialog_;
 };

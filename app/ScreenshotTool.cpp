@@ -42,16 +42,16 @@ bool Save(QWidget& window, const QDir& folder, const char* name) {
   return saved;
 }
 
-DialogFields SampleFields() {
-  DialogFields fields;
+ConversionSettings SampleFields() {
+  ConversionSettings fields = DialogDefaults();
   fields.inputPath = "/home/anna/teile/flansch.INC";
   fields.outputPath = "/home/anna/teile/flansch.APT";
   fields.precision = 4;
   fields.vectorPrecision = 7;
   fields.columnWidth = 72;
-  fields.toolAxisVectors = 1;
-  fields.toolInfo = 1;
-  fields.warnOverwrite = 1;
+  fields.toolAxisVectors = true;
+  fields.toolInfo = true;
+  fields.warnOverwrite = true;
   return fields;
 }
 

@@ -16,6 +16,8 @@ class IStartupFrontEnd {
   /// Shows the options dialog filled from `settings`; on OK its values are
   /// copied back. kUnavailable when no dialog can be shown at all.
   virtual DialogOutcome RunOptionsDialog(ConversionSettings& settings) = 0;
+  /// After kUnavailable: why, in German, for the line above the usage text.
+  virtual std::string WhyNoDialog() const { return "keine Anzeige"; }
   /// Batch runs only: may the existing `outputPath` be overwritten?
   virtual bool ConfirmOverwrite(const std::string& outputPath) = 0;
   /// Where the conversion reports; `dialogBranch` tells which start-up branch runs it.

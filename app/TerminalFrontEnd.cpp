@@ -58,10 +58,16 @@ bool AskOverwriteOnTerminal(std::istream& in, std::ostream& out, bool inIsTermin
         << std::flush;
     return false;
   }
-  std::string answer;
-  if (!std::getline(in, answer)) return false;
-  answer = Lower(Trimmed(answer));
-  return answer == "j" || answer == "ja";
+  std::string line;
+  while (std::getline(in, line)) {
+    const std::string answer = Lower(Trimmed(line));
+    if (answer == "j" || answer == "ja" || answer == "y" || answer == "yes") return true;
+    if (answer == "n" || answer == "nein" || answer == "no") return false;
+    out << "Bitte j (ja) oder n (nein) eingeben. OK zum Überschreiben? (j/n) " << std::flush;
+  }
+  // The end of input leaves the cursor behind the question.
+  out << '\n' << std::flush;
+  return false;
 }
 
 bool StandardInputIsTerminal() { return isatty(STDIN_FILENO) == 1; }

@@ -29,9 +29,10 @@ class TerminalObserver : public IConversionObserver {
   ProgressPercent percent_;
 };
 
-/// Asks "Apt Datei existiert schon. OK zum Überschreiben?" on the terminal and
-/// answers true for j/ja (any case). Without a terminal on `in` nothing is
-/// read: the answer is No, and `out` says so.
+/// Asks "Apt Datei existiert schon. OK zum Überschreiben?" on the terminal:
+/// j, ja, y or yes (any case, blanks around it allowed) is Yes; n, nein, no or
+/// the end of input is No; anything else asks again. Without a terminal on
+/// `in` nothing is read: the answer is No, and `out` says so.
 bool AskOverwriteOnTerminal(std::istream& in, std::ostream& out, bool inIsTerminal);
 
 /// isatty() of standard input and standard error.
@@ -43,6 +44,7 @@ class TerminalFrontEnd : public IStartupFrontEnd {
  public:
   TerminalFrontEnd();
   DialogOutcome RunOptionsDialog(ConversionSettings&) override { return DialogOutcome::kUnavailable; }
+  std::string WhyNoDialog() const override { return "dieses Programm ist ohne Optionsdialog gebaut"; }
   bool ConfirmOverwrite(const std::string& outputPath) override;
   IConversionObserver& Observer(bool) override { return observer_; }
 

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libboost-iostreams-dev
-  qt6-base-dev qt6-translations-l10n
+  qt6-base-dev qt6-translations-l10n libxcb1-dev
   libgtest-dev libgmock-dev googletest
   libbenchmark-dev
   xvfb xauth

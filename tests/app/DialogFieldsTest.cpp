@@ -1,90 +1,89 @@
-// The options dialog's values and the settings, both ways.
+// The options dialog's values and the settings, both ways, as the switch
+// table places them in the dialog.
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "app/DialogFields.h"
+#include "app/SwitchTable.h"
+
+namespace {
+
+std::vector<const SwitchRow*> DialogFlags() {
+  std::vector<const SwitchRow*> rows;
+  for (const SwitchRow& row : Switches())
+    if (row.dialog.Shown() && row.kind == ArgumentKind::kFlag) rows.push_back(&row);
+  return rows;
+}
+
+}  // namespace
 
 TEST(DialogFields, CarryEverySettingThere) {
-  ConversionSettings settings;
-  settings.inputPath = "/parts/a.inc";
-  settings.outputPath = "/parts/a.apt";
-  settings.feedAngleLimit = 12.5;
-  settings.rapidAngleLimit = -3;
-  settings.precision = 4;
-  settings.vectorPrecision = 8;
-  settings.columnWidth = 72;
-  settings.toolAxisVectors = settings.cviewInfo = settings.stockDefinition = true;
-  const DialogFields f = DialogFields::FromSettings(settings);
-  EXPECT_EQ(f.inputPath, "/parts/a.inc");
-  EXPECT_EQ(f.outputPath, "/parts/a.apt");
-  EXPECT_EQ(f.feedAngleLimit, 12.5);
-  EXPECT_EQ(f.rapidAngleLimit, -3);
-  EXPECT_EQ(f.precision, 4u);
-  EXPECT_EQ(f.vectorPrecision, 8u);
-  EXPECT_EQ(f.columnWidth, 72u);
-  EXPECT_EQ(f.toolAxisVectors, 1);
-  EXPECT_EQ(f.cviewInfo, 1);
-  EXPECT_EQ(f.stockDefinition, 1);
-  EXPECT_EQ(f.worldCoordinates + f.reverseLcs + f.operationInfo + f.toolInfo + f.debugData, 0);
+  ConversionSettings fields = DialogDefaults();
+  fields.inputPath = "/parts/a.inc";
+  fields.outputPath = "/parts/a.apt";
+  fields.feedAngleLimit = 12.5;
+  fields.rapidAngleLimit = -3;
+  fields.precision = 4;
+  fields.vectorPrecision = 8;
+  fields.columnWidth = 72;
+  fields.toolAxisVectors = fields.cviewInfo = fields.stockDefinition = true;
 
   ConversionSettings back;
-  f.ApplyTo(back);
-  EXPECT_EQ(back.inputPath, settings.inputPath);
+  back.toolInfo = true;  // the dialog's clear box wins
+  ApplyDialogFields(fields, back);
+  EXPECT_EQ(back.inputPath, "/parts/a.inc");
+  EXPECT_EQ(back.outputPath, "/parts/a.apt");
   EXPECT_EQ(back.feedAngleLimit, 12.5);
+  EXPECT_EQ(back.rapidAngleLimit, -3);
+  EXPECT_EQ(back.precision, 4);
+  EXPECT_EQ(back.vectorPrecision, 8);
   EXPECT_EQ(back.columnWidth, 72);
   EXPECT_TRUE(back.toolAxisVectors && back.cviewInfo && back.stockDefinition);
-  EXPECT_FALSE(back.worldCoordinates || back.toolInfo);
+  EXPECT_FALSE(back.worldCoordinates || back.toolInfo || back.reverseLcs || back.debugData);
+}
+
+TEST(DialogFields, TheDialogStartsWithWidth72AndTheOtherDefaults) {
+  const ConversionSettings fields = DialogDefaults();
+  EXPECT_EQ(fields.columnWidth, 72);
+  EXPECT_EQ(fields.precision, 6);
+  EXPECT_EQ(fields.vectorPrecision, 10);
+  EXPECT_EQ(fields.feedAngleLimit, 360.0);
+  EXPECT_TRUE(fields.inputPath.empty());
 }
 
 TEST(DialogFields, EachBoxSetsItsOwnSwitch) {
-  struct Case {
-    int DialogFields::*field;
-    bool ConversionSettings::*flag;
-  };
-  const Case cases[] = {
-      {&DialogFields::worldCoordinates, &ConversionSettings::worldCoordinates},
-      {&DialogFields::toolAxisVectors, &ConversionSettings::toolAxisVectors},
-      {&DialogFields::operationInfo, &ConversionSettings::operationInfo},
-      {&DialogFields::nextToolSelect, &ConversionSettings::nextToolSelect},
-      {&DialogFields::rowStartEnd, &ConversionSettings::rowStartEnd},
-      {&DialogFields::toolInfo, &ConversionSettings::toolInfo},
-      {&DialogFields::toolNumberFormat, &ConversionSettings::toolNumberFormat},
-      {&DialogFields::quadrantMotion, &ConversionSettings::quadrantMotion},
-      {&DialogFields::warnOverwrite, &ConversionSettings::warnOverwrite},
-      {&DialogFields::feedAfterRapid, &ConversionSettings::feedAfterRapid},
-      {&DialogFields::rapidFormat, &ConversionSettings::rapidFormat},
-      {&DialogFields::cviewInfo, &ConversionSettings::cviewInfo},
-      {&DialogFields::eventData, &ConversionSettings::eventData},
-      {&DialogFields::debugData, &ConversionSettings::debugData},
-      {&DialogFields::turningCycleData, &ConversionSettings::turningCycleData},
-      {&DialogFields::stockDefinition, &ConversionSettings::stockDefinition},
-  };
-  for (const Case& c : cases) {
-    DialogFields fields;
-    fields.*c.field = 1;
+  const std::vector<const SwitchRow*> boxes = DialogFlags();
+  ASSERT_EQ(boxes.size(), 17u);
+  for (const SwitchRow* box : boxes) {
+    ConversionSettings fields = DialogDefaults();
+    fields.*box->flag.setting() = true;
     ConversionSettings settings;
-    fields.ApplyTo(settings);
+    ApplyDialogFields(fields, settings);
     int on = 0;
-    for (const Case& other : cases) on += settings.*other.flag ? 1 : 0;
-    EXPECT_TRUE(settings.*c.flag);
-    EXPECT_EQ(on, 1);
+    for (const SwitchRow* other : boxes) on += settings.*other->flag.setting() ? 1 : 0;
+    EXPECT_TRUE(settings.*box->flag.setting()) << box->name;
+    EXPECT_EQ(on, box->alsoFlag.IsSet() ? 2 : 1) << box->name;
   }
 }
 
 TEST(DialogFields, ReverseLcsTurnsOnWorldCoordinates) {
-  DialogFields fields;
-  fields.reverseLcs = 1;
+  ConversionSettings fields = DialogDefaults();
+  fields.reverseLcs = true;
   ConversionSettings settings;
-  fields.ApplyTo(settings);
+  ApplyDialogFields(fields, settings);
   EXPECT_TRUE(settings.reverseLcs);
   EXPECT_TRUE(settings.worldCoordinates);
 }
 
-TEST(DialogFields, OnlyTheValueOneCountsAsChecked) {
-  DialogFields fields;
-  fields.toolInfo = 2;
+TEST(DialogFields, WhatTheDialogDoesNotShowIsLeftAlone) {
+  ConversionSettings fields = DialogDefaults();
+  fields.showDialog = true;
   ConversionSettings settings;
-  settings.toolInfo = true;
-  fields.ApplyTo(settings);
-  EXPECT_FALSE(settings.toolInfo);
+  settings.columnWidth = 120;
+  ApplyDialogFields(fields, settings);
+  EXPECT_FALSE(settings.showDialog) << "-D has no box";
+  EXPECT_EQ(settings.columnWidth, 72);
 }

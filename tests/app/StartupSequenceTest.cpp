@@ -26,7 +26,7 @@ class ScriptedFrontEnd : public IStartupFrontEnd {
   DialogOutcome RunOptionsDialog(ConversionSettings& settings) override {
     ++dialogs;
     shownInDialog = settings;
-    if (dialogEdits) dialogEdits(settings);
+    if (dialogEdits && dialogOutcome != DialogOutcome::kUnavailable) dialogEdits(settings);
     return dialogOutcome;
   }
   bool ConfirmOverwrite(const std::string& path) override {
@@ -34,6 +34,7 @@ class ScriptedFrontEnd : public IStartupFrontEnd {
     askedAbout = path;
     return overwriteAnswer;
   }
+  std::string WhyNoDialog() const override { return "kein Bildschirm im Test"; }
   IConversionObserver& Observer(bool dialogBranch) override {
     observedFromDialog = dialogBranch;
     return observer;
@@ -60,13 +61,14 @@ struct Files {
 struct StartupRun {
   MemoryStore store;
   ScriptedFrontEnd ui;
+  std::ostringstream output;
   std::ostringstream errors;
   int status = -99;
   bool attempted = false;
   ConversionSettings settings;
 
   void Start(const std::vector<std::string>& arguments) {
-    CQuorlanApp app(store, ui, errors);
+    CQuorlanApp app(store, ui, output, errors);
     status = app.InitInstance(arguments);
     attempted = app.conversionAttempted();
     settings = app.settings();
@@ -149,7 +151,9 @@ TEST(StartupSequence, NothingConvertedAndNothingRememberedWhenTheUserDeclines) {
   const Case cases[] = {
       {"cancelled", DialogOutcome::kCancelled, false, kExitDeclined, ""},
       {"OK with an empty path", DialogOutcome::kAccepted, true, kExitUsage, ""},
-      {"no display", DialogOutcome::kUnavailable, false, kExitUsage, "Aufruf: quorlan -I"},
+      {"no display", DialogOutcome::kUnavailable, false, kExitUsage,
+       "quorlan: Fehler: -I <Eingabe.INC> und -O <Ausgabe.APT> fehlen, und der Optionsdialog lässt sich nicht "
+       "öffnen: kein Bildschirm im Test.\nAufruf: quorlan -I"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -213,6 +217,8 @@ TEST(StartupSequence, BatchOverwriteQuestion) {
     EXPECT_EQ(run.attempted, c.converted);
     EXPECT_EQ(run.store.writes, c.converted ? 3 : 0);
     EXPECT_EQ(EndsWith(ReadFile(files.apt), kEnd), c.converted);
+    EXPECT_EQ(run.errors.str(),
+              c.converted ? "" : "quorlan: nichts konvertiert, \"" + files.apt + "\" bleibt unverändert.\n");
   }
 }
 
@@ -223,4 +229,78 @@ TEST(StartupSequence, TheDialogBranchLeavesTheOverwriteQuestionToTheDialog) {
   run.Start({"-I", files.inc, "-O", files.apt, "-C", "-D"});
   EXPECT_EQ(run.ui.questions, 0);
   EXPECT_EQ(run.status, kExitConverted);
+}
+
+TEST(StartupSequence, TheUsageTextSaysFirstWhatIsMissing) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string what;
+  };
+  const Case cases[] = {
+      {{}, "-I <Eingabe.INC> und -O <Ausgabe.APT> fehlen, und der Optionsdialog"},
+      {{"-O", "a.apt"}, "-I <Eingabe.INC> fehlt, und der Optionsdialog"},
+      {{"-I", "a.inc", "-W"}, "-O <Ausgabe.APT> fehlt, und der Optionsdialog"},
+      {{"-I", "a.inc", "-O", "a.apt", "-D"}, "-D verlangt den Optionsdialog, aber er"},
+  };
+  for (const Case& c : cases) {
+    StartupRun run;
+    run.ui.dialogOutcome = DialogOutcome::kUnavailable;
+    run.Start(c.arguments);
+    EXPECT_EQ(run.status, kExitUsage);
+    EXPECT_EQ(run.errors.str(),
+              "quorlan: Fehler: " + c.what + " lässt sich nicht öffnen: kein Bildschirm im Test.\n" + UsageText());
+    EXPECT_EQ(run.output.str(), "");
+  }
+}
+
+TEST(StartupSequence, HelpAndVersionAnswerOnTheOutputAndDoNothingElse) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string output;
+  };
+  Files files;
+  const Case cases[] = {
+      {{"--help"}, UsageText()},
+      {{"/?", "-I", files.inc, "-O", files.apt}, UsageText()},
+      {{"-h", "-D"}, UsageText()},
+      {{"--version", "-I", files.inc, "-O", files.apt, "-PRECISION", "3"}, VersionLine()},
+  };
+  for (const Case& c : cases) {
+    StartupRun run;
+    run.Start(c.arguments);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.output.str(), c.output);
+    EXPECT_EQ(run.errors.str(), "");
+    EXPECT_EQ(run.ui.dialogs, 0);
+    EXPECT_FALSE(run.attempted);
+    EXPECT_EQ(run.store.writes, 0);
+  }
+  EXPECT_FALSE(std::filesystem::exists(files.apt));
+  EXPECT_TRUE(VersionLine().starts_with("quorlan 1.")) << VersionLine();
+}
+
+TEST(StartupSequence, NoSaveConvertsButRemembersNothing) {
+  for (bool dialog : {false, true}) {
+    SCOPED_TRACE(dialog ? "dialog" : "batch");
+    Files files;
+    StartupRun run;
+    std::vector<std::string> arguments{"-I", files.inc, "-O", files.apt, "-PRECISION", "3", "/nosave"};
+    if (dialog) arguments.push_back("-D");
+    run.Start(arguments);
+    EXPECT_EQ(run.status, kExitConverted);
+    EXPECT_TRUE(EndsWith(ReadFile(files.apt), kEnd));
+    EXPECT_EQ(run.store.writes, 0);
+  }
+}
+
+TEST(StartupSequence, CommandLineWarningsGoToTheErrorsAndTheRunGoesOn) {
+  Files files;
+  StartupRun run;
+  run.Start({"-FOOBAR", "-I", files.inc, "-O", files.apt, "-WIDTH"});
+  EXPECT_EQ(run.status, kExitConverted);
+  EXPECT_EQ(run.errors.str(),
+            "quorlan: Warnung: unbekannter Schalter -FOOBAR wird ignoriert\n"
+            "quorlan: Warnung: -WIDTH ohne Wert am Ende der Befehlszeile wird ignoriert\n");
+  EXPECT_EQ(run.output.str(), "");
+  EXPECT_EQ(run.store.values["Width"], 120);
 }

@@ -2,14 +2,19 @@
 // question.
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <sstream>
 
 #include "app/DisplayCheck.h"
 #include "app/TerminalFrontEnd.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
@@ -52,17 +57,29 @@ TEST(TerminalObserver, NoProgressLineWhenStandardErrorIsNoTerminal) {
 }
 
 TEST(TerminalOverwriteQuestion, AnswersFromTheTerminal) {
+  const std::string question = "Apt Datei existiert schon.\nOK zum Überschreiben? (j/n) ";
+  const std::string again = "Bitte j (ja) oder n (nein) eingeben. OK zum Überschreiben? (j/n) ";
   struct Case {
     const char* input;
     bool answer;
+    int asked;        // how often the question was put
+    bool endOfInput;  // the input ran out before an answer
   };
-  const Case cases[] = {{"j\n", true},     {"J\n", true}, {" ja \n", true}, {"JA", true},   {"n\n", false},
-                        {"nein\n", false}, {"\n", false}, {"", false},      {"y\n", false}, {"jein\n", false}};
+  const Case cases[] = {
+      {"j\n", true, 1, false},         {"J\n", true, 1, false},           {" ja \n", true, 1, false},
+      {"JA", true, 1, false},          {"y\n", true, 1, false},           {"Yes\r\n", true, 1, false},
+      {"\tYES\n", true, 1, false},     {"n\n", false, 1, false},          {"nein\n", false, 1, false},
+      {"No\n", false, 1, false},       {" N \n", false, 1, false},        {"", false, 1, true},
+      {"\n", false, 2, true},          {"jein\nja\n", true, 2, false},    {"vielleicht\nx\nno\n", false, 3, false},
+      {"yess\njaa\n", false, 3, true}, {"o\nk\n\ny\nn\n", true, 4, false}};
   for (const Case& c : cases) {
     std::istringstream in(c.input);
     std::ostringstream out;
     EXPECT_EQ(AskOverwriteOnTerminal(in, out, true), c.answer) << c.input;
-    EXPECT_EQ(out.str(), "Apt Datei existiert schon.\nOK zum Überschreiben? (j/n) ");
+    std::string expected = question;
+    for (int i = 1; i < c.asked; ++i) expected += again;
+    if (c.endOfInput) expected += "\n";  // closes the question's line
+    EXPECT_EQ(out.str(), expected) << c.input;
   }
 }
 
@@ -92,7 +109,8 @@ class DisplayEnvironment {
     for (size_t i = 0; i < saved_.size(); ++i)
       saved_[i] ? setenv(kNames[i], saved_[i]->c_str(), 1) : unsetenv(kNames[i]);
   }
-  static constexpr const char* kNames[] = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+  static constexpr const char* kNames[] = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_SOCKET",
+                                           "XDG_RUNTIME_DIR"};
 
  private:
   std::vector<std::optional<std::string>> saved_;
@@ -115,5 +133,74 @@ TEST(DisplayCheck, AnyOfTheDisplayVariablesAllowsTheDialog) {
     DisplayEnvironment environment;
     if (c.name) setenv(c.name, c.value, 1);
     EXPECT_EQ(DisplayConfigured(), c.configured) << (c.name ? c.name : "none");
+  }
+}
+
+namespace {
+
+// A Unix socket that accepts connections, as a Wayland compositor's does.
+class ListeningSocket {
+ public:
+  explicit ListeningSocket(const std::string& path) {
+    fd_ = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.c_str());
+    if (bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 || listen(fd_, 4) != 0) {
+      ADD_FAILURE() << "cannot listen at " << path;
+    }
+  }
+  ~ListeningSocket() { close(fd_); }
+  ListeningSocket(const ListeningSocket&) = delete;
+  ListeningSocket& operator=(const ListeningSocket&) = delete;
+
+ private:
+  int fd_ = -1;
+};
+
+}  // namespace
+
+TEST(DisplayCheck, OnlyADisplayThatAnswersAllowsTheDialog) {
+  testsupport::TempDir runtime;
+  const std::string socketPath = (runtime / "wayland-test").string();
+  ListeningSocket compositor(socketPath);
+  struct Case {
+    std::vector<std::pair<const char*, std::string>> variables;
+    bool usable;
+    std::string problem;
+  };
+  const Case cases[] = {
+      {{}, false, "keine Anzeige (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt)"},
+      {{{"DISPLAY", ":97"}}, false, "keine Anzeige erreichbar (DISPLAY=:97 antwortet nicht)"},
+      {{{"QT_QPA_PLATFORM", "offscreen"}}, true, ""},
+      {{{"QT_QPA_PLATFORM", "offscreen"}, {"DISPLAY", ":97"}}, true, ""},
+      {{{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", ":97"}},
+       false,
+       "keine Anzeige erreichbar (DISPLAY=:97 antwortet nicht)"},
+      {{{"QT_QPA_PLATFORM", "xcb"}}, false, "keine Anzeige (QT_QPA_PLATFORM=xcb, aber DISPLAY ist nicht gesetzt)"},
+      {{{"QT_QPA_PLATFORM", "xcb;offscreen"}, {"DISPLAY", ":97"}}, true, ""},
+      {{{"XDG_RUNTIME_DIR", runtime.path().string()}, {"WAYLAND_DISPLAY", "wayland-test"}}, true, ""},
+      {{{"WAYLAND_DISPLAY", socketPath}, {"DISPLAY", ":97"}}, true, ""},
+      {{{"XDG_RUNTIME_DIR", runtime.path().string()}, {"WAYLAND_DISPLAY", "wayland-none"}},
+       false,
+       "keine Anzeige erreichbar (WAYLAND_DISPLAY=wayland-none antwortet nicht)"},
+      {{{"WAYLAND_DISPLAY", "wayland-test"}},
+       false,
+       "keine Anzeige erreichbar (WAYLAND_DISPLAY=wayland-test antwortet nicht)"},
+      {{{"QT_QPA_PLATFORM", "wayland"}, {"WAYLAND_DISPLAY", socketPath}}, true, ""},
+      {{{"QT_QPA_PLATFORM", "wayland"}, {"WAYLAND_DISPLAY", "/nowhere/wayland-0"}, {"DISPLAY", ":97"}},
+       false,
+       "keine Anzeige erreichbar (WAYLAND_DISPLAY=/nowhere/wayland-0 antwortet nicht)"},
+      {{{"DISPLAY", ":97"}, {"WAYLAND_DISPLAY", "/nowhere/wayland-0"}},
+       false,
+       "keine Anzeige erreichbar (weder DISPLAY=:97 noch WAYLAND_DISPLAY=/nowhere/wayland-0 antwortet)"},
+  };
+  for (const Case& c : cases) {
+    DisplayEnvironment environment;
+    for (const auto& [name, value] : c.variables) setenv(name, value.c_str(), 1);
+    const DisplayStatus status = CheckDisplay();
+    const std::string what = c.variables.empty() ? "none" : c.variables.front().second;
+    EXPECT_EQ(status.usable, c.usable) << what;
+    EXPECT_EQ(status.problem, c.problem) << what;
   }
 }

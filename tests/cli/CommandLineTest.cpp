@@ -16,15 +16,31 @@ namespace {
 
 struct Parsed {
   ConversionSettings settings;
+  StartupOptions startup;
   std::vector<std::string> documentNames;
+  std::vector<std::string> warnings;
 };
 
 Parsed Parse(const std::vector<std::string>& arguments) {
   Parsed parsed;
-  CQuorlanCommandLineInfo info(parsed.settings);
+  CQuorlanCommandLineInfo info(parsed.settings, parsed.startup);
   info.ParseCommandLine(arguments);
   parsed.documentNames = info.documentNames();
+  parsed.warnings = info.warnings();
   return parsed;
+}
+
+bool SameSettings(const ConversionSettings& a, const ConversionSettings& b) {
+  return a.feedAngleLimit == b.feedAngleLimit && a.inputPath == b.inputPath && a.outputPath == b.outputPath &&
+         a.rapidAngleLimit == b.rapidAngleLimit && a.precision == b.precision &&
+         a.vectorPrecision == b.vectorPrecision && a.columnWidth == b.columnWidth &&
+         a.worldCoordinates == b.worldCoordinates && a.reverseLcs == b.reverseLcs &&
+         a.toolAxisVectors == b.toolAxisVectors && a.quadrantMotion == b.quadrantMotion &&
+         a.rowStartEnd == b.rowStartEnd && a.rapidFormat == b.rapidFormat && a.warnOverwrite == b.warnOverwrite &&
+         a.feedAfterRapid == b.feedAfterRapid && a.nextToolSelect == b.nextToolSelect && a.showDialog == b.showDialog &&
+         a.operationInfo == b.operationInfo && a.toolInfo == b.toolInfo && a.cviewInfo == b.cviewInfo &&
+         a.eventData == b.eventData && a.debugData == b.debugData && a.turningCycleData == b.turningCycleData &&
+         a.toolNumberFormat == b.toolNumberFormat && a.stockDefinition == b.stockDefinition;
 }
 
 TEST(CommandLine, EveryFlagSwitchTurnsOnItsOwnFieldInAnyCaseWithMinusOrSlash) {
@@ -144,6 +160,85 @@ TEST(CommandLine, PathsKeepTheirSpellingAndAbsolutePathsAreNotSwitches) {
   EXPECT_EQ(absolute.settings.inputPath, "/home/cam/Part 1.INC");
   EXPECT_EQ(absolute.settings.outputPath, "/tmp/out.apt");
   EXPECT_TRUE(absolute.settings.toolInfo);
+}
+
+TEST(CommandLine, EachProblemIsReportedOnALineOfItsOwnAndChangesNothing) {
+  const std::string w = "quorlan: Warnung: ";
+  struct Case {
+    std::vector<std::string> arguments;
+    std::vector<std::string> warnings;
+  };
+  const Case cases[] = {
+      {{"-FOOBAR"}, {w + "unbekannter Schalter -FOOBAR wird ignoriert"}},
+      {{"-widthx", "-TOOL"},
+       {w + "unbekannter Schalter -widthx wird ignoriert", w + "unbekannter Schalter -TOOL wird ignoriert"}},
+      {{"-PRECISION", "abc"}, {w + "Wert \"abc\" für -PRECISION ist keine ganze Zahl und wird ignoriert"}},
+      {{"-f", "x1"}, {w + "Wert \"x1\" für -F ist keine Zahl und wird ignoriert"}},
+      {{"-WIDTH", ""}, {w + "Wert \"\" für -WIDTH ist keine ganze Zahl und wird ignoriert"}},
+      {{"-VPRECISION"}, {w + "-VPRECISION ohne Wert am Ende der Befehlszeile wird ignoriert"}},
+      {{"-WIDTH", "-5"}, {w + "-WIDTH ohne Wert wird ignoriert (das nächste Argument -5 ist selbst ein Schalter)"}},
+      // -F takes 10 (its mark is tested first), so -R is the one left waiting.
+      {{"-F", "-R", "10"}, {w + "-R ohne Wert am Ende der Befehlszeile wird ignoriert"}},
+      {{"-I", "-O"},
+       {w + "-I ohne Wert wird ignoriert (das nächste Argument -O ist selbst ein Schalter)",
+        w + "-O ohne Wert am Ende der Befehlszeile wird ignoriert"}},
+      {{"-I", "/toolinfo", "-FOOBAR", "-PRECISION", "3x"},
+       {w + "unbekannter Schalter -FOOBAR wird ignoriert",
+        w + "-I ohne Wert wird ignoriert (das nächste Argument /toolinfo ist selbst ein Schalter)"}},
+  };
+  for (const Case& c : cases) {
+    const Parsed parsed = Parse(c.arguments);
+    EXPECT_EQ(parsed.warnings, c.warnings) << c.arguments[0];
+  }
+  // Nothing to report for a good line; the problems leave every field as it was.
+  EXPECT_EQ(
+      Parse({"-I", "a.inc", "-O", "a.apt", "-W", "-PRECISION", "3x", "-F", "-7"}).warnings,
+      (std::vector<std::string>{w + "unbekannter Schalter -7 wird ignoriert",
+                                w + "-F ohne Wert wird ignoriert (das nächste Argument -7 ist selbst ein Schalter)"}));
+  EXPECT_TRUE(Parse({"-I", "a.inc", "-O", "a.apt", "/toolno", "-WIDTH", "80"}).warnings.empty());
+  const Parsed bad = Parse({"-FOOBAR", "-PRECISION", "abc", "-F", "x", "-WIDTH"});
+  EXPECT_TRUE(SameSettings(bad.settings, ConversionSettings{}));
+  EXPECT_TRUE(bad.documentNames.empty());
+}
+
+TEST(CommandLine, StartUpSwitchesGoToTheStartUpOptionsOnly) {
+  struct Case {
+    std::vector<std::string> arguments;
+    bool noSave, usage, version;
+  };
+  const Case cases[] = {
+      {{"-NOSAVE"}, true, false, false},   {{"/nosave"}, true, false, false},
+      {{"--help"}, false, true, false},    {{"--HELP"}, false, true, false},
+      {{"-h"}, false, true, false},        {{"-?"}, false, true, false},
+      {{"/?"}, false, true, false},        {{"/H"}, false, true, false},
+      {{"--version"}, false, false, true}, {{"-NoSave", "--Version"}, true, false, true},
+  };
+  for (const Case& c : cases) {
+    const Parsed parsed = Parse(c.arguments);
+    EXPECT_EQ(parsed.startup.noSave, c.noSave) << c.arguments[0];
+    EXPECT_EQ(parsed.startup.showUsage, c.usage) << c.arguments[0];
+    EXPECT_EQ(parsed.startup.showVersion, c.version) << c.arguments[0];
+    EXPECT_TRUE(parsed.warnings.empty()) << c.arguments[0];
+    EXPECT_TRUE(parsed.documentNames.empty()) << c.arguments[0];
+    EXPECT_TRUE(SameSettings(parsed.settings, ConversionSettings{})) << c.arguments[0];
+  }
+  // Only the spellings in the table: "-help" and "-version" are unknown switches.
+  const Parsed single = Parse({"-help", "-version", "/help"});
+  EXPECT_FALSE(single.startup.showUsage || single.startup.showVersion);
+  EXPECT_EQ(single.warnings.size(), 2u);
+  EXPECT_EQ(single.documentNames, std::vector<std::string>{"/help"});
+}
+
+TEST(SwitchTable, EverySwitchIsFoundByItsNameAndOnlyByIt) {
+  for (const SwitchRow& row : Switches()) {
+    EXPECT_EQ(FindSwitch(row.name), &row) << row.name;
+    EXPECT_TRUE(CQuorlanCommandLineInfo::IsSwitch("/" + std::string(row.name))) << row.name;
+  }
+  EXPECT_EQ(FindSwitch("toolinfo"), nullptr) << "the parser upper-cases before it looks";
+  EXPECT_EQ(FindSwitch(""), nullptr);
+  EXPECT_FALSE(CQuorlanCommandLineInfo::IsSwitch("/home/cam/part.inc"));
+  EXPECT_FALSE(CQuorlanCommandLineInfo::IsSwitch("/"));
+  EXPECT_TRUE(CQuorlanCommandLineInfo::IsSwitch("-"));
 }
 
 using FakeStore = testsupport::MemoryStore;

@@ -4,13 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "tests/cli/ProgramRun.h"
 #include "tests/support/TestSupport.h"
 #include "tools/incasm/Assembler.h"
 
@@ -24,49 +22,17 @@ using testsupport::WriteFile;
 
 namespace {
 
-struct Started {
-  int status = -1;
-  std::string errors;
-};
-
-/// Runs the program in `dir` without any display, with its configuration
-/// below dir/config. Arguments are passed in single quotes.
-Started Start(const TempDir& dir, const std::vector<std::string>& arguments) {
-  std::string command = "cd '" + dir.path().string() +
-                        "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_CONFIG_HOME='" +
-                        (dir / "config").string() + "' '" + QUORLAN_EXECUTABLE + "'";
-  for (const std::string& argument : arguments) command += " '" + argument + "'";
-  command += " >stdout.txt 2>stderr.txt </dev/null";
-  const int raw = std::system(command.c_str());
-  Started started;
-  started.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  started.errors = ReadFile(dir / "stderr.txt");
-  fs::remove(dir / "stdout.txt");
-  fs::remove(dir / "stderr.txt");
-  return started;
-}
-
-fs::path ConfigFile(const TempDir& dir) { return dir / "config/TALMIRCO/Quorlan.conf"; }
-
-void WriteRemembered(const TempDir& dir, const std::string& lines) {
-  fs::create_directories(dir / "config/TALMIRCO");
-  WriteFile(ConfigFile(dir), "[Settings]\n" + lines);
-}
-
-/// The remembered values as the program wrote them, in a fixed order.
-std::string Remembered(const TempDir& dir) {
-  if (!fs::exists(ConfigFile(dir))) return "none";
-  std::string text = ReadFile(ConfigFile(dir));
-  std::string result;
-  for (const char* key : {"Precision=", "Vector%20Precision=", "Width="}) {
-    const auto at = text.find(std::string("\n") + key);
-    if (at == std::string::npos) continue;
-    result += text.substr(at + 1, text.find('\n', at + 1) - at - 1) + ";";
-  }
-  return result;
-}
+using programrun::Remembered;
+using programrun::Start;
+using programrun::Started;
+using programrun::WriteRemembered;
 
 const std::string kHeaderOnlyApt = testsupport::Opening() + CrLf({"END", "FINI"});
+#ifdef QUORLAN_EXECUTABLE_HAS_DIALOG
+const std::string kNoDisplay = "keine Anzeige (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt).\n";
+#else
+const std::string kNoDisplay = "dieses Programm ist ohne Optionsdialog gebaut.\n";
+#endif
 const std::string kMessage104 = "Ungültiges Format beim Lesen der INC Einträge vorgefunden!\n";
 
 TEST(Executable, ConvertsInBatchModeAndRemembersTheValues) {
@@ -117,8 +83,13 @@ TEST(Executable, WithoutBothPathsAndWithoutADisplayItShowsTheUsage) {
        {std::vector<std::string>{}, {"-I", "part.inc"}, {"-O", "part.apt", "-W"}}) {
     const Started run = Start(dir, arguments);
     EXPECT_EQ(run.status, 2);
-    EXPECT_TRUE(run.errors.starts_with("Aufruf: quorlan -I <Eingabe.INC> -O <Ausgabe.APT>")) << run.errors;
+    const std::string firstLine = run.errors.substr(0, run.errors.find('\n') + 1);
+    EXPECT_TRUE(firstLine.starts_with("quorlan: Fehler: ")) << run.errors;
+    EXPECT_TRUE(firstLine.ends_with(kNoDisplay)) << run.errors;
+    EXPECT_TRUE(run.errors.substr(firstLine.size()).starts_with("Aufruf: quorlan -I <Eingabe.INC> -O <Ausgabe.APT>"))
+        << run.errors;
     EXPECT_NE(run.errors.find("-STOCKDEF"), std::string::npos);
+    EXPECT_EQ(run.output, "");
   }
   EXPECT_EQ(Remembered(dir), "none") << "nothing converted, nothing remembered";
   EXPECT_FALSE(fs::exists(dir / "part.apt"));

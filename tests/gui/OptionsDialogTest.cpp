@@ -19,6 +19,8 @@
 #include "app/HelpTopic.h"
 #include "app/QtFrontEnd.h"
 #include "app/QtRememberedValues.h"
+#include "app/SwitchTable.h"
+#include "app/Version.h"
 #include "tests/gui/GuiTestSupport.h"
 #include "tests/support/MemoryStore.h"
 #include "tests/support/TestSupport.h"
@@ -67,6 +69,7 @@ class OptionsDialogTest : public QObject {
 
  private slots:
   void showsEveryLabelCaptionAndButton();
+  void everyDialogRowOfTheSwitchTableHasItsControl();
   void filledFromRememberedValuesAndCommandLine();
   void cancelConvertsNothingAndRemembersNothing();
   void okConvertsAndReverseLcsTurnsOnWorldCoordinates();
@@ -131,6 +134,73 @@ void OptionsDialogTest::showsEveryLabelCaptionAndButton() {
   QCOMPARE(Button(dialog, "browseInput")->text(), QString("..."));
   QCOMPARE(Button(dialog, "browseOutput")->text(), QString("..."));
   QVERIFY(Button(dialog, "ok")->isDefault());
+}
+
+// The controls are made from the switch table: each row placed in the
+// dialog has its control, and that control carries exactly its own field.
+void OptionsDialogTest::everyDialogRowOfTheSwitchTableHasItsControl() {
+  int boxes = 0;
+  int edits = 0;
+  for (const SwitchRow& row : Switches()) {
+    if (!row.dialog.Shown()) continue;
+    const QByteArray name = QByteArray(row.dialog.objectName.data(), qsizetype(row.dialog.objectName.size()));
+    RecordingPrompts prompts;
+    CQuorlanDlg dialog(&prompts);
+    ConversionSettings settings;
+    switch (row.kind) {
+      case ArgumentKind::kFlag: {
+        QCheckBox* box = Box(dialog, name);
+        QVERIFY2(box, name);
+        QCOMPARE(box->text(),
+                 QString::fromUtf8(row.dialog.controlText.data(), qsizetype(row.dialog.controlText.size())));
+        box->setChecked(true);
+        QVERIFY(dialog.UpdateData(true));
+        ApplyDialogFields(dialog.fields(), settings);
+        QVERIFY2(settings.*row.flag.setting(), name);
+        ++boxes;
+        break;
+      }
+      case ArgumentKind::kInteger: {
+        QLineEdit* edit = Edit(dialog, name);
+        QVERIFY2(edit, name);
+        edit->setText(QString::number(row.dialog.range.max));
+        QVERIFY(dialog.UpdateData(true));
+        ApplyDialogFields(dialog.fields(), settings);
+        QCOMPARE(settings.*row.integer.setting(), std::int32_t(row.dialog.range.max));
+        edit->setText(QString::number(row.dialog.range.max + 1));
+        QVERIFY(!dialog.UpdateData(true));
+        QCOMPARE(prompts.refusals.size(), 1);
+        ++edits;
+        break;
+      }
+      case ArgumentKind::kReal: {
+        QLineEdit* edit = Edit(dialog, name);
+        QVERIFY2(edit, name);
+        edit->setText("-12.25");
+        QVERIFY(dialog.UpdateData(true));
+        ApplyDialogFields(dialog.fields(), settings);
+        QCOMPARE(settings.*row.real.setting(), -12.25);
+        ++edits;
+        break;
+      }
+      case ArgumentKind::kPath: {
+        QLineEdit* edit = Edit(dialog, name);
+        QVERIFY2(edit, name);
+        edit->setText("/parts/Teil 1.inc");
+        QVERIFY(dialog.UpdateData(true));
+        ApplyDialogFields(dialog.fields(), settings);
+        QCOMPARE(settings.*row.path.setting(), std::string("/parts/Teil 1.inc"));
+        ++edits;
+        break;
+      }
+    }
+    int flagsOn = 0;
+    for (const SwitchRow& other : Switches())
+      if (other.kind == ArgumentKind::kFlag && other.flag.setting()) flagsOn += settings.*other.flag.setting();
+    QCOMPARE(flagsOn, row.kind != ArgumentKind::kFlag ? 0 : row.alsoFlag.IsSet() ? 2 : 1);
+  }
+  QCOMPARE(boxes, 17);
+  QCOMPARE(edits, 7);
 }
 
 void OptionsDialogTest::filledFromRememberedValuesAndCommandLine() {
@@ -272,9 +342,9 @@ void OptionsDialogTest::acceptsTheLimitsOfEachRange() {
     QVERIFY(dialog.UpdateData(true));
   }
   QVERIFY(prompts.refusals.isEmpty());
-  QCOMPARE(dialog.fields().precision, 16u);
-  QCOMPARE(dialog.fields().vectorPrecision, 1u);
-  QCOMPARE(dialog.fields().columnWidth, 256u);
+  QCOMPARE(dialog.fields().precision, 16);
+  QCOMPARE(dialog.fields().vectorPrecision, 1);
+  QCOMPARE(dialog.fields().columnWidth, 256);
   QCOMPARE(dialog.fields().feedAngleLimit, -7.25);
   Button(dialog, "ok")->click();
   QCOMPARE(dialog.result(), int(QDialog::Accepted));
@@ -362,12 +432,13 @@ void OptionsDialogTest::browseFillsThePath() {
 void OptionsDialogTest::aboutItemOpensTheAboutBox() {
   CQuorlanDlg dialog;
   dialog.show();
-  QString title, text, okText;
+  QString title, text, version, okText;
   int opened = 0;
   auto inspect = [&](CAboutDlg* about) {
     ++opened;
     title = about->windowTitle();
     text = about->findChild<QLabel*>("aboutText")->text();
+    version = about->findChild<QLabel*>("aboutVersion")->text();
     QPushButton* ok = about->findChild<QPushButton*>("ok");
     okText = ok->text();
     ok->click();
@@ -379,6 +450,7 @@ void OptionsDialogTest::aboutItemOpensTheAboutBox() {
   QCOMPARE(opened, 1);
   QCOMPARE(title, QString("Über Quorlan"));
   QCOMPARE(text, QString("ORVANTE INC zu APT Dateikonvertierer"));
+  QCOMPARE(version, QString("Version ") + kQuorlanVersion);
   QCOMPARE(okText, QString("OK"));
   // The window system's own bits in the low four bits of the command do not matter.
   {

@@ -62,7 +62,10 @@ void ProgramTest::dialogAskedForWithoutDisplayGivesTheUsageText() {
   Sandbox box;
   const Outcome outcome = box.Run({"-I", box.Path("part.inc"), "-O", box.Path("part.apt"), "-D"});
   QCOMPARE(outcome.status, 2);
-  QVERIFY2(outcome.errors.startsWith("Aufruf: quorlan -I"), qPrintable(outcome.errors));
+  QCOMPARE(outcome.errors.section('\n', 0, 0),
+           QString("quorlan: Fehler: -D verlangt den Optionsdialog, aber er lässt sich nicht öffnen: keine Anzeige "
+                   "(weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt)."));
+  QVERIFY2(outcome.errors.section('\n', 1).startsWith("Aufruf: quorlan -I"), qPrintable(outcome.errors));
   QVERIFY(!box.Exists("part.apt"));
   QCOMPARE(box.Remembered(), std::string());
 }
@@ -84,6 +87,8 @@ void ProgramTest::overwriteWithoutTerminalCountsAsNo() {
   QVERIFY2(outcome.errors.startsWith("Apt Datei existiert schon.\nOK zum Überschreiben? (j/n) "),
            qPrintable(outcome.errors));
   QVERIFY(outcome.errors.contains("kein Terminal"));
+  QVERIFY(
+      outcome.errors.endsWith("quorlan: nichts konvertiert, \"" + box.Path("part.apt") + "\" bleibt unverändert.\n"));
   QCOMPARE(box.Read("part.apt"), std::string("keep me"));
   QCOMPARE(box.Remembered(), std::string());
 }

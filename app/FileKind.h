@@ -1,0 +1,5 @@
+#pragma once
+// Which of the two files a path is: the INC file is read and must exist, the
+// APT file is written.
+
+enum class FileKind { kInput, kOutput };

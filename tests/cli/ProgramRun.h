@@ -1,0 +1,36 @@
+#pragma once
+// Starting the real program as a user does: in a folder of its own, with its
+// configuration below that folder and without a display unless asked for.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/support/TestSupport.h"
+
+namespace programrun {
+
+struct Started {
+  int status = -1;     // the exit status; -1 when the program did not exit by itself
+  std::string errors;  // standard error
+  std::string output;  // standard output
+};
+
+/// Runs the program in `dir` with standard input from /dev/null, without any
+/// display variable, with its configuration below dir/config; `environment`
+/// ("DISPLAY=:97") is set on top. A program that hangs is ended after 60 s.
+Started Start(const testsupport::TempDir& dir, const std::vector<std::string>& arguments,
+              const std::vector<std::string>& environment = {});
+
+/// As Start, but standard input is a terminal (a pseudo-terminal) on which
+/// `typed` is typed; "\x04" at the start of a line ends the input.
+Started StartOnTerminal(const testsupport::TempDir& dir, const std::vector<std::string>& arguments,
+                        const std::string& typed);
+
+std::filesystem::path ConfigFile(const testsupport::TempDir& dir);
+/// Puts `lines` into the "Settings" group of the remembered values.
+void WriteRemembered(const testsupport::TempDir& dir, const std::string& lines);
+/// The remembered values as the program wrote them, in a fixed order, or "none".
+std::string Remembered(const testsupport::TempDir& dir);
+
+}  // namespace programrun
