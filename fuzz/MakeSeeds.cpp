@@ -3,7 +3,9 @@
 // For every tests/golden/cases/<family>/<case>/, the converter's seed is the
 // assembled input.incasm with the case's args encoded in the header's free
 // bytes (fuzz/SwitchHeader.h), and the assembler's seed is the text itself.
-// Existing seeds are replaced; regression inputs are left alone.
+// Existing seeds are replaced; regression inputs are left alone. Each seed is
+// then converted under the switches its header holds, and must give the
+// case's expected.apt, so the encoding is known to carry the case's switches.
 
 #include <algorithm>
 #include <cctype>
@@ -12,10 +14,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "context/ConversionObserver.h"
+#include "driver/RunConversion.h"
 #include "fuzz/SwitchHeader.h"
 #include "tools/incasm/Assembler.h"
 
@@ -52,6 +57,15 @@ bool SameSwitches(const ConversionSettings& a, const ConversionSettings& b) {
          same(a.feedAngleLimit, b.feedAngleLimit) && same(a.rapidAngleLimit, b.rapidAngleLimit);
 }
 
+/// True when the seed converts, under the switches of its header, to the
+/// case's expected output.
+bool GivesExpectedOutput(const std::vector<std::uint8_t>& inc, const fs::path& folder) {
+  std::ostringstream apt;
+  CollectingObserver observer;
+  ConvertBytesToStream(inc, fuzzing::DecodeSwitches(inc), apt, observer);
+  return apt.str() == ReadText(folder / "expected.apt");
+}
+
 std::vector<fs::path> CaseFolders(const fs::path& root) {
   std::vector<fs::path> cases;
   for (const auto& entry : fs::recursive_directory_iterator(root))
@@ -75,7 +89,7 @@ int main(int argc, char** argv) {
       fs::remove_all(folder);
       fs::create_directories(folder);
     }
-    int count = 0;
+    int count = 0, mismatches = 0;
     for (const fs::path& folder : CaseFolders(root)) {
       const std::string name = fs::relative(folder, root).generic_string();
       std::string seedName = name;
@@ -92,11 +106,16 @@ int main(int argc, char** argv) {
       } else if (!args.empty()) {
         std::fprintf(stderr, "%s: too short to hold its switches; seeded without them\n", name.c_str());
       }
+      if (!GivesExpectedOutput(inc, folder)) {
+        std::fprintf(stderr, "%s: the seed does not convert to the expected output\n", name.c_str());
+        ++mismatches;
+      }
       WriteBytes(convertSeeds / (seedName + ".inc"), inc.data(), inc.size());
       WriteBytes(incasmSeeds / (seedName + ".incasm"), text.data(), text.size());
       ++count;
     }
     std::printf("%d golden cases seeded\n", count);
+    if (mismatches > 0) return 1;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return 1;
