@@ -49,14 +49,18 @@ for entry in "${targets[@]}"; do
   echo "== $target: ${seconds}s from $(find "$corpus" -type f | wc -l) inputs"
   status=0
   "$dir/fuzz/${target}_fuzzer" "$corpus" -dict="fuzz/$target.dict" -max_len="$maxlen" \
-    -max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 -print_final_stats=1 \
+    -max_total_time="$seconds" -timeout=60 -report_slow_units=20 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$findings/" >"$log" 2>&1 || status=$?
-  grep -E '^#[0-9]+ +DONE|stat::number_of_executed_units|stat::peak_rss_mb' "$log" || tail -n 5 "$log"
-  if [ "$status" -ne 0 ] || [ -n "$(ls -A "$findings")" ]; then
+  grep -E '^#[0-9]+[[:space:]]+DONE|stat::number_of_executed_units|stat::peak_rss_mb' "$log" || tail -n 5 "$log"
+  # A slow input (slow-unit-*) is kept for a look but is no finding; crashes,
+  # leaks, timeouts and running out of memory end the run with a non-zero exit.
+  if [ "$status" -ne 0 ]; then
     failed=1
     echo "$target: finding (exit $status); log $log"
     grep -E '^(==[0-9]+==ERROR|SUMMARY|convert_fuzzer:)' "$log" | head -n 5 || true
-    for reproducer in "$findings"/*; do [ -e "$reproducer" ] && echo "reproducer: $reproducer"; done
+    for reproducer in "$findings"/*; do
+      case "$(basename "$reproducer")" in slow-unit-*) ;; *) [ -e "$reproducer" ] && echo "reproducer: $reproducer" ;; esac
+    done
   fi
 done
 exit "$failed"
