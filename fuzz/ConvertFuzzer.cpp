@@ -1,0 +1,55 @@
+// Fuzz target: any bytes converted as an INC file, under the switch set that
+// the header's uninterpreted bytes hold (fuzz/SwitchHeader.h). Besides the
+// sanitizers' findings, a run must end with 0 or -1, tell the user why it
+// failed, and write only CR LF line ends, closed by END and FINI when it
+// succeeded.
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "context/ConversionObserver.h"
+#include "driver/RunConversion.h"
+#include "fuzz/BoundedSink.h"
+#include "fuzz/SwitchHeader.h"
+
+namespace {
+
+// Enough to hold every line of an ordinary run; longer runs are counted only.
+constexpr std::size_t kKeptOutputBytes = 4 * 1024 * 1024;
+
+void Require(bool condition, const char* what) {
+  if (condition) return;
+  std::fprintf(stderr, "convert_fuzzer: %s\n", what);
+  std::abort();
+}
+
+void CheckLineEnds(const std::string& apt, bool cutOff) {
+  for (std::size_t i = 0; i < apt.size(); ++i) {
+    if (apt[i] == '\n') Require(i > 0 && apt[i - 1] == '\r', "a line ends in LF without CR");
+    if (apt[i] == '\r')
+      Require((i + 1 < apt.size() && apt[i + 1] == '\n') || (cutOff && i + 1 == apt.size()),
+              "a CR is not followed by LF");
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const inc::Bytes input(data, size);
+  const ConversionSettings settings = fuzzing::DecodeSwitches(input);
+  fuzzing::BoundedSink apt(kKeptOutputBytes);
+  CollectingObserver observer;
+  const int result = ConvertBytesToStream(input, settings, apt, observer);
+
+  Require(result == 0 || result == -1, "the run answered neither 0 nor -1");
+  if (result == -1) Require(!observer.messages.empty(), "the run failed without a message");
+  const fuzzing::BoundedSinkBuffer& output = apt.buffer();
+  CheckLineEnds(output.head(), output.truncated());
+  // Narrower widths break END and FINI themselves. (A failed run may end with
+  // them too: a print text can hold those lines.)
+  if (result == 0 && settings.columnWidth >= 4)
+    Require(output.tail().ends_with("\r\nEND\r\nFINI\r\n"), "a successful run does not end with END and FINI");
+  return 0;
+}
