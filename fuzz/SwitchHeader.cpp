@@ -80,7 +80,7 @@ void Store(std::span<std::uint8_t> header, std::size_t offset, T value, T starti
     return;
   }
   header[offset] = kRawSelector;
-  inc::WriteLE(header, offset + 1, value);
+  inc::PutLE(header, offset + 1, value);
 }
 
 }  // namespace
@@ -107,7 +107,7 @@ void EncodeSwitches(const ConversionSettings& settings, std::span<std::uint8_t> 
   for (std::size_t bit = 0; bit < std::size(kSwitchFields); ++bit)
     if (settings.*kSwitchFields[bit]) flags |= 1u << bit;
   std::fill(header.begin() + kSwitchBytesBegin, header.begin() + kSwitchBytesEnd, std::uint8_t{0});
-  inc::WriteLE(header, kFlagsOffset, flags);
+  inc::PutLE(header, kFlagsOffset, flags);
   Store(header, kPrecisionOffset, settings.precision, starting.precision, kPrecisions, ClampPrecision);
   Store(header, kVectorPrecisionOffset, settings.vectorPrecision, starting.vectorPrecision, kPrecisions,
         ClampPrecision);
