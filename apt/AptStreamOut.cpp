@@ -41,7 +41,10 @@ void AptStreamOut::Drain() {
 void AptStreamOut::EndStatement(bool textStatement) {
   const std::size_t limit = static_cast<std::size_t>(textStatement ? kTextStatementWidth : columnWidth_);
   std::string_view rest = pending_;
-  while (rest.size() > limit) {
+  // A comment stays on one line: its continuation would not be a comment,
+  // and a post-processor would read it as a statement.
+  const bool comment = rest.starts_with(kCommentMark);
+  while (!comment && rest.size() > limit) {
     const std::size_t comma = rest.substr(0, limit).rfind(',');
     const std::size_t cut = comma != std::string_view::npos ? comma + 1 : limit - 1;
     PutLine(rest.substr(0, cut), true);

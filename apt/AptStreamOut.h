@@ -38,6 +38,9 @@ class IAptStreamOut {
 /// Column width used for text statements (PARTNO/, PPRINT/, REMARK/ lines).
 inline constexpr int kTextStatementWidth = 66;
 
+/// A statement that starts with this is a comment line; it is never broken.
+inline constexpr std::string_view kCommentMark = "$$";
+
 /// A column width below 2 cannot make progress when breaking lines; such a
 /// width is taken as 2 (each broken line then holds one character and '$').
 inline constexpr int kMinimumColumnWidth = 2;

@@ -72,6 +72,11 @@ const BreakCase kBreakCases[] = {
     {"WidthOneIsTakenAsTwo", 1, false, "ABC", CrLf({"A$", "BC"})},
     {"WidthZeroIsTakenAsTwo", 0, false, "AB,C", CrLf({"A$", "B,$", "C"})},
     {"NegativeWidthIsTakenAsTwo", -5, false, ",,,", CrLf({",,$", ","})},
+    // A comment's second half would no longer be a comment.
+    {"CommentLineIsNeverBroken", 32, false, "$$ ORVANTE INC to APT Translator $Revision: 184 $ ",
+     CrLf({"$$ ORVANTE INC to APT Translator $Revision: 184 $ "})},
+    {"CommentTextStatementIsNeverBroken", 120, true, "$$ " + Digits(100), CrLf({"$$ " + Digits(100)})},
+    {"OnlyALeadingMarkMakesAComment", 10, false, "A $$,BCDEFGHIJ", CrLf({"A $$,$", "BCDEFGHIJ"})},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, Breaking, testing::ValuesIn(kBreakCases),
