@@ -60,7 +60,8 @@ void AddTools(std::vector<LegendLine>& lines, const ToolpathStatistics& stats, c
                      facts.axisEvery == 1 ? "tool axis, every 5-axis move"
                                           : "tool axis, 1 in " + Count(facts.axisEvery) + " 5-axis moves",
                      ToolAxisStyle(), false});
-  if (stats.counts().cyclePoints > 0) lines.push_back({LegendLine::Kind::kText, "cycle point", std::nullopt, true});
+  if (stats.counts().cyclePoints > 0)
+    lines.push_back({LegendLine::Kind::kText, "cycle point, in its tool's colour", std::nullopt, true});
 }
 
 void AddExtents(std::vector<LegendLine>& lines, const ToolpathStatistics& stats) {
@@ -163,7 +164,7 @@ void DrawLegend(ICanvas& canvas, const Rect& area, const std::vector<LegendLine>
     double x = left;
     if (line.swatch || line.marker) {
       if (line.swatch) canvas.Swatch({x, y - 4}, {x + kSwatchWidth, y - 4}, *line.swatch);
-      if (line.marker) canvas.Marker(-1, ToolColour(0), {x + 0.5 * kSwatchWidth, y - 4});
+      if (line.marker) canvas.Marker(-1, {0x50, 0x50, 0x50}, {x + 0.5 * kSwatchWidth, y - 4});
       x += kSwatchWidth + 8;
     }
     switch (line.kind) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "driver/RunConversion.h"
+#include "tools/preview/IncMapping.h"
 #include "tools/preview/LineStreamBuf.h"
 
 namespace preview {
@@ -30,10 +31,17 @@ File Open(const std::string& path) {
   return file;
 }
 
-class MessageCollector : public IConversionObserver {
+/// Collects the conversion's messages and lets the mapping hand back the
+/// pages the conversion has passed.
+class PassObserver : public IConversionObserver {
  public:
+  explicit PassObserver(IncMapping& mapping) : mapping_(mapping) {}
   void ShowMessage(const std::string& text) override { messages += text + "\n"; }
+  void ProgressPosition(std::uint64_t position) override { mapping_.PassedTo(position); }
   std::string messages;
+
+ private:
+  IncMapping& mapping_;
 };
 
 }  // namespace
@@ -68,11 +76,14 @@ PassResult ToolpathSource::ReadApt(AptLineJoiner& joiner) const {
 }
 
 PassResult ToolpathSource::ReadInc(AptLineJoiner& joiner) const {
+  // Mapped here rather than by ConvertFileToStream, so the pages behind the
+  // conversion can be let go: memory stays flat however large the file.
+  IncMapping mapping(path_);
   LineStreamBuf buffer(joiner);
   std::ostream apt(&buffer);
-  MessageCollector observer;
+  PassObserver observer(mapping);
   PassResult result;
-  result.converted = ConvertFileToStream(settings_, apt, observer) == 0;
+  result.converted = ConvertBytesToStream(mapping.bytes(), settings_, apt, observer) == 0;
   result.messages = std::move(observer.messages);
   return result;
 }
