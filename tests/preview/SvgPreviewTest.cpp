@@ -124,19 +124,25 @@ TEST_F(SvgPreview, RapidsAreDashedGreyAndToolsHaveTheirColours) {
 }
 
 TEST_F(SvgPreview, ToolAxisStrokesPointAlongTheAxis) {
-  const double scale = PathBox(preview::kTopView).width() / 150;
-  const double length = 0.08 * 150 * scale;  // strokes are 8 % of the largest extent
   std::vector<previewtest::SvgPath> strokes;
   for (const auto& path : svg_.paths)
     if (path.view == preview::kSideView && path.lineClass == "axis") strokes.push_back(path);
   ASSERT_EQ(strokes.size(), 2u);  // both 5-axis moves, since there are few
   const auto direction = [](const previewtest::SvgPath& stroke) { return stroke.points[1] - stroke.points[0]; };
+  const double length = preview::Length(direction(strokes[0]));
+  EXPECT_GT(length, 10);
+  EXPECT_LE(length, 24.1);
+  EXPECT_NEAR(preview::Length(direction(strokes[1])), length, kPixel);
   // (0,0,1): straight up the picture.
   EXPECT_NEAR(direction(strokes[0]).x, 0, kPixel);
   EXPECT_NEAR(direction(strokes[0]).y, -length, kPixel);
   // (0,0.6,0.8): the side view shows Y to the right and Z up.
   EXPECT_NEAR(direction(strokes[1]).x, 0.6 * length, kPixel);
   EXPECT_NEAR(direction(strokes[1]).y, -0.8 * length, kPixel);
+  // Strokes start at the move's end point: (0,0,0) is the side view's lower left corner.
+  const PixelBox side = PathBox(preview::kSideView);
+  EXPECT_NEAR(strokes[1].points[0].x, side.minX, kPixel);
+  EXPECT_NEAR(strokes[1].points[0].y, side.maxY, kPixel);
 }
 
 TEST_F(SvgPreview, LegendStatesTheFiguresOfTheFile) {

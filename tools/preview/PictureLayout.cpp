@@ -8,7 +8,8 @@ namespace preview {
 namespace {
 
 constexpr double kTitleHeight = 24;
-constexpr double kMargin = 18;
+constexpr double kMargin = 30;  // room for the tool-axis strokes at the edge
+constexpr double kAxisStrokePixels = 24;
 constexpr double kTinySpan = 1e-9;
 
 const double kRoot2 = std::sqrt(2.0);
@@ -95,9 +96,8 @@ PictureLayout::PictureLayout(int width, int height, const Box3& extents) : width
     view.scale = i == kIsometricView ? isoScale : flatScale;
     Centre(view, spans[static_cast<std::size_t>(i)]);
   }
-  const Vec3 size = box.size();
-  const double largest = std::max({size.x, size.y, size.z});
-  toolAxisLength_ = largest > kTinySpan ? 0.08 * largest : 20.0 / flatScale;
+  // Long enough to read the direction, short enough to stay inside the margin in every view.
+  toolAxisLength_ = kAxisStrokePixels / std::max(flatScale, isoScale);
 }
 
 double PictureLayout::maxScale() const {

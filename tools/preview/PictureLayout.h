@@ -48,7 +48,7 @@ class PictureLayout {
   const Rect& legend() const { return legend_; }
   /// The largest scale of any view, which sets how finely arcs are drawn.
   double maxScale() const;
-  /// Tool-axis strokes are this long in the part's units.
+  /// Tool-axis strokes are this long in the part's units: at most 24 pixels in any view.
   double toolAxisLength() const { return toolAxisLength_; }
 
  private:
