@@ -2,7 +2,8 @@
 // Merges the consecutive segments of one view that the eye cannot tell apart
 // at the picture's resolution: a run of points becomes one straight segment
 // while every point of the run stays within the tolerance (half a pixel) of
-// it. The test needs only the run's start and a cone of directions that is
+// the segment's line and no further than the tolerance past its end, so
+// within 0.71 pixel of the segment. The test needs only the run's start and a cone of directions that is
 // narrowed by each new point, so a run of any length costs constant memory.
 // Merged points are handed to the canvas as polylines of a bounded length.
 
