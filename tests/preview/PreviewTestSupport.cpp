@@ -1,6 +1,5 @@
 #include "tests/preview/PreviewTestSupport.h"
 
-#include <regex>
 #include <sstream>
 
 #include "tools/preview/AptLineJoiner.h"
@@ -48,35 +47,43 @@ std::string Unescape(std::string text) {
   return text;
 }
 
-int ViewOf(const std::string& element) {
-  static const std::regex clip(R"re(clip-path="url\(#v(\d)\)")re");
-  std::smatch m;
-  return std::regex_search(element, m, clip) ? std::stoi(m[1]) : -1;
+/// The value of `name="..."` in one element; empty when it has none.
+std::string Attribute(const std::string& element, const std::string& name) {
+  const std::string key = " " + name + "=\"";
+  const std::size_t start = element.find(key);
+  if (start == std::string::npos) return {};
+  const std::size_t from = start + key.size();
+  return element.substr(from, element.find('"', from) - from);
 }
+
+/// The view a clip path names ("url(#v2)"); -1 without one.
+int ViewOf(const std::string& element) {
+  const std::string clip = Attribute(element, "clip-path");
+  return clip.size() == 8 && clip.rfind("url(#v", 0) == 0 ? clip[6] - '0' : -1;
+}
+
+bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
 }  // namespace
 
 ParsedSvg ParseSvg(const std::string& svg) {
   ParsedSvg parsed;
-  static const std::regex size(R"re(<svg [^>]*width="(\d+)" height="(\d+)")re");
-  std::smatch m;
-  if (std::regex_search(svg, m, size)) {
-    parsed.width = std::stoi(m[1]);
-    parsed.height = std::stoi(m[2]);
-  }
   // One element a line, as the writer puts them.
   std::istringstream lines(svg);
   std::string line;
-  static const std::regex path(R"re(^<path class="(\w+)" stroke="(#[0-9a-f]{6})"[^>]* d="([^"]*)"/>$)re");
-  static const std::regex circle(R"re(^<circle [^>]*cx="([-\d.]+)" cy="([-\d.]+)")re");
-  static const std::regex text(R"re(^<text [^>]*>(.*)</text>$)re");
   while (std::getline(lines, line)) {
-    if (std::regex_match(line, m, path)) {
-      parsed.paths.push_back({m[1], m[2], ViewOf(line), PointsOf(m[3])});
-    } else if (std::regex_search(line, m, circle)) {
-      parsed.markers.push_back({ViewOf(line), {std::stod(m[1]), std::stod(m[2])}});
-    } else if (std::regex_match(line, m, text)) {
-      parsed.texts.push_back(Unescape(m[1]));
+    if (StartsWith(line, "<svg ")) {
+      parsed.width = std::stoi(Attribute(line, "width"));
+      parsed.height = std::stoi(Attribute(line, "height"));
+    } else if (StartsWith(line, "<path ")) {
+      parsed.paths.push_back(
+          {Attribute(line, "class"), Attribute(line, "stroke"), ViewOf(line), PointsOf(Attribute(line, "d"))});
+    } else if (StartsWith(line, "<circle ")) {
+      parsed.markers.push_back({ViewOf(line), {std::stod(Attribute(line, "cx")), std::stod(Attribute(line, "cy"))}});
+    } else if (StartsWith(line, "<text ")) {
+      const std::size_t open = line.find('>');
+      const std::size_t close = line.rfind("</text>");
+      parsed.texts.push_back(Unescape(line.substr(open + 1, close - open - 1)));
     }
   }
   return parsed;
