@@ -52,12 +52,15 @@ void IncMapping::PassedTo(std::uint64_t position) {
   if (position < nextRelease_ || base_ == nullptr) return;
   nextRelease_ = position + kReleaseStep;
   const auto page = static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
-  const std::uint64_t until = (position - kKeepBehind) / page * page;
-  if (until <= released_) return;
   // Only pages of the file are dropped, never written ones: a later read maps
   // the same bytes again.
-  ::madvise(static_cast<char*>(base_) + released_, until - released_, MADV_DONTNEED);
-  released_ = until;
+  const std::uint64_t until = (position - kKeepBehind) / page * page;
+  if (until > released_) {
+    ::madvise(static_cast<char*>(base_) + released_, until - released_, MADV_DONTNEED);
+    released_ = until;
+  }
+  const std::uint64_t ahead = (position + kKeepAhead + page - 1) / page * page;
+  if (ahead < size_) ::madvise(static_cast<char*>(base_) + ahead, size_ - ahead, MADV_DONTNEED);
 }
 
 }  // namespace preview

@@ -1,10 +1,12 @@
 #pragma once
 // The INC file mapped read-only for a conversion that reads it front to back.
 // Pages the conversion has passed are handed back to the system as it goes,
-// so the preview of a file of gigabytes stays at a few megabytes of resident
-// memory instead of holding every page it has read. Pages handed back are read
-// again from the file should the conversion look back, so nothing changes for
-// the conversion itself.
+// and so are pages far ahead that a lookahead scan read, so the preview of a
+// file of gigabytes holds a few megabytes of it instead of every page it has
+// read. (A scan that reads to the end of the file still maps all of it for a
+// moment: the handing back comes after it.) Pages handed back are read again
+// from the file when the conversion needs them, so nothing changes for the
+// conversion itself.
 
 #include <cstddef>
 #include <cstdint>
@@ -18,6 +20,8 @@ class IncMapping {
  public:
   /// Pages this far behind the conversion's position stay mapped.
   static constexpr std::uint64_t kKeepBehind = 8u << 20;
+  /// Pages this far ahead of the position stay mapped.
+  static constexpr std::uint64_t kKeepAhead = 16u << 20;
   /// Pages are handed back every time the position moves on by this much.
   static constexpr std::uint64_t kReleaseStep = 16u << 20;
 

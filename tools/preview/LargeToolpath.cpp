@@ -2,7 +2,7 @@
 // finish over a wavy surface, 20000 points a pass, every third pass in 5-axis
 // form with the surface normal as tool axis, rapids between the passes. The
 // file grows pass by pass until it reaches the size asked for.
-//   preview_large_toolpath OUT.inc MEGABYTES
+//   preview_large_toolpath OUT.inc MEGABYTES [--tool]
 
 #include <cmath>
 #include <cstdint>
@@ -71,16 +71,23 @@ void Pass(std::vector<std::uint8_t>& out, int pass) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: preview_large_toolpath OUT.inc MEGABYTES\n";
+  const bool withTool = argc == 4 && std::string(argv[3]) == "--tool";
+  if (argc != 3 && !withTool) {
+    std::cerr << "usage: preview_large_toolpath OUT.inc MEGABYTES [--tool]\n";
     return 2;
   }
   const std::uint64_t target = std::strtoull(argv[2], nullptr, 10) * 1000 * 1000;
   std::ofstream file(argv[1], std::ios::binary | std::ios::trunc);
+  // With --tool the file starts as a real one does, with an operation, a tool
+  // definition and a tool change; one of the converter's lookahead scans then
+  // reads to the end of the file once, which maps all of it for a moment.
   std::vector<std::uint8_t> block = incasm::Assemble(
-      "header\nText \"LARGE RASTER\"\nOperation 5\n"
-      "ToolDefinition kind=0 library=31 desc=\"Ball mill 6mm\" flutes=2 corner=3 radius=3 clear=4 tip=0 height=20\n"
-      "ToolChange tool=7 offset=7 toollength=80 units=1 spindle=10000 coolant=1 select=7\n"
+      std::string("header\nText \"LARGE RASTER\"\n") +
+      (withTool ? "Operation 5\n"
+                  "ToolDefinition kind=0 library=31 desc=\"Ball mill 6mm\" flutes=2 corner=3 radius=3 clear=4 tip=0 "
+                  "height=20\n"
+                  "ToolChange tool=7 offset=7 toollength=80 units=1 spindle=10000 coolant=1 select=7\n"
+                : "") +
       "CuttingFeed 2500\n");
   std::uint64_t written = 0;
   for (int pass = 0; written + block.size() < target; ++pass) {
