@@ -78,17 +78,18 @@ int main(int argc, char** argv) {
   }
   const std::uint64_t target = std::strtoull(argv[2], nullptr, 10) * 1000 * 1000;
   std::ofstream file(argv[1], std::ios::binary | std::ios::trunc);
-  // With --tool the file starts as a real one does, with an operation, a tool
-  // definition and a tool change; one of the converter's lookahead scans then
-  // reads to the end of the file once, which maps all of it for a moment.
+  // The file opens with a tool change, so the converter's lookahead scans for
+  // the part name stop there. With --tool an operation and a tool definition
+  // come first as in a CAM system's file; one of the converter's lookahead
+  // scans then reads to the end of the file once, which maps all of it.
   std::vector<std::uint8_t> block = incasm::Assemble(
       std::string("header\nText \"LARGE RASTER\"\n") +
       (withTool ? "Operation 5\n"
                   "ToolDefinition kind=0 library=31 desc=\"Ball mill 6mm\" flutes=2 corner=3 radius=3 clear=4 tip=0 "
                   "height=20\n"
-                  "ToolChange tool=7 offset=7 toollength=80 units=1 spindle=10000 coolant=1 select=7\n"
                 : "") +
-      "CuttingFeed 2500\n");
+      "ToolChange tool=7 offset=7 toollength=80 units=1 spindle=10000 coolant=1 select=7\n"
+      "CuttingFeed 2500\nMultaxOn\n");
   std::uint64_t written = 0;
   for (int pass = 0; written + block.size() < target; ++pass) {
     Pass(block, pass);
