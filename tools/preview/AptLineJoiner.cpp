@@ -1,0 +1,83 @@
+#include "tools/preview/AptLineJoiner.h"
+
+#include <cstring>
+
+namespace preview {
+namespace {
+
+std::string_view TrimRight(std::string_view text) {
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
+  return text;
+}
+
+std::string_view TrimLeft(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  return text;
+}
+
+}  // namespace
+
+void AptLineJoiner::AppendCapped(std::string& to, std::string_view text) {
+  if (to.size() + text.size() > kMaxStatement) {
+    text = text.substr(0, kMaxStatement - to.size());
+    cut_ = true;
+  }
+  to.append(text);
+}
+
+void AptLineJoiner::Feed(const char* data, std::size_t size) {
+  const char* const end = data + size;
+  while (data < end) {
+    const char* newline = static_cast<const char*>(std::memchr(data, '\n', static_cast<std::size_t>(end - data)));
+    if (newline == nullptr) {
+      AppendCapped(partialLine_, std::string_view(data, static_cast<std::size_t>(end - data)));
+      return;
+    }
+    const std::string_view piece(data, static_cast<std::size_t>(newline - data));
+    if (partialLine_.empty()) {
+      Line(piece);
+    } else {
+      AppendCapped(partialLine_, piece);
+      Line(partialLine_);
+      partialLine_.clear();
+    }
+    data = newline + 1;
+  }
+}
+
+void AptLineJoiner::Finish() {
+  if (!partialLine_.empty()) {
+    Line(partialLine_);
+    partialLine_.clear();
+  }
+  // A "$" on the very last line has nothing to continue with.
+  if (!statement_.empty()) Line({});
+}
+
+void AptLineJoiner::Line(std::string_view line) {
+  if (line.size() > kMaxStatement) {
+    line = line.substr(0, kMaxStatement);
+    cut_ = true;
+  }
+  // The comment goes first: a comment may itself end in "$" without continuing.
+  if (const std::size_t comment = line.find("$$"); comment != std::string_view::npos) line = line.substr(0, comment);
+  line = TrimRight(line);
+  const bool continues = !line.empty() && line.back() == '$';
+  if (continues) line.remove_suffix(1);
+
+  std::string_view whole = line;
+  if (!statement_.empty() || continues) {
+    AppendCapped(statement_, line);
+    if (continues) return;
+    whole = statement_;
+  }
+  whole = TrimRight(TrimLeft(whole));
+  if (!whole.empty()) {
+    if (cut_) ++truncated_;
+    sink_.Statement(whole);
+  }
+  statement_.clear();
+  cut_ = false;
+}
+
+}  // namespace preview

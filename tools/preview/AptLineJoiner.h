@@ -1,0 +1,49 @@
+#pragma once
+// Turns APT-CL bytes, as they arrive in chunks of any size, into statements:
+// physical lines end in LF or CR LF, "$$" starts a comment that runs to the
+// line end, and a line whose text ends in "$" continues on the next one.
+// Only the unfinished line and the unfinished statement are held, each up to
+// a fixed length, so a file of any size passes through in bounded memory.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace preview {
+
+class IStatementSink {
+ public:
+  virtual ~IStatementSink() = default;
+  /// One whole statement, continuation lines joined, comment and line end removed;
+  /// never empty. The view is valid only during the call.
+  virtual void Statement(std::string_view text) = 0;
+};
+
+class AptLineJoiner {
+ public:
+  /// Longer lines and statements keep their first this many characters; no
+  /// real statement comes near it.
+  static constexpr std::size_t kMaxStatement = 64 * 1024;
+
+  explicit AptLineJoiner(IStatementSink& sink) : sink_(sink) {}
+
+  void Feed(const char* data, std::size_t size);
+  /// The end of the input: a last line without a line end still counts.
+  void Finish();
+
+  /// Statements that were cut to kMaxStatement characters.
+  std::uint64_t truncatedStatements() const { return truncated_; }
+
+ private:
+  void Line(std::string_view line);
+  void AppendCapped(std::string& to, std::string_view text);
+
+  IStatementSink& sink_;
+  std::string partialLine_;  // a physical line split across chunks
+  std::string statement_;    // continued lines so far
+  bool cut_ = false;
+  std::uint64_t truncated_ = 0;
+};
+
+}  // namespace preview

@@ -1,0 +1,35 @@
+#pragma once
+// A CIRCLE/ arc: from the point before it to the GOTO after it, counter-
+// clockwise about the circle's axis (right-hand rule). Whether it runs the
+// short or the long way follows from that direction alone; an end point equal
+// to the start is a full circle. A difference in height along the axis makes
+// it a helix, and a small difference between the start and end radius is
+// spread along the sweep so the drawn arc meets both points exactly.
+
+#include <optional>
+
+#include "tools/preview/Vec.h"
+
+namespace preview {
+
+class Arc {
+ public:
+  /// Nothing when the axis has no length or either point lies on the axis.
+  static std::optional<Arc> Through(Vec3 start, Vec3 end, Vec3 centre, Vec3 axis);
+
+  /// The point at fraction t (0 at the start, 1 at the end) of the sweep.
+  Vec3 At(double t) const;
+  /// Radians, in (0, 2 pi].
+  double sweep() const { return sweep_; }
+  double startRadius() const { return r0_; }
+  double endRadius() const { return r1_; }
+  double length() const;
+  /// Grows `box` by the arc's extreme points, not only its ends.
+  void AddTo(Box3& box) const;
+
+ private:
+  Vec3 centre_, axis_, u_, v_;
+  double r0_ = 0, r1_ = 0, h0_ = 0, h1_ = 0, sweep_ = 0;
+};
+
+}  // namespace preview

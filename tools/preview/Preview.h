@@ -1,0 +1,35 @@
+#pragma once
+// The whole preview in two passes over the input: the first gathers the
+// statistics (and with them the extents that fit the views), the second draws
+// every move through the per-view mergers onto the canvas. Neither pass keeps
+// anything that grows with the file.
+
+#include <cstdint>
+#include <string>
+
+#include "tools/preview/Canvas.h"
+#include "tools/preview/Legend.h"
+#include "tools/preview/ToolpathSource.h"
+#include "tools/preview/ToolpathStatistics.h"
+
+namespace preview {
+
+struct PreviewRequest {
+  std::string inputPath;
+  ConversionSettings conversion;  ///< used when the input is an INC file
+  int width = 1620;
+  int height = 1200;
+  double rapidMmPerMinute = kDefaultRapidMmPerMinute;
+  std::uint64_t axisEvery = 0;  ///< 0: chosen from the number of 5-axis moves
+};
+
+struct PreviewSummary {
+  ToolpathStatistics stats;
+  LegendFacts facts;
+  PassResult firstPass;
+};
+
+/// @throw std::runtime_error when the input cannot be read; std::invalid_argument for a bad size.
+PreviewSummary DrawPreview(const PreviewRequest& request, ICanvas& canvas);
+
+}  // namespace preview

@@ -1,0 +1,44 @@
+#pragma once
+// The preview's command line:
+//   quorlan-preview FILE -o OUT.png|OUT.svg [--size WxH] [--rapid-rate MM_PER_MIN]
+//                   [--axis-every N] [quorlan switches]
+// The long switches are the preview's own and are taken out first; everything
+// else goes to quorlan's own command-line parser, so -o (quorlan's -O) names
+// the picture, -I may name the input, and the conversion switches of an INC
+// file mean what they mean to quorlan.
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "context/ConversionSettings.h"
+
+namespace preview {
+
+enum class PictureFormat { kSvg, kPng };
+
+struct PreviewOptions {
+  std::string inputPath;
+  std::string outputPath;
+  PictureFormat format = PictureFormat::kSvg;
+  int width = 1620;
+  int height = 1200;
+  double rapidMmPerMinute = 10000;
+  std::uint64_t axisEvery = 0;  ///< 0: chosen from the number of 5-axis moves
+  ConversionSettings conversion;
+  bool help = false;
+};
+
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// argv without the program name.
+/// @throw UsageError saying what is wrong.
+PreviewOptions ParsePreviewOptions(const std::vector<std::string>& arguments);
+
+std::string PreviewUsage();
+
+}  // namespace preview

@@ -1,0 +1,91 @@
+#include "tools/preview/ToolpathSource.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <stdexcept>
+#include <vector>
+
+#include "driver/RunConversion.h"
+#include "tools/preview/IncMapping.h"
+#include "tools/preview/LineStreamBuf.h"
+
+namespace preview {
+namespace {
+
+constexpr unsigned char kIncHeader[4] = {0xE7, 0xE6, 0x2E, 0x01};  // int16 -6425, int16 302, little-endian
+constexpr std::size_t kChunk = 1 << 20;
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+File Open(const std::string& path) {
+  if (std::filesystem::is_directory(path)) throw std::runtime_error("Cannot read \"" + path + "\": Is a directory");
+  File file(std::fopen(path.c_str(), "rb"));
+  if (!file) throw std::runtime_error("Cannot read \"" + path + "\": " + std::strerror(errno));
+  return file;
+}
+
+/// Collects the conversion's messages and lets the mapping hand back the
+/// pages the conversion has passed.
+class PassObserver : public IConversionObserver {
+ public:
+  explicit PassObserver(IncMapping& mapping) : mapping_(mapping) {}
+  void ShowMessage(const std::string& text) override { messages += text + "\n"; }
+  void ProgressPosition(std::uint64_t position) override { mapping_.PassedTo(position); }
+  std::string messages;
+
+ private:
+  IncMapping& mapping_;
+};
+
+}  // namespace
+
+InputKind DetectInput(const std::string& path) {
+  const File file = Open(path);
+  unsigned char head[4] = {};
+  const std::size_t got = std::fread(head, 1, sizeof head, file.get());
+  return got == sizeof head && std::memcmp(head, kIncHeader, sizeof head) == 0 ? InputKind::kInc : InputKind::kApt;
+}
+
+ToolpathSource::ToolpathSource(std::string path, ConversionSettings settings)
+    : path_(std::move(path)), settings_(std::move(settings)), kind_(DetectInput(path_)) {
+  settings_.inputPath = path_;
+}
+
+PassResult ToolpathSource::Read(IStatementSink& sink) const {
+  AptLineJoiner joiner(sink);
+  PassResult result = kind_ == InputKind::kInc ? ReadInc(joiner) : ReadApt(joiner);
+  joiner.Finish();
+  result.truncatedStatements = joiner.truncatedStatements();
+  return result;
+}
+
+PassResult ToolpathSource::ReadApt(AptLineJoiner& joiner) const {
+  const File file = Open(path_);
+  std::vector<char> buffer(kChunk);
+  while (const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), file.get()))
+    joiner.Feed(buffer.data(), got);
+  if (std::ferror(file.get())) throw std::runtime_error("Cannot read \"" + path_ + "\" to its end");
+  return {};
+}
+
+PassResult ToolpathSource::ReadInc(AptLineJoiner& joiner) const {
+  // Mapped here rather than by ConvertFileToStream, so the pages behind the
+  // conversion can be let go: memory stays flat however large the file.
+  IncMapping mapping(path_);
+  LineStreamBuf buffer(joiner);
+  std::ostream apt(&buffer);
+  PassObserver observer(mapping);
+  PassResult result;
+  result.converted = ConvertBytesToStream(mapping.bytes(), settings_, apt, observer) == 0;
+  result.messages = std::move(observer.messages);
+  return result;
+}
+
+}  // namespace preview

@@ -1,0 +1,47 @@
+#pragma once
+// The file the preview shows: APT-CL text as it is, or an INC file (known by
+// its header bytes E7 E6 2E 01) converted in memory with the conversion
+// settings, its APT text read statement by statement as it is written. Each
+// Read is one full pass, so the drawing can come after a pass for the extents.
+
+#include <cstdint>
+#include <string>
+
+#include "context/ConversionSettings.h"
+#include "tools/preview/AptLineJoiner.h"
+
+namespace preview {
+
+enum class InputKind { kApt, kInc };
+
+struct PassResult {
+  bool converted = true;  ///< false when the INC conversion stopped early
+  std::string messages;   ///< what the conversion reported, one message a line
+  std::uint64_t truncatedStatements = 0;
+};
+
+/// @throw std::runtime_error naming the file when it cannot be read.
+InputKind DetectInput(const std::string& path);
+
+class ToolpathSource {
+ public:
+  /// @throw std::runtime_error naming the file when it cannot be read.
+  ToolpathSource(std::string path, ConversionSettings settings);
+
+  InputKind kind() const { return kind_; }
+  const std::string& path() const { return path_; }
+
+  /// Every statement of the file to `sink`, in order.
+  /// @throw std::runtime_error when an APT file cannot be read to its end.
+  PassResult Read(IStatementSink& sink) const;
+
+ private:
+  PassResult ReadApt(AptLineJoiner& joiner) const;
+  PassResult ReadInc(AptLineJoiner& joiner) const;
+
+  std::string path_;
+  ConversionSettings settings_;
+  InputKind kind_;
+};
+
+}  // namespace preview

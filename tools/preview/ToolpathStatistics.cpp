@@ -1,0 +1,82 @@
+#include "tools/preview/ToolpathStatistics.h"
+
+#include <algorithm>
+
+namespace preview {
+namespace {
+
+constexpr std::size_t kMaxPartName = 80;
+constexpr double kMillimetresPerInch = 25.4;
+
+}  // namespace
+
+void ToolpathStatistics::OnMove(const Move& move) {
+  extents_.Add(move.to);
+  if (move.arc) move.arc->AddTo(extents_);
+  switch (move.kind) {
+    case MoveKind::kFeed: ++counts_.feed; break;
+    case MoveKind::kRapid: ++counts_.rapid; break;
+    case MoveKind::kArc: ++counts_.arc; break;
+    case MoveKind::kCyclePoint: ++counts_.cyclePoints; break;
+  }
+  if (move.toolAxis) ++counts_.toolAxis;
+
+  const double length = move.length();
+  ToolUse* tool = Tool(move.tool);
+  if (tool != nullptr)
+    ++tool->moves;
+  else
+    ++unlistedToolMoves_;
+  if (move.rapid) {
+    rapidLength_ += length;
+    const double rate = move.units == Units::kInch ? rapidMmPerMinute_ / kMillimetresPerInch : rapidMmPerMinute_;
+    if (rate > 0) rapidMinutes_ += length / rate;
+    return;
+  }
+  feedLength_ += length;
+  if (tool != nullptr) tool->feedLength += length;
+  if (const auto perMinute = move.feed.PerMinute())
+    feedMinutes_ += length / *perMinute;
+  else
+    untimedFeedLength_ += length;
+}
+
+ToolUse* ToolpathStatistics::Tool(int number) {
+  // Nearly every call asks for the tool of the call before.
+  if (lastSlot_ < tools_.size() && tools_[lastSlot_].number == number) return &tools_[lastSlot_];
+  const int slot = ToolSlot(number);
+  if (slot >= 0) {
+    lastSlot_ = static_cast<std::size_t>(slot);
+    return &tools_[lastSlot_];
+  }
+  if (tools_.size() == kMaxTools) return nullptr;
+  tools_.push_back({number, 0, 0});
+  lastSlot_ = tools_.size() - 1;
+  return &tools_.back();
+}
+
+int ToolpathStatistics::ToolSlot(int tool) const {
+  for (std::size_t i = 0; i < tools_.size(); ++i)
+    if (tools_[i].number == tool) return static_cast<int>(i);
+  return -1;
+}
+
+void ToolpathStatistics::OnPassedOver(std::string_view word) {
+  std::string upper(word.substr(0, 32));
+  std::transform(upper.begin(), upper.end(), upper.begin(),
+                 [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
+  for (WordCount& entry : passedOver_)
+    if (entry.word == upper) {
+      ++entry.count;
+      return;
+    }
+  if (passedOver_.size() == kMaxWords) {
+    ++otherWords_;
+    return;
+  }
+  passedOver_.push_back({std::move(upper), 1});
+}
+
+void ToolpathStatistics::OnPartName(std::string_view name) { partName_ = std::string(name.substr(0, kMaxPartName)); }
+
+}  // namespace preview
