@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "driver/RunConversion.h"
-#include "tools/preview/IncMapping.h"
 #include "tools/preview/LineStreamBuf.h"
 
 namespace preview {
@@ -30,19 +29,6 @@ File Open(const std::string& path) {
   if (!file) throw std::runtime_error("Cannot read \"" + path + "\": " + std::strerror(errno));
   return file;
 }
-
-/// Collects the conversion's messages and lets the mapping hand back the
-/// pages the conversion has passed.
-class PassObserver : public IConversionObserver {
- public:
-  explicit PassObserver(IncMapping& mapping) : mapping_(mapping) {}
-  void ShowMessage(const std::string& text) override { messages += text + "\n"; }
-  void ProgressPosition(std::uint64_t position) override { mapping_.PassedTo(position); }
-  std::string messages;
-
- private:
-  IncMapping& mapping_;
-};
 
 }  // namespace
 
@@ -76,14 +62,13 @@ PassResult ToolpathSource::ReadApt(AptLineJoiner& joiner) const {
 }
 
 PassResult ToolpathSource::ReadInc(AptLineJoiner& joiner) const {
-  // Mapped here rather than by ConvertFileToStream, so the pages behind the
-  // conversion can be let go: memory stays flat however large the file.
-  IncMapping mapping(path_);
+  // The converter reads the file in pieces, so memory stays flat however
+  // large the file.
   LineStreamBuf buffer(joiner);
   std::ostream apt(&buffer);
-  PassObserver observer(mapping);
+  CollectingObserver observer;
   PassResult result;
-  result.converted = ConvertBytesToStream(mapping.bytes(), settings_, apt, observer) == 0;
+  result.converted = ConvertFileToStream(settings_, apt, observer) == 0;
   result.messages = std::move(observer.messages);
   return result;
 }
