@@ -97,20 +97,23 @@ TEST(Executable, WithoutBothPathsAndWithoutADisplayItShowsTheUsage) {
 
 TEST(Executable, ARememberedWidthBelow32Gives120AndTheCommandLineWins) {
   TempDir dir;
-  WriteFile(dir / "part.inc", incasm::Assemble("header"));
-  const std::string bannerAt20 = CrLf({"$$ ORVANTE INC to A$", "PT Translator $Revi$", "sion: 184 $ "});
+  WriteFile(dir / "part.inc", incasm::Assemble("header\nFeedPoint 1234.5 2345.5 3456.5"));
+  const std::string opening = CrLf(
+      {"$$ ORVANTE INC to APT Translator $Revision: 184 $ ", "PARTNO/0", "UNITS/INCH", "MULTAX/OFF", "FEDRAT/IPM,2"});
+  const std::string at120 = opening + CrLf({"GOTO/1234.5,2345.5,3456.5", "END", "FINI"});
+  const std::string at20 = opening + CrLf({"GOTO/1234.5,2345.5,$", "3456.5", "END", "FINI"});
 
   WriteRemembered(dir, "Width=20\nPrecision=5\n");
   EXPECT_EQ(Start(dir, {"-I", "part.inc", "-O", "part.apt"}).status, 0);
-  EXPECT_EQ(ReadFile(dir / "part.apt"), kHeaderOnlyApt);
+  EXPECT_EQ(ReadFile(dir / "part.apt"), at120);
   EXPECT_EQ(Remembered(dir), "Precision=5;Vector%20Precision=10;Width=120;");
 
   WriteRemembered(dir, "Width=-7\n");
   EXPECT_EQ(Start(dir, {"-I", "part.inc", "-O", "part.apt"}).status, 0);
-  EXPECT_EQ(ReadFile(dir / "part.apt"), kHeaderOnlyApt);
+  EXPECT_EQ(ReadFile(dir / "part.apt"), at120);
 
   EXPECT_EQ(Start(dir, {"-I", "part.inc", "-O", "part.apt", "-WIDTH", "20"}).status, 0);
-  EXPECT_EQ(ReadFile(dir / "part.apt"), bannerAt20 + CrLf({"PARTNO/0", "UNITS/INCH", "END", "FINI"}));
+  EXPECT_EQ(ReadFile(dir / "part.apt"), at20);
   EXPECT_EQ(Remembered(dir), "Precision=6;Vector%20Precision=10;Width=20;");
 }
 

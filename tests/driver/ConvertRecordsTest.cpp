@@ -35,10 +35,11 @@ TEST(ConvertRecords, AHeaderAloneGivesTheOpeningAndClosingStatements) {
             "FINI\r\n");
 }
 
-TEST(ConvertRecords, TheBannerIsAnOrdinaryStatementBrokenAtTheColumnWidth) {
-  const auto outcome = ConvertFixture("header", "-WIDTH 20");
-  EXPECT_EQ(outcome.apt, CrLf({"$$ ORVANTE INC to A$", "PT Translator $Revi$", "sion: 184 $ ", "PARTNO/0", "UNITS/INCH",
-                               "END", "FINI"}));
+// A comment line stays whole at any width: its second half would not be a comment.
+TEST(ConvertRecords, TheBannerIsACommentWrittenUnbroken) {
+  const auto outcome = ConvertFixture("header\nrecord 250 zeros:2", "-WIDTH 20 -DEBUG");
+  EXPECT_EQ(outcome.apt, CrLf({"$$ ORVANTE INC to APT Translator $Revision: 184 $ ", "PARTNO/0", "UNITS/INCH",
+                               "$$ Unrecognized INC record #250, Size 2", "END", "FINI"}));
 }
 
 TEST(ConvertRecords, ARejectedHeaderShowsMessage104AndWritesNothing) {
