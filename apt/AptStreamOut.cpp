@@ -52,12 +52,14 @@ void AptStreamOut::EndStatement(bool textStatement) {
   }
   PutLine(rest, false);
   pending_.clear();
+  ++statementCount_;
   if (buffered_.size() >= kBlockBytes) Drain();
 }
 
 void AptStreamOut::WriteLine() {
   PutLine(pending_, false);
   pending_.clear();
+  ++statementCount_;
   if (buffered_.size() >= kBlockBytes) Drain();
 }
 

@@ -5,6 +5,7 @@
 // CR LF line ends through the newline filter.
 
 #include <boost/iostreams/filtering_stream.hpp>
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -62,6 +63,8 @@ class AptStreamOut final : public IAptStreamOut {
   /// Pushes everything written so far to the file.
   void Flush();
   int columnWidth() const { return columnWidth_; }
+  /// Statements ended so far (each EndStatement and WriteLine counts one).
+  std::uint64_t statementCount() const { return statementCount_; }
 
  private:
   void PutLine(std::string_view line, bool continued);
@@ -72,6 +75,7 @@ class AptStreamOut final : public IAptStreamOut {
   std::ostream& target_;
   boost::iostreams::filtering_ostream filtered_;
   int columnWidth_;
+  std::uint64_t statementCount_ = 0;
 };
 
 }  // namespace quorlan
