@@ -23,7 +23,7 @@ namespace quorlan {
 /// DBL_MAX, the point and the decimals, of which a double has at most 1074
 /// (more decimals than that are zeros, which the trimming drops).
 constexpr int MaxTrimmedLength(int precision) { return 1 + 309 + 1 + std::clamp(precision, 0, 1074); }
-/// Room for any double at the precisions 0 to 16 that settings allow.
+/// Room for any double at precisions 0 to 16.
 inline constexpr int kMaxTrimmedLength = MaxTrimmedLength(16);
 
 /// Writes `value` in the trimmed fixed format at `out` and answers the end of

@@ -82,8 +82,7 @@ void BM_SnprintfTrimmed(benchmark::State& state) {
   char buffer[quorlan::kMaxTrimmedLength];
   std::size_t i = 0;
   for (auto _ : state) {
-    const int length =
-        std::snprintf(buffer, sizeof buffer, "%.*f", precision, static_cast<double>(values[i++ & 4095]));
+    const int length = std::snprintf(buffer, sizeof buffer, "%.*f", precision, static_cast<double>(values[i++ & 4095]));
     benchmark::DoNotOptimize(Trim(buffer, buffer + length));
     benchmark::ClobberMemory();
   }

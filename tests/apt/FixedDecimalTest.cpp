@@ -140,7 +140,8 @@ TEST(FixedDecimal, MatchesPrintfOnRandomDoublesOverTheExponentsThatShowDigits) {
 TEST(FixedDecimal, MatchesPrintfOnRandomDoubleMagnitudes) {
   std::mt19937_64 random(105);
   PrintfComparison comparison;
-  for (std::uint64_t i = 0; i < 2'000'000; ++i) comparison.Check(LogUniformMagnitude(random, 1e-8, 1e9), PrecisionOf(i));
+  for (std::uint64_t i = 0; i < 2'000'000; ++i)
+    comparison.Check(LogUniformMagnitude(random, 1e-8, 1e9), PrecisionOf(i));
   EXPECT_TRUE(comparison.NoMismatch());
 }
 
@@ -218,9 +219,14 @@ TEST(FixedDecimal, CarriesThroughEveryDigit) {
     const char* trimmed;
   };
   const Case cases[] = {
-      {9.5, 0, "10"},          {99.5, 0, "100"},           {9.99609375, 2, "10"},
-      {-9.99609375, 1, "-10"}, {0.99951171875, 3, "1"},     {999.99951171875, 3, "1000"},
-      {0.99951171875, 4, "0.9995"}, {9999999.9999999981, 8, "10000000"},
+      {9.5, 0, "10"},
+      {99.5, 0, "100"},
+      {9.99609375, 2, "10"},
+      {-9.99609375, 1, "-10"},
+      {0.99951171875, 3, "1"},
+      {999.99951171875, 3, "1000"},
+      {0.99951171875, 4, "0.9995"},
+      {9999999.9999999981, 8, "10000000"},
   };
   for (const Case& c : cases) EXPECT_EQ(quorlan::FormatTrimmed(c.value, c.precision), c.trimmed) << c.value;
 
@@ -301,10 +307,11 @@ TEST(FixedDecimal, CoversMagnitudesBelow2To128AndLeavesTheRest) {
   EXPECT_NE(WriteFixedDecimal(buffer, below, 16, TrailingZeros::kKeep), nullptr);
   EXPECT_NE(WriteFixedDecimal(buffer, -FLT_MAX, 16, TrailingZeros::kKeep), nullptr);
   EXPECT_NE(WriteFixedDecimal(buffer, std::numeric_limits<double>::denorm_min(), 0, TrailingZeros::kDrop), nullptr);
-  for (double outside : {0x1p128, -0x1p128, DBL_MAX, std::numeric_limits<double>::infinity(),
-                         std::numeric_limits<double>::quiet_NaN()})
+  for (double outside :
+       {0x1p128, -0x1p128, DBL_MAX, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()})
     EXPECT_EQ(WriteFixedDecimal(buffer, outside, 6, TrailingZeros::kKeep), nullptr) << outside;
-  for (int precision : {-1, 17, 1074}) EXPECT_EQ(WriteFixedDecimal(buffer, 1.5, precision, TrailingZeros::kDrop), nullptr);
+  for (int precision : {-1, 17, 1074})
+    EXPECT_EQ(WriteFixedDecimal(buffer, 1.5, precision, TrailingZeros::kDrop), nullptr);
 
   // The longest text it writes fills the documented room exactly.
   const char* end = WriteFixedDecimal(buffer, -FLT_MAX, 16, TrailingZeros::kKeep);

@@ -78,8 +78,7 @@ class Run {
       // Only infinities and NaNs are left to the general path.
       const char* fixedEnd = quorlan::WriteFixedDecimal(fixed, value, precision_, quorlan::TrailingZeros::kKeep);
       if (fixedEnd == nullptr ? std::isfinite(value) : std::string_view(fixed, fixedEnd) != expectedFixed)
-        Record(bits, "fixed", fixedEnd == nullptr ? "(not covered)" : std::string_view(fixed, fixedEnd),
-               expectedFixed);
+        Record(bits, "fixed", fixedEnd == nullptr ? "(not covered)" : std::string_view(fixed, fixedEnd), expectedFixed);
     }
   }
 
