@@ -260,7 +260,7 @@ TEST(FixedDecimal, SignedZerosSubnormalsAndTheExtremes) {
       {-1e-300, 0, "-0"},
       {std::numeric_limits<double>::denorm_min(), 16, "0"},
       {-std::numeric_limits<float>::denorm_min(), 16, "-0"},
-      {0.00000000000000005, 16, "0"},  // below half a unit: 2^-54.1
+      {0.00000000000000005, 16, "0"},  // the double lies just below half a unit
       {0.00000000000000006, 16, "0.0000000000000001"},
       {FLT_MAX, 16, "340282346638528859811704183484516925440"},
       {-FLT_MAX, 0, "-340282346638528859811704183484516925440"},
