@@ -79,7 +79,10 @@ void DispatchRecord(Run& run, const inc::RecordHeader& header, RecordHandler han
 void ConvertAllRecords(Run& run) {
   const DispatchTable& handlers = RecordHandlers();
   inc::IncReader& reader = run.reader;
-  while (auto header = reader.ReadRecordHeader()) {
+  for (;;) {
+    run.recordOffset = reader.Position();
+    const auto header = reader.ReadRecordHeader();
+    if (!header) break;
     DispatchRecord(run, *header, handlers.Get(header->type));
     run.observer.ProgressPosition(reader.Position());
   }
@@ -90,6 +93,7 @@ void ConvertAllRecords(Run& run) {
 int ConvertRecords(Run& run) {
   run.state().coordinateFrame = CoordinateFrame{};
   ProgressScope progress(run.observer, run.reader.Length());
+  run.reader.Scans().SetWalkProgress([&observer = run.observer](std::uint64_t p) { observer.LookingAhead(p); });
   try {
     if (!run.reader.CheckHeader()) throw inc::FormatError();
     StartProgram(run);
