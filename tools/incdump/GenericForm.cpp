@@ -28,10 +28,7 @@ std::string FieldWords(const inc::AnyField& field, inc::Bytes p) {
     case inc::FieldKind::F32: return FloatWord(inc::F32(p, at));
     case inc::FieldKind::F64: return DoubleWord(inc::F64(p, at));
     case inc::FieldKind::Float3:
-      return FloatWord(inc::F32(p, at)) + " " + FloatWord(inc::F32(p, at + 4)) + " " + FloatWord(inc::F32(p, at + 8));
-    case inc::FieldKind::Double3:
-      return DoubleWord(inc::F64(p, at)) + " " + DoubleWord(inc::F64(p, at + 8)) + " " +
-             DoubleWord(inc::F64(p, at + 16));
+    case inc::FieldKind::Double3: break;  // split into components by LayoutFields
     case inc::FieldKind::Text:
       return "text" + std::to_string(field.width) + ":" + QuotedText(WithoutTrailingNuls(p.subspan(at, field.width)));
   }

@@ -21,8 +21,26 @@ Fields Join(Fields a, const Fields& b) {
   return a;
 }
 
+/// A point or vector as its three components, so that a payload cut short
+/// still shows the ones it holds.
+Fields Components(const Fields& fields) {
+  Fields split;
+  for (const inc::AnyField& f : fields) {
+    if (f.kind != inc::FieldKind::Float3 && f.kind != inc::FieldKind::Double3) {
+      split.push_back(f);
+      continue;
+    }
+    const bool single = f.kind == inc::FieldKind::Float3;
+    const std::size_t width = single ? 4 : 8;
+    for (std::size_t i = 0; i < 3; ++i)
+      split.push_back({f.name, f.offset + i * width, single ? inc::FieldKind::F32 : inc::FieldKind::F64, width});
+  }
+  return split;
+}
+
 /// Sorted by offset, without the fields that start inside an earlier one.
 Fields Ordered(Fields fields) {
+  fields = Components(fields);
   std::stable_sort(fields.begin(), fields.end(), [](const auto& a, const auto& b) { return a.offset < b.offset; });
   Fields kept;
   for (const inc::AnyField& f : fields)

@@ -9,7 +9,8 @@
 
 namespace incdump {
 
-/// The layout's fields by offset; empty for types without a layout. Fields
+/// The layout's fields by offset, points and vectors split into their
+/// components; empty for types without a layout. Fields
 /// that overlap an earlier one (a byte of a flags word named on its own)
 /// are left out.
 std::span<const inc::AnyField> LayoutFields(std::uint8_t type);
