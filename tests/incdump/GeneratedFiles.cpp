@@ -71,7 +71,7 @@ Bytes FileGenerator::LayoutPayload(std::uint8_t type, bool namedOnly) {
       case inc::FieldKind::U16: inc::PutLE(p, f.offset, static_cast<std::uint16_t>(random_())); break;
       case inc::FieldKind::I32:
       case inc::FieldKind::U32:
-        inc::PutLE(p, f.offset, Chance(2) ? static_cast<std::uint32_t>(Below(100)) : random_());
+        inc::PutLE(p, f.offset, Chance(2) ? Below(100) : static_cast<std::uint32_t>(random_()));
         break;
       case inc::FieldKind::F32: inc::PutLE(p, f.offset, Float(namedOnly)); break;
       case inc::FieldKind::F64: inc::PutLE(p, f.offset, Double(namedOnly)); break;
