@@ -91,9 +91,9 @@ void AptOutputFile::Commit() {
   stream_->Flush();
   const int descriptor = descriptor_;
   descriptor_ = -1;
-  if (::close(descriptor) != 0) throw OutputError(WriteFailure(path_, std::strerror(errno)));
+  if (::close(descriptor) != 0) throw OutputError(UnableToWrite(path_, std::strerror(errno)));
   if (!temporary_.empty() && ::rename(temporary_.c_str(), target_.c_str()) != 0)
-    throw OutputError(WriteFailure(path_, std::strerror(errno)));
+    throw OutputError(UnableToWrite(path_, std::strerror(errno)));
   committed_ = true;
   registration_.reset();
 }

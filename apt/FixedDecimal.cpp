@@ -231,7 +231,7 @@ char* Write(char* out, double value, int precision) {
 
 }  // namespace
 
-char* WriteFixedDecimal(char* out, double value, int precision, TrailingZeros zeros) {
+char* PutFixedDecimal(char* out, double value, int precision, TrailingZeros zeros) {
   return zeros == TrailingZeros::kDrop ? Write<TrailingZeros::kDrop>(out, value, precision)
                                        : Write<TrailingZeros::kKeep>(out, value, precision);
 }

@@ -33,7 +33,7 @@ inline constexpr int kFixedDecimalPrecisionMax = 16;
 /// whenever the sign bit is set: -0.0 and -0.0001 at 2 decimals give "-0.00".
 /// At most 57 characters are written: a sign, 39 whole digits, the point and
 /// 16 decimals.
-char* WriteFixedDecimal(char* out, double value, int precision, TrailingZeros zeros);
+char* PutFixedDecimal(char* out, double value, int precision, TrailingZeros zeros);
 
 inline constexpr int kFixedDecimalLengthMax = 1 + 39 + 1 + kFixedDecimalPrecisionMax;
 

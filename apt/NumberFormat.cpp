@@ -16,21 +16,21 @@ constexpr int kFixedLengthMax = MaxTrimmedLength(kExactDecimalsMax);
 /// at `out`, which has room for MaxTrimmedLength(decimals), and answers its
 /// end. Infinities and NaNs come out as printf writes them: "inf", "-inf",
 /// "nan", "-nan". Slow, but it only sees what the exact integer path leaves.
-char* WriteFixedGeneral(char* out, double value, int decimals) {
+char* PutFixedGeneral(char* out, double value, int decimals) {
   decimals = std::clamp(decimals, 0, kExactDecimalsMax);
   return std::to_chars(out, out + MaxTrimmedLength(decimals), value, std::chars_format::fixed, decimals).ptr;
 }
 
 char* WriteFixed(char* out, double value, int precision) {
-  if (char* end = WriteFixedDecimal(out, value, precision, TrailingZeros::kKeep)) return end;
-  return WriteFixedGeneral(out, value, precision);
+  if (char* end = PutFixedDecimal(out, value, precision, TrailingZeros::kKeep)) return end;
+  return PutFixedGeneral(out, value, precision);
 }
 
 }  // namespace
 
-char* WriteTrimmed(char* out, double value, int precision) {
-  if (char* end = WriteFixedDecimal(out, value, precision, TrailingZeros::kDrop)) return end;
-  char* end = WriteFixedGeneral(out, value, precision);
+char* PutTrimmed(char* out, double value, int precision) {
+  if (char* end = PutFixedDecimal(out, value, precision, TrailingZeros::kDrop)) return end;
+  char* end = PutFixedGeneral(out, value, precision);
   if (precision >= 1) {
     while (end > out && end[-1] == '0') --end;
     if (end > out && end[-1] == '.') --end;
@@ -40,7 +40,7 @@ char* WriteTrimmed(char* out, double value, int precision) {
 
 void AppendTrimmed(std::string& out, double value, int precision) {
   char buffer[kFixedLengthMax];
-  const char* end = WriteTrimmed(buffer, value, precision);
+  const char* end = PutTrimmed(buffer, value, precision);
   out.append(buffer, static_cast<std::size_t>(end - buffer));
 }
 

@@ -18,7 +18,7 @@
 
 namespace quorlan {
 
-/// Room WriteTrimmed needs at `precision`: a sign, the 309 whole digits of
+/// Room PutTrimmed needs at `precision`: a sign, the 309 whole digits of
 /// DBL_MAX, the point and the decimals, of which a double has at most 1074
 /// (more decimals than that are zeros, which the trimming drops).
 constexpr int MaxTrimmedLength(int precision) { return 1 + 309 + 1 + std::clamp(precision, 0, 1074); }
@@ -31,9 +31,9 @@ inline constexpr int kMaxTrimmedLength = MaxTrimmedLength(16);
 /// at most MaxTrimmedLength(1074) at any precision); characters past the
 /// answered end may be overwritten. Precisions 0 to 16 and magnitudes below
 /// 2^128 (every float32) take an exact integer path; the rest the general one.
-char* WriteTrimmed(char* out, double value, int precision);
-inline char* WriteTrimmed(char* out, float value, int precision) {
-  return WriteTrimmed(out, static_cast<double>(value), precision);
+char* PutTrimmed(char* out, double value, int precision);
+inline char* PutTrimmed(char* out, float value, int precision) {
+  return PutTrimmed(out, static_cast<double>(value), precision);
 }
 
 /// Appends `value` in the trimmed fixed format with `precision` decimals.

@@ -7,7 +7,7 @@
 
 namespace quorlan {
 
-std::string WriteFailure(const std::string& path, const std::string& reason) {
+std::string UnableToWrite(const std::string& path, const std::string& reason) {
   return "Unable to write APT file \"" + path + "\": " + reason;
 }
 
@@ -26,11 +26,11 @@ void DescriptorTarget::Write(const char* data, std::size_t size) {
     const ssize_t written = ::write(descriptor_, data, size);
     if (written < 0) {
       if (errno == EINTR) continue;
-      throw OutputError(WriteFailure(path_, std::strerror(errno)));
+      throw OutputError(UnableToWrite(path_, std::strerror(errno)));
     }
     // A write that takes nothing would never finish; report it as the disk
     // being full, which is when it happens.
-    if (written == 0) throw OutputError(WriteFailure(path_, std::strerror(ENOSPC)));
+    if (written == 0) throw OutputError(UnableToWrite(path_, std::strerror(ENOSPC)));
     data += written;
     size -= static_cast<std::size_t>(written);
   }

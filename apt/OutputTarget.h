@@ -51,6 +51,6 @@ class DescriptorTarget final : public OutputTarget {
 };
 
 /// "Unable to write APT file "<path>": <reason>".
-std::string WriteFailure(const std::string& path, const std::string& reason);
+std::string UnableToWrite(const std::string& path, const std::string& reason);
 
 }  // namespace quorlan

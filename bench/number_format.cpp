@@ -1,6 +1,6 @@
 // Number formatting: the trimmed fixed format of float32 and float64 values
 // at the precisions the converter uses (4, 6 and the vector precision 10).
-// The exact integer formatter (WriteTrimmed, and AppendTrimmed onto a
+// The exact integer formatter (PutTrimmed, and AppendTrimmed onto a
 // string) next to what it replaced, std::to_chars in fixed notation plus the
 // same trimming, and the C library's snprintf plus the trimming.
 
@@ -38,7 +38,7 @@ void BM_WriteTrimmed(benchmark::State& state) {
   char buffer[quorlan::kMaxTrimmedLength];
   std::size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(quorlan::WriteTrimmed(buffer, values[i++ & 4095], precision));
+    benchmark::DoNotOptimize(quorlan::PutTrimmed(buffer, values[i++ & 4095], precision));
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(state.iterations());

@@ -31,13 +31,13 @@ constexpr int kPrecisionMax = quorlan::kFixedDecimalPrecisionMax;
 /// and keeps the first few differences for the failure message.
 class PrintfComparison {
  public:
-  /// Checks the trimmed text (WriteTrimmed) and printf's own text (AppendFixed).
+  /// Checks the trimmed text (PutTrimmed) and printf's own text (AppendFixed).
   template <typename Real>
   void Check(Real value, int precision) {
     const int length = std::snprintf(reference_, sizeof reference_, "%.*f", precision, static_cast<double>(value));
     const std::string_view fixed(reference_, static_cast<std::size_t>(length));
     char buffer[quorlan::MaxTrimmedLength(1074)];
-    const std::string_view trimmed(buffer, quorlan::WriteTrimmed(buffer, value, precision));
+    const std::string_view trimmed(buffer, quorlan::PutTrimmed(buffer, value, precision));
     if (trimmed != Trimmed(fixed, precision)) Record("trimmed", value, precision, trimmed, Trimmed(fixed, precision));
     text_.clear();
     quorlan::AppendFixed(text_, static_cast<double>(value), precision);
@@ -301,20 +301,20 @@ TEST(FixedDecimal, SignedZerosSubnormalsAndTheExtremes) {
 
 TEST(FixedDecimal, CoversMagnitudesBelow2To128AndLeavesTheRest) {
   char buffer[quorlan::kFixedDecimalLengthMax];
+  using quorlan::PutFixedDecimal;
   using quorlan::TrailingZeros;
-  using quorlan::WriteFixedDecimal;
   const double below = std::nextafter(0x1p128, 0.0);
-  EXPECT_NE(WriteFixedDecimal(buffer, below, 16, TrailingZeros::kKeep), nullptr);
-  EXPECT_NE(WriteFixedDecimal(buffer, -FLT_MAX, 16, TrailingZeros::kKeep), nullptr);
-  EXPECT_NE(WriteFixedDecimal(buffer, std::numeric_limits<double>::denorm_min(), 0, TrailingZeros::kDrop), nullptr);
+  EXPECT_NE(PutFixedDecimal(buffer, below, 16, TrailingZeros::kKeep), nullptr);
+  EXPECT_NE(PutFixedDecimal(buffer, -FLT_MAX, 16, TrailingZeros::kKeep), nullptr);
+  EXPECT_NE(PutFixedDecimal(buffer, std::numeric_limits<double>::denorm_min(), 0, TrailingZeros::kDrop), nullptr);
   for (double outside :
        {0x1p128, -0x1p128, DBL_MAX, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()})
-    EXPECT_EQ(WriteFixedDecimal(buffer, outside, 6, TrailingZeros::kKeep), nullptr) << outside;
+    EXPECT_EQ(PutFixedDecimal(buffer, outside, 6, TrailingZeros::kKeep), nullptr) << outside;
   for (int precision : {-1, 17, 1074})
-    EXPECT_EQ(WriteFixedDecimal(buffer, 1.5, precision, TrailingZeros::kDrop), nullptr);
+    EXPECT_EQ(PutFixedDecimal(buffer, 1.5, precision, TrailingZeros::kDrop), nullptr);
 
   // The longest text it writes fills the documented room exactly.
-  const char* end = WriteFixedDecimal(buffer, -FLT_MAX, 16, TrailingZeros::kKeep);
+  const char* end = PutFixedDecimal(buffer, -FLT_MAX, 16, TrailingZeros::kKeep);
   EXPECT_EQ(std::string_view(buffer, end), "-340282346638528859811704183484516925440.0000000000000000");
   EXPECT_EQ(end - buffer, quorlan::kFixedDecimalLengthMax);
 
@@ -372,7 +372,7 @@ TEST(FixedDecimal, WriteTrimmedStaysWithinItsDocumentedRoom) {
     const auto room = static_cast<std::size_t>(quorlan::MaxTrimmedLength(precision));
     for (double value : widest) {
       const auto buffer = std::make_unique<char[]>(room);
-      const char* end = quorlan::WriteTrimmed(buffer.get(), value, precision);
+      const char* end = quorlan::PutTrimmed(buffer.get(), value, precision);
       ASSERT_LE(static_cast<std::size_t>(end - buffer.get()), room) << value << " at " << precision;
       EXPECT_EQ(std::string_view(buffer.get(), end), quorlan::FormatTrimmed(value, precision));
     }

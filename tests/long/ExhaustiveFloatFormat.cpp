@@ -1,7 +1,7 @@
 // Every float32 bit pattern (all 2^32 of them, infinities and NaNs included)
 // through the number format against the C library's "%.<n>f", at the given
-// precisions: the trimmed text (WriteTrimmed) and printf's own text from the
-// exact integer path (WriteFixedDecimal). Far too long for the test suite,
+// precisions: the trimmed text (PutTrimmed) and printf's own text from the
+// exact integer path (PutFixedDecimal). Far too long for the test suite,
 // so ctest does not run it; run it after touching apt/FixedDecimal.cpp.
 //
 //   cmake --build build --target exhaustive_float_format -j2
@@ -73,10 +73,10 @@ class Run {
         while (expected.back() == '0') expected.remove_suffix(1);
         if (expected.back() == '.') expected.remove_suffix(1);
       }
-      const std::string_view got(trimmed, quorlan::WriteTrimmed(trimmed, value, precision_));
+      const std::string_view got(trimmed, quorlan::PutTrimmed(trimmed, value, precision_));
       if (got != expected) Record(bits, "trimmed", got, expected);
       // Only infinities and NaNs are left to the general path.
-      const char* fixedEnd = quorlan::WriteFixedDecimal(fixed, value, precision_, quorlan::TrailingZeros::kKeep);
+      const char* fixedEnd = quorlan::PutFixedDecimal(fixed, value, precision_, quorlan::TrailingZeros::kKeep);
       if (fixedEnd == nullptr ? std::isfinite(value) : std::string_view(fixed, fixedEnd) != expectedFixed)
         Record(bits, "fixed", fixedEnd == nullptr ? "(not covered)" : std::string_view(fixed, fixedEnd), expectedFixed);
     }
