@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "context/ConversionSummary.h"
+
 class IConversionObserver {
  public:
   virtual ~IConversionObserver() = default;
@@ -17,6 +19,9 @@ class IConversionObserver {
   virtual void ProgressPosition(std::uint64_t position) { (void)position; }
   /// The progress window closes (normal end or failure).
   virtual void ProgressFinished() {}
+  /// Once per run that reached the INC records, after the last record or
+  /// the failure, before the run answers.
+  virtual void ConversionFinished(const ConversionSummary& summary) { (void)summary; }
 };
 
 /// An observer that collects messages; for tests and tools.

@@ -11,6 +11,7 @@
 #include "apt/HeldText.h"
 #include "context/ConversionContext.h"
 #include "context/ConversionObserver.h"
+#include "context/ConversionSummary.h"
 #include "driver/LoopState.h"
 #include "inc/IncReader.h"
 
@@ -27,6 +28,7 @@ struct Run {
   IConversionObserver& observer;
   std::deque<std::string> deferredTexts;  ///< DeferredText lines until the next tool change
   LoopState loop;
+  ConversionSummary summary;  ///< the handlers' counts; the reader's and the output's are added at the end
 
   const ConversionSettings& settings() const { return context.settings; }
   SharedModalState& state() { return context.state; }

@@ -6,6 +6,7 @@
 
 #include "apt/AptOutputFile.h"
 #include "driver/ConvertRecords.h"
+#include "driver/FailureMessage.h"
 #include "inc/IncFile.h"
 
 namespace {
@@ -35,7 +36,7 @@ int RunConversion(const ConversionSettings& settings, IConversionObserver& obser
     quorlan::AptOutputFile aptFile(settings.outputPath, settings.columnWidth);
     return ConvertReader(reader, settings, aptFile.stream(), observer);
   } catch (const std::exception& e) {
-    observer.ShowMessage(e.what());
+    observer.ShowMessage(FailureMessage(e));
     return -1;
   }
 }
@@ -47,7 +48,7 @@ int ConvertFileToStream(const ConversionSettings& settings, std::ostream& apt, I
     quorlan::AptStreamOut out(apt, settings.columnWidth);
     return ConvertReader(reader, settings, out, observer);
   } catch (const std::exception& e) {
-    observer.ShowMessage(e.what());
+    observer.ShowMessage(FailureMessage(e));
     return -1;
   }
 }
@@ -60,7 +61,7 @@ int ConvertBytesToStream(inc::Bytes input, const ConversionSettings& settings, s
     quorlan::AptStreamOut out(apt, settings.columnWidth);
     return ConvertReader(reader, settings, out, observer);
   } catch (const std::exception& e) {
-    observer.ShowMessage(e.what());
+    observer.ShowMessage(FailureMessage(e));
     return -1;
   }
 }
