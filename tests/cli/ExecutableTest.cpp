@@ -64,7 +64,9 @@ TEST(Executable, AFailedConversionExitsWithOneShowsWhyAndStillRemembersTheValues
   const Started invalid = Start(dir, {"-I", "cut.inc", "-O", "out.apt", "-DEBUG", "-WIDTH", "120"});
   EXPECT_EQ(invalid.status, 1);
   EXPECT_EQ(invalid.errors,
-            "Invalid INC record encountered\nOrt: Byte 98, Eintrag 2, Typ 1 (FeedPoint), Länge 14 statt 12 Bytes\n");
+            "Invalid INC record encountered\nOrt: Byte 98, Eintrag 2, Typ 1 (FeedPoint), Länge 14 statt 12 Bytes\n"
+            "quorlan: Warnung: 1 Eintrag unbekannten Typs übersprungen (1 x Typ 250); sie stehen als Kommentare in "
+            "der APT-Datei\n");
   EXPECT_EQ(ReadFile(dir / "out.apt"), testsupport::Opening() + CrLf({"$$ Unrecognized INC record #250, Size 2"}));
 }
 
