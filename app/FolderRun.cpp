@@ -93,8 +93,9 @@ unsigned WorkerCount(std::int32_t requested, std::size_t files) {
 
 std::string FileLine(const FolderJob& job, const FileResult& result) {
   const std::string name = job.input.filename().string();
-  const std::string records =
-      result.reachedRecords ? std::to_string(result.summary.recordsRead) + " Einträge, " : std::string();
+  const std::string records = result.reachedRecords ? std::to_string(result.summary.recordsRead) + " " +
+                                                          EntryWord(result.summary.recordsRead) + ", "
+                                                    : std::string();
   switch (result.outcome) {
     case FileOutcome::kConverted: return name + ": konvertiert, " + records + Seconds(result.seconds);
     case FileOutcome::kFailed:

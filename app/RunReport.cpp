@@ -15,21 +15,27 @@ const char kWarning[] = "quorlan: Warnung: ";
 constexpr std::array<std::string_view, 7> kFamilies = {"Bewegung", "Werkzeuge",          "Zyklen",   "Einrichtung",
                                                        "Texte",    "Steuerung/Ereignis", "unbekannt"};
 
-std::string EntryWord(std::uint64_t count) { return count == 1 ? "Eintrag" : "Einträge"; }
-
 std::string Fixed(double value, int decimals) {
   char text[64];
   std::snprintf(text, sizeof text, "%.*f", decimals, value);
   return text;
 }
 
+// Characters, not bytes: the labels are UTF-8 ("Einträge").
+std::size_t Columns(std::string_view text) {
+  return static_cast<std::size_t>(
+      std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
 std::string Row(std::string_view label, const std::string& value) {
-  std::string line = "  " + std::string(label);
-  line.resize(std::max<std::size_t>(line.size() + 1, 28), ' ');
-  return line + value + "\n";
+  constexpr std::size_t kValueColumn = 28;
+  const std::string line = "  " + std::string(label);
+  return line + std::string(kValueColumn > Columns(line) ? kValueColumn - Columns(line) : 1, ' ') + value + "\n";
 }
 
 }  // namespace
+
+std::string EntryWord(std::uint64_t count) { return count == 1 ? "Eintrag" : "Einträge"; }
 
 std::string_view RecordFamily(std::uint8_t code) {
   namespace t = inc::type;
