@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/CQuorlanApp.h"
+#include "app/InterruptCleanup.h"
 #include "app/QtRememberedValues.h"
 
 #ifdef QUORLAN_WITH_DIALOG
@@ -15,6 +16,7 @@
 #endif
 
 int main(int argc, char** argv) {
+  InstallInterruptCleanup();
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   QtRememberedValues store;
 #ifdef QUORLAN_WITH_DIALOG

@@ -1,20 +1,21 @@
 #include "apt/AptStreamOut.h"
 
-#include <boost/iostreams/filter/newline.hpp>
-
 namespace quorlan {
 namespace {
-// Lines gather here and go to the filter chain in blocks of this size; the
-// chain reaches the file only when the run ends (or fails), not per line.
-constexpr std::size_t kBlockBytes = 64 * 1024;
-constexpr std::streamsize kChainBufferBytes = 64 * 1024;
+// Lines gather here and go to the chain in blocks of this size.
+constexpr std::size_t kBlockBytes = 256 * 1024;
+
+int UsableWidth(int columnWidth) { return columnWidth < kMinimumColumnWidth ? kMinimumColumnWidth : columnWidth; }
+
 }  // namespace
 
+AptStreamOut::AptStreamOut(OutputTarget& target, int columnWidth)
+    : chain_(target), writer_(chain_), columnWidth_(UsableWidth(columnWidth)) {
+  buffered_.reserve(kBlockBytes + 1024);
+}
+
 AptStreamOut::AptStreamOut(std::ostream& target, int columnWidth)
-    : target_(target), columnWidth_(columnWidth < kMinimumColumnWidth ? kMinimumColumnWidth : columnWidth) {
-  // Blocks of kBlockBytes pass each link of the chain in one piece.
-  filtered_.push(boost::iostreams::newline_filter(boost::iostreams::newline::dos), kChainBufferBytes);
-  filtered_.push(target_, kChainBufferBytes);
+    : ownTarget_(std::in_place, target), chain_(*ownTarget_), writer_(chain_), columnWidth_(UsableWidth(columnWidth)) {
   buffered_.reserve(kBlockBytes + 1024);
 }
 
@@ -22,7 +23,7 @@ AptStreamOut::~AptStreamOut() {
   try {
     Flush();
   } catch (...) {
-    // A failing disk is not reported (the stream keeps going); nothing to do here.
+    // Reported by the owner's own Flush before it lets the stream go.
   }
 }
 
@@ -34,8 +35,8 @@ void AptStreamOut::PutLine(std::string_view line, bool continued) {
 
 void AptStreamOut::Drain() {
   if (buffered_.empty()) return;
-  filtered_.write(buffered_.data(), static_cast<std::streamsize>(buffered_.size()));
-  buffered_.clear();
+  writer_.Submit(buffered_);
+  buffered_.reserve(kBlockBytes + 1024);
 }
 
 void AptStreamOut::EndStatement(bool textStatement) {
@@ -70,8 +71,7 @@ void AptStreamOut::WriteRaw(std::string_view text) {
 
 void AptStreamOut::Flush() {
   Drain();
-  filtered_.flush();
-  target_.flush();
+  writer_.Flush();
 }
 
 }  // namespace quorlan

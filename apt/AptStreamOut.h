@@ -4,11 +4,15 @@
 // width (66 for text statements), marks each broken line with '$', and writes
 // CR LF line ends through the newline filter.
 
-#include <boost/iostreams/filtering_stream.hpp>
 #include <cstdint>
+#include <optional>
 #include <ostream>
+
 #include <string>
 #include <string_view>
+#include "apt/BlockWriter.h"
+#include "apt/OutputChain.h"
+#include "apt/OutputTarget.h"
 
 namespace quorlan {
 
@@ -49,7 +53,10 @@ inline constexpr int kMinimumColumnWidth = 2;
 class AptStreamOut final : public IAptStreamOut {
  public:
   /// `target` is not owned and must outlive the stream.
+  AptStreamOut(OutputTarget& target, int columnWidth);
+  /// The same into any output stream (memory, a parser, a pipe).
   AptStreamOut(std::ostream& target, int columnWidth);
+  /// Writes what was ended; a failure then has nowhere to go (Flush reports it).
   ~AptStreamOut();
   AptStreamOut(const AptStreamOut&) = delete;
   AptStreamOut& operator=(const AptStreamOut&) = delete;
@@ -60,7 +67,8 @@ class AptStreamOut final : public IAptStreamOut {
   /// Writes `text` as it is: no line breaking, no line end added; each line
   /// feed in it becomes a line end. The pending statement is untouched.
   void WriteRaw(std::string_view text);
-  /// Pushes everything written so far to the file.
+  /// Pushes everything ended so far through to the target.
+  /// @throw OutputError when the target cannot take it.
   void Flush();
   int columnWidth() const { return columnWidth_; }
   /// Statements ended so far (each EndStatement and WriteLine counts one).
@@ -71,9 +79,10 @@ class AptStreamOut final : public IAptStreamOut {
   void Drain();
 
   std::string pending_;
-  std::string buffered_;  // complete lines not yet handed to the filter chain
-  std::ostream& target_;
-  boost::iostreams::filtering_ostream filtered_;
+  std::string buffered_;  // complete lines not yet handed to the chain
+  std::optional<StreamTarget> ownTarget_;
+  OutputChain chain_;
+  BlockWriter writer_;
   int columnWidth_;
   std::uint64_t statementCount_ = 0;
 };

@@ -3,38 +3,50 @@
 #include <charconv>
 #include <ostream>
 
+#include "apt/FixedDecimal.h"
+
 namespace quorlan {
 namespace {
 
 // A double's exact decimal expansion ends at most 1074 places after the
 // point; every further place printf writes is a zero.
 constexpr int kExactDecimalsMax = 1074;
-// Sign, 309 integer digits of DBL_MAX, the point.
-constexpr int kIntegerPartMax = 311;
+constexpr int kFixedLengthMax = MaxTrimmedLength(kExactDecimalsMax);
 
 /// Writes "%.<decimals>f" of `value` (decimals clamped to 0..kExactDecimalsMax)
-/// into `buffer` and answers its end. Infinities and NaNs come out as printf
-/// writes them: "inf", "-inf", "nan", "-nan".
-char* WriteFixed(char (&buffer)[kIntegerPartMax + kExactDecimalsMax + 1], double value, int decimals) {
-  if (decimals < 0) decimals = 0;
-  if (decimals > kExactDecimalsMax) decimals = kExactDecimalsMax;
-  return std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals).ptr;
+/// at `out`, which has room for MaxTrimmedLength(decimals), and answers its
+/// end. Infinities and NaNs come out as printf writes them: "inf", "-inf",
+/// "nan", "-nan". Slow, but it only sees what the exact integer path leaves.
+char* WriteFixedGeneral(char* out, double value, int decimals) {
+  decimals = std::clamp(decimals, 0, kExactDecimalsMax);
+  return std::to_chars(out, out + MaxTrimmedLength(decimals), value, std::chars_format::fixed, decimals).ptr;
+}
+
+char* WriteFixed(char* out, double value, int precision) {
+  if (char* end = WriteFixedDecimal(out, value, precision, TrailingZeros::kKeep)) return end;
+  return WriteFixedGeneral(out, value, precision);
 }
 
 }  // namespace
 
-void AppendTrimmed(std::string& out, double value, int precision) {
-  char buffer[kIntegerPartMax + kExactDecimalsMax + 1];
-  const char* end = WriteFixed(buffer, value, precision);
+char* WriteTrimmed(char* out, double value, int precision) {
+  if (char* end = WriteFixedDecimal(out, value, precision, TrailingZeros::kDrop)) return end;
+  char* end = WriteFixedGeneral(out, value, precision);
   if (precision >= 1) {
-    while (end > buffer && end[-1] == '0') --end;
-    if (end > buffer && end[-1] == '.') --end;
+    while (end > out && end[-1] == '0') --end;
+    if (end > out && end[-1] == '.') --end;
   }
-  out.append(static_cast<const char*>(buffer), end);
+  return end;
+}
+
+void AppendTrimmed(std::string& out, double value, int precision) {
+  char buffer[kFixedLengthMax];
+  const char* end = WriteTrimmed(buffer, value, precision);
+  out.append(buffer, static_cast<std::size_t>(end - buffer));
 }
 
 void AppendFixed(std::string& out, double value, int precision) {
-  char buffer[kIntegerPartMax + kExactDecimalsMax + 1];
+  char buffer[kFixedLengthMax];
   const char* end = WriteFixed(buffer, value, precision);
   out.append(static_cast<const char*>(buffer), end);
   // Places beyond the exact expansion are zeros (finite values only).

@@ -13,10 +13,29 @@
 // Precisions beyond 1074 places (where a double's exact expansion ends) give
 // the same digits as 1074, followed by zeros; the trimmed format drops them.
 
+#include <algorithm>
 #include <iosfwd>
 #include <string>
 
 namespace quorlan {
+
+/// Room WriteTrimmed needs at `precision`: a sign, the 309 whole digits of
+/// DBL_MAX, the point and the decimals, of which a double has at most 1074
+/// (more decimals than that are zeros, which the trimming drops).
+constexpr int MaxTrimmedLength(int precision) { return 1 + 309 + 1 + std::clamp(precision, 0, 1074); }
+/// Room for any double at precisions 0 to 16.
+inline constexpr int kMaxTrimmedLength = MaxTrimmedLength(16);
+
+/// Writes `value` in the trimmed fixed format at `out` and answers the end of
+/// the text, for composing without a std::string. `out` must have room for
+/// MaxTrimmedLength(precision) characters (kMaxTrimmedLength at 0 to 16, and
+/// at most MaxTrimmedLength(1074) at any precision); characters past the
+/// answered end may be overwritten. Precisions 0 to 16 and magnitudes below
+/// 2^128 (every float32) take an exact integer path; the rest the general one.
+char* WriteTrimmed(char* out, double value, int precision);
+inline char* WriteTrimmed(char* out, float value, int precision) {
+  return WriteTrimmed(out, static_cast<double>(value), precision);
+}
 
 /// Appends `value` in the trimmed fixed format with `precision` decimals.
 void AppendTrimmed(std::string& out, double value, int precision);

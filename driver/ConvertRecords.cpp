@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "apt/OutputTarget.h"
 #include "apt/Statement.h"
 #include "driver/FailureMessage.h"
 #include "driver/RecordDispatch.h"
@@ -99,6 +100,8 @@ void ConvertAllRecords(Run& run) {
   } catch (inc::RecordError& e) {
     e.Locate(reader.LastRecord());
     throw;
+  } catch (const quorlan::OutputError&) {
+    throw;  // the APT file could not be written: not the INC file's fault, and the run treats it apart
   } catch (const std::exception& e) {
     // A writer's error: the same text, now with the record it came from.
     throw inc::RecordError(e.what(), reader.LastRecord());

@@ -27,14 +27,24 @@ bool IsSameFile(const std::string& a, const std::string& b) {
 
 int RunConversion(const ConversionSettings& settings, IConversionObserver& observer) {
   try {
-    // Opening the output truncates it; when it is the input, that would destroy it.
+    // The APT file would take the INC file's place, and the input would be lost.
     if (IsSameFile(settings.inputPath, settings.outputPath))
       throw std::runtime_error("The APT file \"" + settings.outputPath + "\" is the INC file \"" + settings.inputPath +
                                "\"; nothing was converted.");
     inc::IncFile incFile(settings.inputPath);
     inc::IncReader reader(incFile);
     quorlan::AptOutputFile aptFile(settings.outputPath, settings.columnWidth);
-    return ConvertReader(reader, settings, aptFile.stream(), observer);
+    int result = -1;
+    try {
+      result = ConvertReader(reader, settings, aptFile.stream(), observer);
+    } catch (const quorlan::OutputError&) {
+      throw;  // nothing whole to keep: an earlier file stays
+    } catch (...) {
+      aptFile.Commit();  // what was written before the failure stays under the APT name
+      throw;
+    }
+    aptFile.Commit();
+    return result;
   } catch (const std::exception& e) {
     observer.ShowMessage(FailureMessage(e));
     return -1;
@@ -46,7 +56,9 @@ int ConvertFileToStream(const ConversionSettings& settings, std::ostream& apt, I
     inc::IncFile incFile(settings.inputPath);
     inc::IncReader reader(incFile);
     quorlan::AptStreamOut out(apt, settings.columnWidth);
-    return ConvertReader(reader, settings, out, observer);
+    const int result = ConvertReader(reader, settings, out, observer);
+    out.Flush();
+    return result;
   } catch (const std::exception& e) {
     observer.ShowMessage(FailureMessage(e));
     return -1;
@@ -59,7 +71,9 @@ int ConvertBytesToStream(inc::Bytes input, const ConversionSettings& settings, s
     inc::IncReader reader(input);
     // The stream is flushed when it goes, also when an error passes.
     quorlan::AptStreamOut out(apt, settings.columnWidth);
-    return ConvertReader(reader, settings, out, observer);
+    const int result = ConvertReader(reader, settings, out, observer);
+    out.Flush();
+    return result;
   } catch (const std::exception& e) {
     observer.ShowMessage(FailureMessage(e));
     return -1;

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "apt/AptOutputFile.h"
 #include "apt/AptStreamOut.h"
 #include "tests/support/TestSupport.h"
 
@@ -153,31 +152,6 @@ TEST(AptStreamOut, LargeOutputArrivesCompleteAndInOrder) {
         statement.size() > 20 ? statement.substr(0, statement.size() - 4) + "$\r\n-7.5\r\n" : statement + "\r\n";
   }
   EXPECT_EQ(written, expected);
-}
-
-TEST(AptOutputFile, CreatesOrEmptiesTheFileAndWritesOnDestruction) {
-  testsupport::TempDir dir;
-  const auto path = dir / "out.apt";
-  testsupport::WriteFile(path, std::string("old content that must go\n"));
-  {
-    quorlan::AptOutputFile file(path.string(), 120);
-    EXPECT_EQ(std::filesystem::file_size(path), 0u) << "an existing file is emptied at once";
-    file.stream().Write("PARTNO/1");
-  }
-  EXPECT_EQ(testsupport::ReadFile(path), CrLf({"PARTNO/1"}));
-}
-
-TEST(AptOutputFile, AFolderThatDoesNotExistCannotBeOpened) {
-  testsupport::TempDir dir;
-  for (const std::string& path : std::vector<std::string>{(dir / "missing/out.apt").string(), dir.path().string()}) {
-    try {
-      quorlan::AptOutputFile file(path, 120);
-      FAIL() << "opened " << path;
-    } catch (const std::runtime_error& e) {
-      EXPECT_STREQ(e.what(), "Unable to open apt stream");
-    }
-  }
-  EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
 }
 
 }  // namespace

@@ -61,13 +61,11 @@ Started Start(const TempDir& dir, const std::vector<std::string>& arguments,
   return Collect(dir, std::system(command.c_str()));
 }
 
-Started StartOnTerminal(const TempDir& dir, const std::vector<std::string>& arguments, const std::string& typed) {
-  int terminal = -1;
-  int programSide = -1;
-  if (openpty(&terminal, &programSide, nullptr, nullptr, nullptr) != 0) {
-    ADD_FAILURE() << "no pseudo-terminal";
-    return {};
-  }
+namespace {
+
+/// Starts the program with `input` as its standard input; `closeInChild` is
+/// a descriptor the child must not keep (or -1).
+pid_t Spawn(const TempDir& dir, const std::vector<std::string>& arguments, int input, int closeInChild) {
   // Everything the child needs is made before fork: after it, only calls
   // that are safe in a copy of a threaded process.
   std::vector<std::string> argumentStrings{QUORLAN_EXECUTABLE};
@@ -87,14 +85,60 @@ Started StartOnTerminal(const TempDir& dir, const std::vector<std::string>& argu
     const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (chdir(folder.c_str()) != 0 || out < 0 || err < 0) _exit(126);
-    dup2(programSide, STDIN_FILENO);
+    dup2(input, STDIN_FILENO);
     dup2(out, STDOUT_FILENO);
     dup2(err, STDERR_FILENO);
-    close(terminal);
-    close(programSide);
+    if (closeInChild >= 0) close(closeInChild);
+    close(input);
     execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }
+  return child;
+}
+
+}  // namespace
+
+Background::Background(const TempDir& dir, const std::vector<std::string>& arguments) : dir_(dir) {
+  const int input = open("/dev/null", O_RDONLY | O_CLOEXEC);
+  pid_ = Spawn(dir, arguments, input, -1);
+  close(input);
+}
+
+Background::~Background() {
+  if (ended_ || pid_ <= 0) return;
+  kill(pid_, SIGKILL);
+  waitpid(pid_, &raw_, 0);
+}
+
+void Background::Signal(int signalNumber) { kill(pid_, signalNumber); }
+
+bool Background::Running() {
+  if (ended_) return false;
+  if (waitpid(pid_, &raw_, WNOHANG) == 0) return true;
+  ended_ = true;
+  return false;
+}
+
+Started Background::Wait() {
+  const auto deadline = std::chrono::steady_clock::now() + kPatience;
+  while (Running()) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(pid_, SIGKILL);
+      ADD_FAILURE() << "the program did not end";
+    }
+    usleep(2000);
+  }
+  return Collect(dir_, raw_);
+}
+
+Started StartOnTerminal(const TempDir& dir, const std::vector<std::string>& arguments, const std::string& typed) {
+  int terminal = -1;
+  int programSide = -1;
+  if (openpty(&terminal, &programSide, nullptr, nullptr, nullptr) != 0) {
+    ADD_FAILURE() << "no pseudo-terminal";
+    return {};
+  }
+  const pid_t child = Spawn(dir, arguments, programSide, terminal);
   close(programSide);
   // The terminal keeps the typed lines until the program reads them.
   if (write(terminal, typed.data(), typed.size()) != static_cast<ssize_t>(typed.size())) ADD_FAILURE() << "typing";

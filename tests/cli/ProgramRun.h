@@ -27,6 +27,27 @@ Started Start(const testsupport::TempDir& dir, const std::vector<std::string>& a
 Started StartOnTerminal(const testsupport::TempDir& dir, const std::vector<std::string>& arguments,
                         const std::string& typed);
 
+/// The program started as Start starts it, but left running so that the test
+/// can act while it runs. A program still running at destruction is killed.
+class Background {
+ public:
+  Background(const testsupport::TempDir& dir, const std::vector<std::string>& arguments);
+  ~Background();
+  Background(const Background&) = delete;
+  Background& operator=(const Background&) = delete;
+
+  void Signal(int signalNumber);
+  bool Running();
+  /// Waits for the end (at most 60 s).
+  Started Wait();
+
+ private:
+  const testsupport::TempDir& dir_;
+  int pid_ = -1;
+  int raw_ = 0;
+  bool ended_ = false;
+};
+
 std::filesystem::path ConfigFile(const testsupport::TempDir& dir);
 /// Puts `lines` into the "Settings" group of the remembered values.
 void WriteRemembered(const testsupport::TempDir& dir, const std::string& lines);

@@ -1,6 +1,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <atomic>
+#include <cstring>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -8,6 +9,9 @@
 
 #include "app/CommandLine.h"
 #include "driver/RunConversion.h"
+#include "inc/ByteFields.h"
+#include "inc/IncReader.h"
+#include "inc/RecordTypes.h"
 #include "tools/incasm/Assembler.h"
 
 namespace testsupport {
@@ -73,6 +77,23 @@ ConversionOutcome ConvertBytes(const std::vector<std::uint8_t>& inc, const std::
 
 ConversionOutcome ConvertFixture(const std::string& incasm, const std::string& args) {
   return ConvertBytes(incasm::Assemble(incasm), args);
+}
+
+std::vector<std::uint8_t> ManyMoves(std::size_t count, int seed) {
+  std::vector<std::uint8_t> bytes(inc::kHeaderBytes, 0);
+  inc::PutLE(std::span(bytes), 0, inc::kHeaderMagic);
+  inc::PutLE(std::span(bytes), 2, inc::kHeaderVersion);
+  bytes.reserve(bytes.size() + count * 14);
+  for (std::size_t i = 0; i < count; ++i) {
+    bytes.push_back(inc::type::FeedPoint);
+    bytes.push_back(6);
+    const float values[3] = {static_cast<float>(i % 1000) * 0.5f, static_cast<float>(seed),
+                             -static_cast<float>(i % 77) * 0.25f};
+    const auto at = bytes.size();
+    bytes.resize(at + sizeof values);
+    std::memcpy(bytes.data() + at, values, sizeof values);
+  }
+  return bytes;
 }
 
 std::string CrLf(const std::vector<std::string>& lines) {

@@ -45,6 +45,10 @@ struct ConversionOutcome {
 ConversionOutcome ConvertFixture(const std::string& incasm, const std::string& args = "");
 ConversionOutcome ConvertBytes(const std::vector<std::uint8_t>& inc, const std::string& args = "");
 
+/// A valid INC file of `count` feed moves, for runs that must take a while;
+/// files with different `seed`s convert to different APT text.
+std::vector<std::uint8_t> ManyMoves(std::size_t count, int seed = 0);
+
 /// Joins lines with CR LF, each line ending in CR LF.
 std::string CrLf(const std::vector<std::string>& lines);
 

@@ -1,0 +1,7 @@
+#pragma once
+// A run that is interrupted (Ctrl+C, a kill, a closed terminal) takes its
+// unfinished APT output away, leaves an earlier APT file as it was, says so
+// and ends with the shell's status for the signal (128 + its number).
+
+/// Installs the handlers for SIGINT, SIGTERM and SIGHUP.
+void InstallInterruptCleanup();

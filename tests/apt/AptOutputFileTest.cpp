@@ -1,0 +1,129 @@
+// The APT file of a run: it takes its name only when the run commits it, so a
+// run that goes without committing leaves an earlier file as it was.
+
+#include "apt/AptOutputFile.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "apt/TemporaryFiles.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::CrLf;
+using testsupport::ReadFile;
+using testsupport::TempDir;
+using testsupport::WriteFile;
+
+const std::string kEarlier = "old content that must stay until the run commits\n";
+
+std::vector<std::string> NamesIn(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(AptOutputFile, ReplacesTheEarlierFileOnlyOnCommit) {
+  TempDir dir;
+  const auto path = dir / "out.apt";
+  WriteFile(path, kEarlier);
+  quorlan::AptOutputFile file(path.string(), 120);
+  file.stream().Write("PARTNO/1");
+  file.stream().Flush();
+  EXPECT_EQ(ReadFile(path), kEarlier);
+  file.Commit();
+  EXPECT_EQ(ReadFile(path), CrLf({"PARTNO/1"}));
+  EXPECT_EQ(NamesIn(dir.path()), std::vector<std::string>{"out.apt"});
+}
+
+TEST(AptOutputFile, WithoutCommitTheEarlierFileStaysAndNothingIsLeftBehind) {
+  TempDir dir;
+  const auto path = dir / "out.apt";
+  WriteFile(path, kEarlier);
+  {
+    quorlan::AptOutputFile file(path.string(), 120);
+    file.stream().Write("PARTNO/1");
+  }
+  EXPECT_EQ(ReadFile(path), kEarlier);
+  EXPECT_EQ(NamesIn(dir.path()), std::vector<std::string>{"out.apt"});
+}
+
+TEST(AptOutputFile, ANewFileAppearsOnlyOnCommit) {
+  TempDir dir;
+  const auto path = dir / "out.apt";
+  {
+    quorlan::AptOutputFile file(path.string(), 120);
+    file.stream().Write("PARTNO/1");
+  }
+  EXPECT_FALSE(fs::exists(path));
+  quorlan::AptOutputFile file(path.string(), 120);
+  file.Commit();
+  EXPECT_EQ(ReadFile(path), "");
+}
+
+TEST(AptOutputFile, KeepsTheEarlierFilesPermissionsAndALinksTarget) {
+  TempDir dir;
+  WriteFile(dir / "real.apt", kEarlier);
+  fs::permissions(dir / "real.apt", fs::perms::owner_read | fs::perms::owner_write);
+  fs::create_symlink("real.apt", dir / "link.apt");
+  quorlan::AptOutputFile file((dir / "link.apt").string(), 120);
+  file.stream().Write("PARTNO/1");
+  file.Commit();
+  EXPECT_TRUE(fs::is_symlink(dir / "link.apt"));
+  EXPECT_EQ(ReadFile(dir / "real.apt"), CrLf({"PARTNO/1"}));
+  EXPECT_EQ(fs::status(dir / "real.apt").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST(AptOutputFile, ADeviceIsWrittenDirectly) {
+  quorlan::AptOutputFile file("/dev/null", 120);
+  file.stream().Write("PARTNO/1");
+  EXPECT_NO_THROW(file.Commit());
+}
+
+TEST(AptOutputFile, AFullDeviceFailsOnCommitNamingTheFileAndTheReason) {
+  quorlan::AptOutputFile file("/dev/full", 120);
+  file.stream().Write("PARTNO/1");
+  try {
+    file.Commit();
+    FAIL() << "a full device took the file";
+  } catch (const quorlan::OutputError& e) {
+    EXPECT_STREQ(e.what(), "Unable to write APT file \"/dev/full\": No space left on device");
+  }
+}
+
+// What a signal handler does for a run that is killed.
+TEST(AptOutputFile, TheTemporaryFileOfARunningConversionCanBeRemovedAtOnce) {
+  TempDir dir;
+  WriteFile(dir / "out.apt", kEarlier);
+  quorlan::AptOutputFile file((dir / "out.apt").string(), 120);
+  file.stream().Write("PARTNO/1");
+  file.stream().Flush();
+  EXPECT_EQ(NamesIn(dir.path()).size(), 2u);
+  EXPECT_EQ(quorlan::RemoveTemporaryFiles(), 1u);
+  EXPECT_EQ(NamesIn(dir.path()), std::vector<std::string>{"out.apt"});
+  EXPECT_EQ(ReadFile(dir / "out.apt"), kEarlier);
+}
+
+TEST(AptOutputFile, AFolderThatDoesNotExistCannotBeOpened) {
+  TempDir dir;
+  for (const std::string& path : std::vector<std::string>{(dir / "missing/out.apt").string(), dir.path().string()}) {
+    try {
+      quorlan::AptOutputFile file(path, 120);
+      FAIL() << "opened " << path;
+    } catch (const std::runtime_error& e) {
+      EXPECT_STREQ(e.what(), "Unable to open apt stream");
+    }
+  }
+  EXPECT_FALSE(fs::exists(dir / "missing"));
+}
+
+}  // namespace
