@@ -5,6 +5,7 @@
 #include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <map>
 #include <thread>
 
 #include "app/RunReport.h"
@@ -48,6 +49,12 @@ FileResult ConvertOne(const FolderJob& job, const ConversionSettings& shared) {
     result.outcome = FileOutcome::kSkipped;
     return result;
   }
+  if (!job.sameOutputAs.empty()) {
+    result.outcome = FileOutcome::kFailed;
+    result.messages = job.output.filename().string() + " entsteht schon aus " + job.sameOutputAs.filename().string() +
+                      "; diese Datei wird nicht konvertiert.\n";
+    return result;
+  }
   ConversionSettings settings = shared;
   settings.inputPath = job.input.string();
   settings.outputPath = job.output.string();
@@ -82,6 +89,11 @@ std::vector<FolderJob> FolderJobs(const fs::path& inputFolder, const fs::path& o
     jobs.push_back({entry.path(), output});
   }
   std::sort(jobs.begin(), jobs.end(), [](const FolderJob& a, const FolderJob& b) { return a.input < b.input; });
+  std::map<fs::path, fs::path> firstInput;
+  for (FolderJob& job : jobs) {
+    const auto [first, inserted] = firstInput.emplace(job.output, job.input);
+    if (!inserted) job.sameOutputAs = first->second;
+  }
   return jobs;
 }
 

@@ -17,6 +17,9 @@
 struct FolderJob {
   std::filesystem::path input;
   std::filesystem::path output;  ///< <output folder>/<stem>.apt
+  /// Set when an earlier file of the list has the same APT file ("a.inc"
+  /// and "a.INC"): this one is not converted, so neither overwrites the other.
+  std::filesystem::path sameOutputAs = {};
 };
 
 /// The regular files directly in `inputFolder` whose names end in ".inc" in

@@ -33,6 +33,30 @@ TEST(FolderJobs, TakesRegularIncFilesOfAnyCaseNotRecursingSortedByName) {
   EXPECT_EQ(pairs, (std::vector<std::string>{"A.INC>out/A.apt", "b.inc>out/b.apt", "c.Inc>out/c.apt"}));
 }
 
+TEST(FolderJobs, TwoFilesForOneAptFileConvertOnlyTheFirst) {
+  TempDir dir;
+  WriteFile(dir / "a.INC", incasm::Assemble("header\nFeedPoint 1 0 0"));
+  WriteFile(dir / "a.inc", incasm::Assemble("header\nFeedPoint 2 0 0"));
+  const std::vector<FolderJob> jobs = FolderJobs(dir.path(), dir / "out");
+  ASSERT_EQ(jobs.size(), 2u);
+  EXPECT_TRUE(jobs[0].sameOutputAs.empty());
+  EXPECT_EQ(jobs[1].sameOutputAs, dir / "a.INC");
+  fs::create_directories(dir / "out");
+  ConversionSettings settings;
+  settings.columnWidth = 120;
+  std::ostringstream out;
+  FolderReport report(out, jobs.size(), false, false);
+  ConvertFolder(jobs, settings, 2, report);
+  const FolderTotals totals = report.Finish();
+  EXPECT_EQ(totals.converted, 1u);
+  EXPECT_EQ(totals.failed, 1u);
+  EXPECT_NE(out.str().find("a.inc: fehlgeschlagen, 0.000 s: a.apt entsteht schon aus a.INC; diese Datei wird nicht "
+                           "konvertiert.\n"),
+            std::string::npos)
+      << out.str();
+  EXPECT_NE(ReadFile(dir / "out/a.apt").find("GOTO/1,0,0"), std::string::npos);
+}
+
 TEST(FolderJobs, WorkersFollowTheRequestButNeverOutnumberTheFiles) {
   const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
   const struct {
