@@ -7,24 +7,25 @@
 #include <string_view>
 
 #include "apt/AptStreamOut.h"
+#include "apt/SpillText.h"
 
 namespace quorlan {
 
 /// Appends each statement to a text, unbroken, followed by a line feed.
 class HeldTextOut final : public IAptStreamOut {
  public:
-  explicit HeldTextOut(std::string& text) : text_(text) {}
+  explicit HeldTextOut(SpillText& text) : text_(text) {}
 
   void Append(std::string_view text) override { pending_.append(text); }
   void EndStatement(bool) override { WriteLine(); }
   void WriteLine() override {
-    text_ += pending_;
-    text_ += '\n';
+    pending_ += '\n';
+    text_.Append(pending_);
     pending_.clear();
   }
 
  private:
-  std::string& text_;
+  SpillText& text_;
   std::string pending_;
 };
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "apt/SpillText.h"
 #include "context/GeometryTypes.h"
 #include "context/TurningCycleContext.h"
 #include "inc/MotionRecords.h"
@@ -27,7 +28,7 @@ struct LoopState {
   std::array<std::uint8_t, inc::CycleParametersLayout::kBytes> shortCycleParameters{};
   std::array<std::uint8_t, inc::CycleParametersExtendedLayout::kBytes> extendedCycleParameters{};
   bool deferOperationText = false;
-  std::string pendingOperationText;  ///< held-back OPERTN/, MULTAX/ and frame lines
+  quorlan::SpillText pendingOperationText;  ///< held-back OPERTN/, MULTAX/ and frame lines
   bool suppressRepeatedSpindle = false;
   std::int16_t lastSpindleSpeed = 0;
   std::optional<TurningCycleContext> turningCycleContext;

@@ -4,7 +4,6 @@
 // reader with its lookahead scans, the observer, the queued deferred texts
 // and the loop's own state. Passed explicitly; nothing here is global.
 
-#include <deque>
 #include <string>
 
 #include "apt/AptStreamOut.h"
@@ -26,7 +25,7 @@ struct Run {
   quorlan::AptStreamOut& out;
   inc::IncReader& reader;
   IConversionObserver& observer;
-  std::deque<std::string> deferredTexts;  ///< DeferredText lines until the next tool change
+  quorlan::SpillText deferredTexts;  ///< DeferredText lines until the next tool change, each ended by a NUL
   LoopState loop;
   ConversionSummary summary;  ///< the handlers' counts; the reader's and the output's are added at the end
 

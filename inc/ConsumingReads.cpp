@@ -1,5 +1,7 @@
 #include "inc/ConsumingReads.h"
 
+#include <algorithm>
+
 #include "inc/IncErrors.h"
 #include "inc/MotionRecords.h"
 #include "inc/RecordTypes.h"
@@ -36,12 +38,18 @@ ThreadPoints ReadThreadPoints(IncReader& reader) {
   return points;
 }
 
-void AppendPrintTextFollowers(IncReader& reader, std::string& text) {
+void AppendPrintTextFollowers(IncReader& reader, std::string& text, std::size_t lineFeedsKept) {
+  std::size_t lineFeeds = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
   while (reader.PeekRecordType() == type::PrintText) {
     const auto header = reader.ReadRecordHeader();
     if (!header) break;
+    const std::string_view follower = AsText(reader.ReadSpan(header->lengthBytes));
+    // Whatever comes after the last kept line feed is dropped when the text
+    // is written: the records are still read, their text need not be kept.
+    if (lineFeeds >= lineFeedsKept) continue;
     text.push_back('\n');
-    text += AsText(reader.ReadSpan(header->lengthBytes));
+    text += follower;
+    lineFeeds += 1 + static_cast<std::size_t>(std::count(follower.begin(), follower.end(), '\n'));
   }
 }
 

@@ -26,8 +26,9 @@ ThreadPoints ReadThreadPoints(IncReader& reader);
 
 /// Appends every PrintText record that directly follows, each after a line
 /// feed. A follower is taken as its length byte says; one cut off by the end
-/// of the file contributes the bytes that are there.
-void AppendPrintTextFollowers(IncReader& reader, std::string& text);
+/// of the file contributes the bytes that are there. Once the text holds
+/// `lineFeedsKept` line feeds, later followers are read but not appended.
+void AppendPrintTextFollowers(IncReader& reader, std::string& text, std::size_t lineFeedsKept);
 
 /// Consumes the next record when it is of `type` and answers its payload
 /// (the bytes present); nullopt, consuming nothing, otherwise.

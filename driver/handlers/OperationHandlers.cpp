@@ -40,7 +40,7 @@ void HandleOperation(Run& run, const IncRecord& record) {
     const std::int32_t second = ComingValue(run, type);
     const inc::TurretLookahead turret = inc::NextToolChangeIsTurret(run.reader);
     // A held-back line replaces the one held before.
-    if (loop.deferOperationText) loop.pendingOperationText.clear();
+    if (loop.deferOperationText) loop.pendingOperationText.Clear();
     WriteOperation(run.HoldableOut(), type, second, turret.turret ? turret.flip : -1);
   }
   if (run.settings().turningCycleData && operation::OpensTurningCycle(type))

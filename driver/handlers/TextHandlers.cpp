@@ -13,7 +13,7 @@ namespace {
 /// PrintText records that follow each other form one text, one record per line.
 void HandlePrintText(Run& run, const IncRecord& record) {
   std::string text(inc::AsText(record.payload));
-  inc::AppendPrintTextFollowers(run.reader, text);
+  inc::AppendPrintTextFollowers(run.reader, text, kPrintTextMaxLines);
   WritePrintText(run.out, text);
 }
 
@@ -25,7 +25,9 @@ void HandleRawText(Run& run, const IncRecord& record) {
 
 /// Queued until the next tool change writes it.
 void HandleDeferredText(Run& run, const IncRecord& record) {
-  run.deferredTexts.push_back(inc::ReadText(record.payload, 0, record.payload.size()));
+  std::string line = inc::ReadText(record.payload, 0, record.payload.size());
+  line.push_back('\0');
+  run.deferredTexts.Append(line);
 }
 
 void HandleEventMarker(Run& run, const IncRecord& record) {

@@ -70,8 +70,9 @@ void Spindle(Run& run, const FullToolImage& c, bool shortForm, bool repeated) {
 }
 
 void FlushDeferredTexts(Run& run) {
-  for (const std::string& line : run.deferredTexts) run.out.Write(line);
-  run.deferredTexts.clear();
+  // A text never holds a NUL, so it can end each one.
+  run.deferredTexts.ForEachPart('\0', [&](std::string_view line) { run.out.Write(line); });
+  run.deferredTexts.Clear();
 }
 
 void WriteToolTextsAhead(Run& run) {

@@ -73,7 +73,8 @@ void MakeCurrentTool(Run& run, const IncRecord& record) {
 
 void HandleMillingToolDefinition(Run& run, const IncRecord& record) {
   RefreshUnits(run, record);
-  if (run.loop.deferOperationText) run.out.WriteRaw(run.loop.pendingOperationText);
+  if (run.loop.deferOperationText)
+    run.loop.pendingOperationText.ForEachPiece([&](std::string_view text) { run.out.WriteRaw(text); });
   const ConversionSettings& settings = run.settings();
   switch (record.type) {
     case type::MillToolShort: {

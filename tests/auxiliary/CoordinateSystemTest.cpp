@@ -74,12 +74,13 @@ INSTANTIATE_TEST_SUITE_P(Switches, WorldCoordinates,
 
 TEST(WriteCoordinateSystem, HeldLinesGoToTheHeldTextWithLineFeeds) {
   auxtest::WriterHarness harness(Settings(false, false, true));
-  std::string held = "OPERTN/1\n";
+  quorlan::SpillText held;
+  held.Append("OPERTN/1\n");
   quorlan::HeldTextOut heldOut(held);
   CoordinateFrame frame = kTurned;
   WriteCoordinateSystem(heldOut, harness.context(), frame, ViewDescription{7, "SIDE"});
   EXPECT_EQ(harness.Text(), "");
-  EXPECT_EQ(held,
+  EXPECT_EQ(held.ToString(),
             "OPERTN/1\nPPRINT/CView 7, SIDE\nPPRINT/ONXY=0, FROMXY=89.9999999952\n"
             "DEFCV/7,ONXY,0,FROMXY,89.9999999952\nREMARK/VIEWNAME:SIDE\n"
             "MCS/$\n0,1,0,$\n-1,0,0,$\n0,0,1,$\n10,0,0\n");

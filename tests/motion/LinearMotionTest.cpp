@@ -90,12 +90,13 @@ TEST(Multax, SwitchWritesOnlyOnChangeAndKeepsTheState) {
 
 TEST(Multax, HeldBackTextGetsLinesInsteadOfTheFile) {
   WriterFixture f;
-  std::string text = "OPERTN/x\n";
+  quorlan::SpillText text;
+  text.Append("OPERTN/x\n");
   quorlan::HeldTextOut held(text);
   EXPECT_TRUE(SwitchMultax(held, f.state, true));
   EXPECT_FALSE(SwitchMultax(held, f.state, true));
   EXPECT_TRUE(SwitchMultax(held, f.state, false));
-  EXPECT_EQ(text, "OPERTN/x\nMULTAX/ON\nMULTAX/OFF\n");
+  EXPECT_EQ(text.ToString(), "OPERTN/x\nMULTAX/ON\nMULTAX/OFF\n");
   EXPECT_EQ(f.Output(), "");
 }
 

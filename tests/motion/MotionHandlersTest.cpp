@@ -62,12 +62,12 @@ TEST(MotionHandlers, CutcomCarriesTheRegisterOfTheLastToolChange) {
 TEST(MotionHandlers, MultaxIsHeldBackWithTheOperationText) {
   HandlerFixture f;
   f.run.loop.deferOperationText = true;
-  f.run.loop.pendingOperationText = "OPERTN/x\n";
+  f.run.loop.pendingOperationText.Append("OPERTN/x\n");
   f.Handle(inc::type::MultaxOn);
   f.Handle(inc::type::MultaxOn);
   f.Handle(inc::type::MultaxOff);
   EXPECT_EQ(f.Output(), "");
-  EXPECT_EQ(f.run.loop.pendingOperationText, "OPERTN/x\nMULTAX/ON\nMULTAX/OFF\n");
+  EXPECT_EQ(f.run.loop.pendingOperationText.ToString(), "OPERTN/x\nMULTAX/ON\nMULTAX/OFF\n");
   EXPECT_EQ(f.state.multaxState, MultaxState::Off);
 }
 
