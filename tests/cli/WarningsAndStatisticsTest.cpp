@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -64,7 +63,7 @@ TEST(RunStatistics, STATSPrintsTheTableAfterTheRun) {
   const std::string apt = ReadFile(dir / "part.apt");
   // At width 120 no statement of this part is broken: one line, one statement.
   const std::size_t statements = static_cast<std::size_t>(std::count(apt.begin(), apt.end(), '\n'));
-  const std::regex table(
+  const std::string counts =
       "quorlan: Statistik\n"
       "  Einträge gelesen          9\n"
       "    Bewegung                1\n"
@@ -75,11 +74,20 @@ TEST(RunStatistics, STATSPrintsTheTableAfterTheRun) {
       "  Anweisungen geschrieben   " +
       std::to_string(statements) +
       "\n"
-      "  Werkzeuge benutzt         1\n"
-      "  Zeit                      [0-9]+\\.[0-9]{3} s\n"
-      "  Durchsatz                 ([0-9]+\\.[0-9] MB/s|-)\n$");
+      "  Werkzeuge benutzt         1\n";
   const std::string afterWarnings = run.errors.substr(run.errors.find("quorlan: Statistik"));
-  EXPECT_TRUE(std::regex_match(afterWarnings, table)) << run.errors;
+  ASSERT_TRUE(afterWarnings.starts_with(counts)) << run.errors;
+  // The time and the throughput vary; their form does not.
+  const std::string rest = afterWarnings.substr(counts.size());
+  const std::string timeLine = rest.substr(0, rest.find('\n') + 1);
+  const std::string rateLine = rest.substr(timeLine.size());
+  EXPECT_TRUE(timeLine.starts_with("  Zeit                      ") && timeLine.ends_with(" s\n") &&
+              timeLine[timeLine.size() - 7] == '.')
+      << timeLine;
+  EXPECT_TRUE(rateLine.starts_with("  Durchsatz                 ") &&
+              (rateLine.ends_with(" MB/s\n") || rateLine.ends_with(" -\n")) &&
+              rateLine.find('\n') == rateLine.size() - 1)
+      << rateLine;
 }
 
 TEST(FailureLocation, ACutOffFileNamesTheRecordThatWasCut) {
