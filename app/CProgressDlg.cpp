@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "app/AppIcon.h"
 #include "app/UiTexts.h"
@@ -45,8 +46,17 @@ bool CProgressDlg::Create(QWidget* owner) {
 
 void CProgressDlg::SetRange(std::int64_t lower, std::int64_t upper) { percent_.SetRange(lower, upper); }
 
+void CProgressDlg::ShowNote(const QString& note) {
+  if (text_->text() != note) text_->setText(note);
+  noteShown_ = true;
+  if (!sinceEvents_.isValid() || sinceEvents_.elapsed() >= kEventIntervalMs) {
+    QCoreApplication::processEvents();
+    sinceEvents_.start();
+  }
+}
+
 void CProgressDlg::SetPosition(std::int64_t position) {
-  const bool changed = percent_.Update(position);
+  const bool changed = percent_.Update(position) || std::exchange(noteShown_, false);
   if (changed) {
     text_->setText(QString::fromStdString(percent_.text()));
     bar_->setValue(percent_.percent());

@@ -32,6 +32,9 @@ class CProgressDlg : public QDialog {
   void SetRange(std::int64_t lower, std::int64_t upper);
   /// Shows the percent of `position`; text and bar change only with the text.
   void SetPosition(std::int64_t position);
+  /// Shows `note` in place of the percent until the percent changes (or the
+  /// next position comes after it); the bar stays.
+  void ShowNote(const QString& note);
 
   QString percentText() const;
   int barValue() const;
@@ -46,6 +49,7 @@ class CProgressDlg : public QDialog {
 
  private:
   QLabel* text_;
+  bool noteShown_ = false;
   QProgressBar* bar_;
   ProgressPercent percent_;
   QPointer<QWidget> owner_;

@@ -8,6 +8,7 @@
 #include <map>
 #include <thread>
 
+#include "app/ProgressNotes.h"
 #include "app/RunReport.h"
 #include "context/ConversionObserver.h"
 #include "driver/RunConversion.h"
@@ -33,11 +34,15 @@ std::string Seconds(double seconds) {
 class FileObserver : public IConversionObserver {
  public:
   void ShowMessage(const std::string& text) override { messages += text + "\n"; }
+  void ManySteps(std::uint64_t recordOffset, std::uint64_t done, std::uint64_t total) override {
+    if (done == 0) warnings.push_back(ManyStepsWarning(recordOffset, total));
+  }
   void ConversionFinished(const ConversionSummary& finished) override {
     summary = finished;
     reachedRecords = true;
   }
   std::string messages;
+  std::vector<std::string> warnings;
   ConversionSummary summary;
   bool reachedRecords = false;
 };
@@ -64,6 +69,7 @@ FileResult ConvertOne(const FolderJob& job, const ConversionSettings& shared) {
   result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   result.outcome = status == 0 ? FileOutcome::kConverted : FileOutcome::kFailed;
   result.messages = std::move(observer.messages);
+  result.warnings = std::move(observer.warnings);
   result.summary = std::move(observer.summary);
   result.reachedRecords = observer.reachedRecords;
   return result;
@@ -147,6 +153,11 @@ void FolderReport::FileDone(const FolderJob& job, const FileResult& result) {
   // A converted file's messages are notes the run went on after.
   if (result.outcome == FileOutcome::kConverted && !result.messages.empty())
     out_ << "quorlan: Warnung: " << name << ": " << OneLine(result.messages) << '\n';
+  const std::string warningPrefix = "quorlan: Warnung: ";
+  for (std::string warning : result.warnings) {
+    if (warning.starts_with(warningPrefix)) warning.insert(warningPrefix.size(), name + ": ");
+    out_ << warning << '\n';
+  }
   for (const std::string& warning : WarningLines(result.summary, debugComments_, name)) out_ << warning << '\n';
   if (showProgress_) {
     const std::string progress = "Dateien: " + std::to_string(done_) + " von " + std::to_string(files_);

@@ -35,7 +35,8 @@ enum class FileOutcome { kConverted, kFailed, kSkipped };
 /// One file's result as its line reports it.
 struct FileResult {
   FileOutcome outcome = FileOutcome::kConverted;
-  std::string messages;  ///< what the conversion showed, lines ending in '\n'
+  std::string messages;               ///< what the conversion showed, lines ending in '\n'
+  std::vector<std::string> warnings;  ///< warnings the run gave while it ran ("quorlan: Warnung: ...")
   ConversionSummary summary;
   bool reachedRecords = false;  ///< the summary is the run's (the file could be opened)
   double seconds = 0;

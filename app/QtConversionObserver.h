@@ -17,10 +17,13 @@ class QtConversionObserver : public IConversionObserver {
   void ProgressStarted(std::uint64_t length) override;
   void ProgressPosition(std::uint64_t position) override;
   void ProgressFinished() override;
+  void LookingAhead(std::uint64_t position) override;
+  void ManySteps(std::uint64_t recordOffset, std::uint64_t done, std::uint64_t total) override;
 
   /// The open progress window, null outside a conversion.
   CProgressDlg* progress() const { return progress_.get(); }
 
  private:
   std::unique_ptr<CProgressDlg> progress_;
+  std::uint64_t length_ = 0;
 };

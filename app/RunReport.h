@@ -38,6 +38,10 @@ class SummaryKeeper : public IConversionObserver {
   void ShowMessage(const std::string& text) override { inner_.ShowMessage(text); }
   void ProgressStarted(std::uint64_t length) override { inner_.ProgressStarted(length); }
   void ProgressPosition(std::uint64_t position) override { inner_.ProgressPosition(position); }
+  void LookingAhead(std::uint64_t position) override { inner_.LookingAhead(position); }
+  void ManySteps(std::uint64_t recordOffset, std::uint64_t done, std::uint64_t total) override {
+    inner_.ManySteps(recordOffset, done, total);
+  }
   void ProgressFinished() override { inner_.ProgressFinished(); }
   void ConversionFinished(const ConversionSummary& summary) override {
     summary_ = summary;

@@ -3,9 +3,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+
 #include <cctype>
 #include <iostream>
 #include <string>
+#include "app/ProgressNotes.h"
 
 namespace {
 
@@ -30,17 +32,48 @@ void TerminalObserver::ShowMessage(const std::string& text) {
   out_ << text << std::endl;
 }
 
+// A look ahead that ends this soon is not worth a word.
+constexpr auto kLookAheadQuietTime = std::chrono::milliseconds(500);
+
 void TerminalObserver::ProgressStarted(std::uint64_t length) {
   percent_ = ProgressPercent{};
   percent_.SetRange(0, static_cast<std::int64_t>(length));
+  started_ = std::chrono::steady_clock::now();
 }
 
 void TerminalObserver::ProgressPosition(std::uint64_t position) {
-  if (!showProgress_ || !percent_.Update(static_cast<std::int64_t>(position))) return;
+  if (!showProgress_) return;
+  if (!percent_.Update(static_cast<std::int64_t>(position)) && !noteShown_) return;
   // '\r' goes back to the line's start; the percent only grows, so the new
-  // text always covers the old one.
+  // text covers the old one, unless a note stood there.
+  if (noteShown_) {
+    DrawLine(std::string(kCaption) + ' ' + percent_.text());
+    noteShown_ = false;
+    return;
+  }
   out_ << '\r' << kCaption << ' ' << percent_.text() << std::flush;
   lineOpen_ = true;
+}
+
+void TerminalObserver::DrawLine(const std::string& text) {
+  out_ << '\r' << text << "\x1b[K" << std::flush;  // erase to the end of the line
+  lineOpen_ = true;
+}
+
+void TerminalObserver::LookingAhead(std::uint64_t position) {
+  if (!showProgress_ || std::chrono::steady_clock::now() - started_ < kLookAheadQuietTime) return;
+  DrawLine(std::string(kCaption) + ' ' + LookingAheadNote(percent_.PercentOf(static_cast<std::int64_t>(position))));
+  noteShown_ = true;
+}
+
+void TerminalObserver::ManySteps(std::uint64_t recordOffset, std::uint64_t done, std::uint64_t total) {
+  if (done == 0) {
+    EndProgressLine();
+    out_ << ManyStepsWarning(recordOffset, total) << std::endl;
+  }
+  if (!showProgress_) return;
+  DrawLine(std::string(kCaption) + ' ' + percent_.text() + " - " + ManyStepsNote(done, total));
+  noteShown_ = true;
 }
 
 void TerminalObserver::ProgressFinished() { EndProgressLine(); }

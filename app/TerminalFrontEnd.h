@@ -2,6 +2,7 @@
 // Batch runs on the terminal: messages and a one-line progress display on
 // standard error, the overwrite question answered on standard input.
 
+#include <chrono>
 #include <cstdint>
 #include <istream>
 #include <ostream>
@@ -19,14 +20,20 @@ class TerminalObserver : public IConversionObserver {
   void ProgressStarted(std::uint64_t length) override;
   void ProgressPosition(std::uint64_t position) override;
   void ProgressFinished() override;
+  void LookingAhead(std::uint64_t position) override;
+  void ManySteps(std::uint64_t recordOffset, std::uint64_t done, std::uint64_t total) override;
 
  private:
   void EndProgressLine();
+  /// Draws `text` over the progress line, clearing what a longer one left.
+  void DrawLine(const std::string& text);
 
   std::ostream& out_;
   bool showProgress_;
   bool lineOpen_ = false;
+  bool noteShown_ = false;  // the line holds a note, not the percent
   ProgressPercent percent_;
+  std::chrono::steady_clock::time_point started_;
 };
 
 /// Asks "Apt Datei existiert schon. OK zum Überschreiben?" on the terminal:

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "apt/FixedDecimal.h"
 #include "inc/Expects.h"
 
 namespace quorlan {
@@ -32,6 +33,14 @@ Statement& Statement::operator<<(std::string_view text) {
 
 void Statement::AppendNumber(double value) {
   QUORLAN_EXPECTS(precision_ != kWithoutReals);
+  // The exact path covers every float and the usual doubles and precisions;
+  // it writes straight into the statement's buffer when there is room.
+  if (!spilled_ && kInlineBytes - size_ >= static_cast<std::size_t>(kFixedDecimalLengthMax)) {
+    if (char* end = WriteFixedDecimal(inline_ + size_, value, precision_, TrailingZeros::kDrop)) {
+      size_ = static_cast<std::size_t>(end - inline_);
+      return;
+    }
+  }
   if (precision_ < 1 || precision_ > kInPlaceDecimalsMax || !std::isfinite(value)) {
     *this << FormatTrimmed(value, precision_);
     return;

@@ -1,12 +1,17 @@
 // End-to-end conversion speed of a large mixed 3- and 5-axis toolpath,
-// against a reference loop that only decodes the same move records and
-// prints the same GOTO/ lines into a buffer. Both report MB of INC per second;
-// the conversion also reports the process's peak resident memory.
+// against two reference loops that only decode the same move records and
+// print the same GOTO/ lines with std::to_chars: one into memory only, one
+// into a file with its CR LF line ends written directly. All report MB of
+// INC per second; the conversion also reports the process's peak resident
+// memory. Two more runs convert a 5-axis file whose tool axis swings 20
+// degrees per move: under -F 2 (about ten GOTO/ per record) and under -W
+// behind a coordinate system (every point transformed).
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -24,6 +29,7 @@
 #include "inc/ByteFields.h"
 #include "inc/IncReader.h"
 #include "inc/RecordTypes.h"
+#include "tools/incasm/Assembler.h"
 
 namespace {
 
@@ -115,6 +121,51 @@ const ToolpathFile& Toolpath() {
   return file;
 }
 
+/// 5-axis feed moves whose axis swings between +10 and -10 degrees about y,
+/// a quarter of the mixed file's size; `world` puts a coordinate system first.
+class SwingingFile {
+ public:
+  explicit SwingingFile(bool world)
+      : dir_(fs::temp_directory_path() / ("quorlan-bench-swing-" + std::to_string(::getpid()) + (world ? "w" : ""))) {
+    fs::create_directories(dir_);
+    std::vector<std::uint8_t> bytes =
+        incasm::Assemble(world ? "header\nCoordinateSystem r0=0,1,0 r1=-1,0,0 r2=0,0,1 t=10,5,-2\n" : "header\n");
+    std::ofstream file(input(), std::ios::binary);
+    const std::uint64_t target = TargetBytes() / 4;
+    const float s = std::sin(10.0f * 3.14159265f / 180.0f);
+    const float c = std::cos(10.0f * 3.14159265f / 180.0f);
+    for (std::uint64_t i = 0, written = 0; written < target; ++i) {
+      bytes.push_back(inc::type::FeedPointAxis);
+      bytes.push_back(12);
+      const float values[6] = {static_cast<float>(i % 100000) * 0.0125f,
+                               static_cast<float>((i / 7) % 5000) * 0.25f,
+                               -static_cast<float>(i % 977) * 0.001f,
+                               i % 2 ? s : -s,
+                               0.0f,
+                               c};
+      const auto at = bytes.size();
+      bytes.resize(at + sizeof values);
+      std::memcpy(bytes.data() + at, values, sizeof values);
+      if (bytes.size() >= (1 << 20)) {
+        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        written += bytes.size();
+        bytes.clear();
+      }
+    }
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+  ~SwingingFile() {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+  fs::path input() const { return dir_ / "swing.inc"; }
+  fs::path output() const { return dir_ / "swing.apt"; }
+  std::uint64_t size() const { return fs::file_size(input()); }
+
+ private:
+  fs::path dir_;
+};
+
 /// User and system time of the process so far, in seconds: on a shared
 /// machine a steadier measure than the wall clock.
 double ProcessCpuSeconds() {
@@ -130,10 +181,9 @@ double PeakResidentMB() {
   return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
-void BM_ConvertToolpath(benchmark::State& state) {
-  const ToolpathFile& file = Toolpath();
+template <typename File>
+void MeasureConversion(benchmark::State& state, const File& file, ConversionSettings settings) {
   const double residentBefore = PeakResidentMB();
-  ConversionSettings settings;
   settings.inputPath = file.input().string();
   settings.outputPath = file.output().string();
   settings.columnWidth = 120;  // as start-up makes it
@@ -152,16 +202,34 @@ void BM_ConvertToolpath(benchmark::State& state) {
   state.counters["RSS_growth_MB"] = PeakResidentMB() - residentBefore;
 }
 
+void BM_ConvertToolpath(benchmark::State& state) { MeasureConversion(state, Toolpath(), ConversionSettings{}); }
+
+void BM_ConvertSwingingFeedLimit2(benchmark::State& state) {
+  static const SwingingFile file(false);
+  ConversionSettings settings;
+  settings.feedAngleLimit = 2;
+  MeasureConversion(state, file, settings);
+}
+
+void BM_ConvertSwingingWorld(benchmark::State& state) {
+  static const SwingingFile file(true);
+  ConversionSettings settings;
+  settings.worldCoordinates = true;
+  MeasureConversion(state, file, settings);
+}
+
 // The reference: decode the move records and print the GOTO/ lines with the
 // same trimmed fixed format (6 and 10 decimals), nothing else.
 class ReferenceWriter {
  public:
-  explicit ReferenceWriter(const fs::path& path) : file_(std::fopen(path.string().c_str(), "wb")) {
+  /// An empty path: the lines are formed in memory and dropped.
+  explicit ReferenceWriter(const fs::path& path)
+      : file_(path.empty() ? nullptr : std::fopen(path.string().c_str(), "wb")) {
     buffer_.resize(1 << 16);
   }
   ~ReferenceWriter() {
     Flush();
-    std::fclose(file_);
+    if (file_ != nullptr) std::fclose(file_);
   }
   void Number(double value, int precision) {
     char* end = std::to_chars(at_, at_ + 400, value, std::chars_format::fixed, precision).ptr;
@@ -178,18 +246,21 @@ class ReferenceWriter {
     if (at_ > buffer_.data() + buffer_.size() - 1024) Flush();
   }
   void Flush() {
-    std::fwrite(buffer_.data(), 1, static_cast<std::size_t>(at_ - buffer_.data()), file_);
+    const auto size = static_cast<std::size_t>(at_ - buffer_.data());
+    if (file_ != nullptr) std::fwrite(buffer_.data(), 1, size, file_);
+    formed_ += size;
     at_ = buffer_.data();
   }
+  std::uint64_t formed_ = 0;
 
  private:
   std::FILE* file_;
   std::vector<char> buffer_;
   char* at_ = nullptr;
-  friend void RunReference(const fs::path&, const fs::path&);
+  friend std::uint64_t RunReference(const fs::path&, const fs::path&);
 };
 
-void RunReference(const fs::path& input, const fs::path& output) {
+std::uint64_t RunReference(const fs::path& input, const fs::path& output) {
   boost::iostreams::mapped_file_source mapping(input.string());
   const inc::Bytes bytes(reinterpret_cast<const std::uint8_t*>(mapping.data()), mapping.size());
   ReferenceWriter out(output);
@@ -211,24 +282,35 @@ void RunReference(const fs::path& input, const fs::path& output) {
       }
     out.EndLine();
   }
+  out.Flush();
+  return out.formed_;
 }
 
-void BM_ReferenceGotoLoop(benchmark::State& state) {
+void MeasureReference(benchmark::State& state, const fs::path& output) {
   const ToolpathFile& file = Toolpath();
-  const fs::path output = file.output().string() + ".reference";
   const double cpuBefore = ProcessCpuSeconds();
-  for (auto _ : state) RunReference(file.input(), output);
+  std::uint64_t formed = 0;
+  for (auto _ : state) formed = RunReference(file.input(), output);
   const double mb = static_cast<double>(file.size()) / 1e6;
   state.counters["INC_MB_per_s"] =
       benchmark::Counter(mb * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["INC_MB_per_cpu_s"] = mb * static_cast<double>(state.iterations()) / (ProcessCpuSeconds() - cpuBefore);
-  state.counters["APT_MB"] = static_cast<double>(fs::file_size(output)) / 1e6;
+  state.counters["APT_MB"] = static_cast<double>(formed) / 1e6;
+}
+
+void BM_ReferenceGotoLoopInMemory(benchmark::State& state) { MeasureReference(state, fs::path()); }
+
+void BM_ReferenceGotoLoopToFile(benchmark::State& state) {
+  MeasureReference(state, Toolpath().output().string() + ".reference");
 }
 
 }  // namespace
 
-// The conversion runs first, so its peak memory is not the reference's.
+// The conversions run first, so their peak memory is not the references' (which map the file).
 BENCHMARK(BM_ConvertToolpath)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(BM_ReferenceGotoLoop)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_ConvertSwingingFeedLimit2)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_ConvertSwingingWorld)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_ReferenceGotoLoopInMemory)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_ReferenceGotoLoopToFile)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -4,8 +4,10 @@
 
 #include "context/ConversionSettings.h"
 #include "context/ModalState.h"
+#include "context/StepProgress.h"
 
 struct ConversionContext {
   const ConversionSettings& settings;
   SharedModalState& state;
+  IStepProgress* stepProgress = nullptr;  ///< hears of moves of very many steps, when set
 };

@@ -17,6 +17,14 @@ class IConversionObserver {
   virtual void ProgressStarted(std::uint64_t length) { (void)length; }
   /// Called after every record with the file position.
   virtual void ProgressPosition(std::uint64_t position) { (void)position; }
+  /// A look ahead through the file has reached `position`, beyond anything
+  /// read so far; called every few MiB while such a walk goes on.
+  virtual void LookingAhead(std::uint64_t position) { (void)position; }
+  /// One move of the record at `recordOffset` is written in `total` steps,
+  /// `done` of them so far (first with done == 0).
+  virtual void ManySteps(std::uint64_t recordOffset, std::uint64_t done, std::uint64_t total) {
+    (void)recordOffset, (void)done, (void)total;
+  }
   /// The progress window closes (normal end or failure).
   virtual void ProgressFinished() {}
   /// Once per run that reached the INC records, after the last record or

@@ -93,7 +93,10 @@ void ConvertAllRecords(Run& run) {
   const DispatchTable& handlers = RecordHandlers();
   inc::IncReader& reader = run.reader;
   try {
-    while (auto header = reader.ReadRecordHeader()) {
+    for (;;) {
+      run.recordOffset = reader.Position();
+      const auto header = reader.ReadRecordHeader();
+      if (!header) break;
       DispatchRecord(run, *header, handlers.Get(header->type));
       run.observer.ProgressPosition(reader.Position());
     }
@@ -113,6 +116,7 @@ void ConvertAllRecords(Run& run) {
 int ConvertRecords(Run& run) {
   run.state().coordinateFrame = CoordinateFrame{};
   ProgressScope progress(run);
+  run.reader.Scans().SetWalkProgress([&observer = run.observer](std::uint64_t p) { observer.LookingAhead(p); });
   try {
     if (!run.reader.CheckHeader()) throw inc::FormatError(run.reader.LastRecord());
     StartProgram(run);

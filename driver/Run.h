@@ -14,10 +14,23 @@
 #include "driver/LoopState.h"
 #include "inc/IncReader.h"
 
+/// Passes how far a move of very many steps is on to the observer, with the
+/// offset of the record being handled.
+class StepReporter final : public IStepProgress {
+ public:
+  StepReporter(IConversionObserver& observer, const std::uint64_t& recordOffset)
+      : observer_(observer), recordOffset_(recordOffset) {}
+  void Steps(std::uint64_t done, std::uint64_t total) override { observer_.ManySteps(recordOffset_, done, total); }
+
+ private:
+  IConversionObserver& observer_;
+  const std::uint64_t& recordOffset_;
+};
+
 struct Run {
   Run(const ConversionSettings& settings, SharedModalState& state, quorlan::AptStreamOut& out, inc::IncReader& reader,
       IConversionObserver& observer)
-      : context{settings, state}, out(out), reader(reader), observer(observer) {}
+      : context{settings, state, &stepReporter_}, out(out), reader(reader), observer(observer) {}
   Run(const Run&) = delete;
   Run& operator=(const Run&) = delete;
 
@@ -27,7 +40,8 @@ struct Run {
   IConversionObserver& observer;
   quorlan::SpillText deferredTexts;  ///< DeferredText lines until the next tool change, each ended by a NUL
   LoopState loop;
-  ConversionSummary summary;  ///< the handlers' counts; the reader's and the output's are added at the end
+  ConversionSummary summary;       ///< the handlers' counts; the reader's and the output's are added at the end
+  std::uint64_t recordOffset = 0;  ///< where the record being handled starts (its type byte)
 
   const ConversionSettings& settings() const { return context.settings; }
   SharedModalState& state() { return context.state; }
@@ -41,4 +55,5 @@ struct Run {
 
  private:
   quorlan::HeldTextOut heldText_{loop.pendingOperationText};
+  StepReporter stepReporter_{observer, recordOffset};
 };

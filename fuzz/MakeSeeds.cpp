@@ -6,6 +6,7 @@
 // Existing seeds are replaced; regression inputs are left alone. Each seed is
 // then converted under the switches its header holds, and must give the
 // case's expected.apt, so the encoding is known to carry the case's switches.
+// The dumper's seeds are the converter's: headers with and without switches.
 
 #include <algorithm>
 #include <cctype>
@@ -84,8 +85,9 @@ int main(int argc, char** argv) {
   const fs::path root = fs::path(argv[1]) / "tests/golden/cases";
   const fs::path convertSeeds = fs::path(argv[2]) / "convert/seeds";
   const fs::path incasmSeeds = fs::path(argv[2]) / "incasm/seeds";
+  const fs::path incdumpSeeds = fs::path(argv[2]) / "incdump/seeds";
   try {
-    for (const fs::path& folder : {convertSeeds, incasmSeeds}) {
+    for (const fs::path& folder : {convertSeeds, incasmSeeds, incdumpSeeds}) {
       fs::remove_all(folder);
       fs::create_directories(folder);
     }
@@ -112,6 +114,7 @@ int main(int argc, char** argv) {
       }
       WriteBytes(convertSeeds / (seedName + ".inc"), inc.data(), inc.size());
       WriteBytes(incasmSeeds / (seedName + ".incasm"), text.data(), text.size());
+      WriteBytes(incdumpSeeds / (seedName + ".inc"), inc.data(), inc.size());
       ++count;
     }
     std::printf("%d golden cases seeded\n", count);

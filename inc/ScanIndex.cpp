@@ -34,12 +34,20 @@ std::uint32_t ScanIndex::DeclaredLengthAt(std::uint64_t p) {
   return bytes.size() == 2 ? 2u * bytes[1] : 0u;
 }
 
+namespace {
+constexpr std::uint64_t kWalkReportBytes = 4u << 20;
+}  // namespace
+
 std::uint64_t ScanIndex::Step(std::uint64_t p) {
   const std::uint64_t end = End();
   if (p >= end) return end;
   // A type byte without a length byte reads as length 0, as a byte read of
   // the scans would leave it.
   const std::uint64_t next = p + 2 + DeclaredLengthAt(p);
+  if (next >= reportAt_) {
+    reportAt_ = next + kWalkReportBytes;
+    if (report_) report_(next);
+  }
   return next < end ? next : end;
 }
 

@@ -16,6 +16,7 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <vector>
@@ -79,6 +80,10 @@ class ScanIndex {
   /// No scan starts before `floor` any more: what is remembered there goes.
   void Forget(std::uint64_t floor);
 
+  /// `report` hears the position reached every few MiB of walking into
+  /// parts of the file no walk has reached before (a long look ahead).
+  void SetWalkProgress(std::function<void(std::uint64_t)> report) { report_ = std::move(report); }
+
  private:
   struct SetMemo {
     TypeSet types;
@@ -95,6 +100,8 @@ class ScanIndex {
   WalkMemo lastText_;
   WalkMemo nextDifferent_;
   std::vector<std::uint64_t> kept_;
+  std::function<void(std::uint64_t)> report_;
+  std::uint64_t reportAt_ = 0;  // the next position worth reporting
 };
 
 }  // namespace inc

@@ -27,19 +27,20 @@ launcher=()
 if command -v ccache >/dev/null 2>&1; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
 cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ "${launcher[@]}" \
   -DQUORLAN_BUILD_FUZZ=ON -DQUORLAN_BUILD_TESTS=OFF -DQUORLAN_BUILD_GUI=OFF -DQUORLAN_BUILD_BENCH=OFF >/dev/null
-cmake --build "$dir" --target convert_fuzzer incasm_fuzzer -j"$(nproc)"
+cmake --build "$dir" --target convert_fuzzer incasm_fuzzer incdump_fuzzer -j"$(nproc)"
 
 # Sanitizer reports end the run at once; leaks count as findings.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-# target, largest input: the converter's seeds are up to a few KB (longer ones are
-# cut), and 0.01-degree steps make a 4 KB input take seconds; the
-# fixture texts up to a few hundred lines.
-targets=("convert 4096" "incasm 8192")
+# target, largest input, dictionary: the converter's seeds are up to a few KB
+# (longer ones are cut), and 0.01-degree steps make a 4 KB input take seconds;
+# the fixture texts up to a few hundred lines; the dumper reads INC bytes as
+# the converter does, so it shares the converter's dictionary.
+targets=("convert 4096 convert" "incasm 8192 incasm" "incdump 4096 convert")
 failed=0
 for entry in "${targets[@]}"; do
-  read -r target maxlen <<<"$entry"
+  read -r target maxlen dict <<<"$entry"
   corpus="$dir/corpus/$target"
   findings="$dir/findings/$target"
   log="$dir/fuzz-$target.log"
@@ -48,7 +49,7 @@ for entry in "${targets[@]}"; do
   find "fuzz/corpus/$target" -type f -exec cp {} "$corpus/" \;
   echo "== $target: ${seconds}s from $(find "$corpus" -type f | wc -l) inputs"
   status=0
-  "$dir/fuzz/${target}_fuzzer" "$corpus" -dict="fuzz/$target.dict" -max_len="$maxlen" \
+  "$dir/fuzz/${target}_fuzzer" "$corpus" -dict="fuzz/$dict.dict" -max_len="$maxlen" \
     -max_total_time="$seconds" -timeout=60 -report_slow_units=20 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$findings/" >"$log" 2>&1 || status=$?
   grep -E '^#[0-9]+[[:space:]]+DONE|stat::number_of_executed_units|stat::peak_rss_mb' "$log" || tail -n 5 "$log"
@@ -57,7 +58,7 @@ for entry in "${targets[@]}"; do
   if [ "$status" -ne 0 ]; then
     failed=1
     echo "$target: finding (exit $status); log $log"
-    grep -E '^(==[0-9]+==ERROR|SUMMARY|convert_fuzzer:)' "$log" | head -n 5 || true
+    grep -E "^(==[0-9]+==ERROR|SUMMARY|${target}_fuzzer:)" "$log" | head -n 5 || true
     for reproducer in "$findings"/*; do
       case "$(basename "$reproducer")" in slow-unit-*) ;; *) [ -e "$reproducer" ] && echo "reproducer: $reproducer" ;; esac
     done

@@ -46,6 +46,36 @@ TEST(TerminalObserver, MessagesStartOnAFreshLine) {
   EXPECT_EQ(out.str(), std::string(kLine) + "30%\nInvalid INC record encountered\n");
 }
 
+TEST(TerminalObserver, AMoveOfManyStepsIsWarnedOfOnceAndItsStepsShownInTheLine) {
+  std::ostringstream out;
+  TerminalObserver observer(out, true);
+  observer.ProgressStarted(1000);
+  observer.ProgressPosition(300);
+  observer.ManySteps(120, 0, 200000);
+  observer.ManySteps(120, 65536, 200000);
+  observer.ProgressPosition(301);  // the same percent: drawn again over the note
+  observer.ProgressFinished();
+  const std::string warning =
+      "quorlan: Warnung: die Bewegung des Datensatzes bei Byte 120 wird in 200000 Schritte geteilt; die APT-Datei "
+      "wird entsprechend gross\n";
+  EXPECT_EQ(out.str(), std::string(kLine) + "30%\n" + warning + kLine +
+                           "30% - Bewegung in 200000 Schritten: 0 geschrieben\x1b[K" + kLine +
+                           "30% - Bewegung in 200000 Schritten: 65536 geschrieben\x1b[K" + kLine + "30%\x1b[K\n");
+}
+
+TEST(TerminalObserver, WithoutATerminalAManyStepsMoveGivesTheWarningAlone) {
+  std::ostringstream out;
+  TerminalObserver observer(out, false);
+  observer.ProgressStarted(1000);
+  observer.ManySteps(7, 0, 100001);
+  observer.ManySteps(7, 65536, 100001);
+  observer.LookingAhead(900);
+  observer.ProgressFinished();
+  EXPECT_EQ(out.str(),
+            "quorlan: Warnung: die Bewegung des Datensatzes bei Byte 7 wird in 100001 Schritte geteilt; die APT-Datei "
+            "wird entsprechend gross\n");
+}
+
 TEST(TerminalObserver, NoProgressLineWhenStandardErrorIsNoTerminal) {
   std::ostringstream out;
   TerminalObserver observer(out, false);

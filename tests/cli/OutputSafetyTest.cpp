@@ -16,6 +16,7 @@
 
 #include "tests/cli/ProgramRun.h"
 #include "tests/support/TestSupport.h"
+#include "tools/incasm/Assembler.h"
 
 #ifdef QUORLAN_EXECUTABLE
 
@@ -164,6 +165,20 @@ TEST(OutputSafety, AnIncFileCutShortDuringTheRunEndsTheRunInOrder) {
     EXPECT_NE(ended.errors.find("Invalid INC record encountered"), std::string::npos) << ended.errors;
     EXPECT_FALSE(apt.empty()) << "what was written before the failure stays";
   }
+}
+
+// A turn of one degree at a limit of 0.000005 degrees: 200,000 steps, warned
+// of once with the offset of the move's record (after the 94-byte header and
+// one 26-byte move).
+TEST(OutputSafety, AMoveOfManyStepsIsWarnedOfWithItsRecordOffset) {
+  TempDir dir;
+  WriteFile(dir / "part.inc", incasm::Assemble("header\nFeedPointAxis 0 0 0 axis=0,0,1\n"
+                                               "FeedPointAxis 1 0 0 axis=0.0174524,0,0.9998477\n"));
+  const Started run = Start(dir, {"-I", "part.inc", "-O", "part.apt", "-F", "0.000005", "-NOSAVE"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.errors.find("Warnung: die Bewegung des Datensatzes bei Byte 120 wird in 2000"), std::string::npos)
+      << run.errors;
+  EXPECT_TRUE(EndsWithFini(ReadFile(dir / "part.apt")));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/incasm/Assembler.h"
@@ -120,6 +121,35 @@ TEST(Assembler, ErrorsNameTheLineAndWhatIsWrong) {
       ADD_FAILURE() << "assembled: " << c.source;
     } catch (const incasm::AssembleError& e) {
       EXPECT_STREQ(e.what(), c.message) << c.source;
+    }
+  }
+}
+
+TEST(Assembler, FloatBitPatternsKeepEveryBitOfNaNPayloadsAndSignallingNaNs) {
+  struct Case {
+    const char* line;
+    Bytes bytes;
+  };
+  const Case cases[] = {
+      {"record 229 f32bits:7FA00001", Hex({229, 2, 0x01, 0x00, 0xA0, 0x7F})},  // signalling: a double would quiet it
+      {"record 229 f32bits:0xFFC00000", Hex({229, 2, 0x00, 0x00, 0xC0, 0xFF})},
+      {"record 229 f64bits:0x7FF0000000000001", Hex({229, 4, 1, 0, 0, 0, 0, 0, 0xF0, 0x7F})},
+      {"record 229 f64bits:8000000000000000", Hex({229, 4, 0, 0, 0, 0, 0, 0, 0, 0x80})},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Assemble(c.line), c.bytes) << c.line;
+
+  const std::pair<const char*, const char*> errors[] = {
+      {"record 1 f32bits:1FFFFFFFF", "line 1: not a 32-bit pattern: 1FFFFFFFF"},
+      {"record 1 f64bits:0x", "line 1: not a 64-bit pattern: 0x"},
+      {"record 1 f32bits:-1", "line 1: not a 32-bit pattern: -1"},
+      {"record 1 f64bits:1.5", "line 1: not a 64-bit pattern: 1.5"},
+  };
+  for (const auto& [line, message] : errors) {
+    try {
+      Assemble(line);
+      ADD_FAILURE() << "assembled: " << line;
+    } catch (const incasm::AssembleError& e) {
+      EXPECT_STREQ(e.what(), message) << line;
     }
   }
 }

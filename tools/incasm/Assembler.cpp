@@ -1,5 +1,6 @@
 #include "tools/incasm/Assembler.h"
 
+#include <charconv>
 #include <map>
 
 #include "inc/ByteFields.h"
@@ -67,6 +68,19 @@ void Put(Output& out, T value) {
   out.insert(out.end(), raw, raw + sizeof(T));
 }
 
+/// A float given by its bit pattern in hexadecimal, for values a decimal
+/// cannot carry: NaN payloads, signalling NaNs.
+template <typename Bits>
+void PutFloatBits(Output& out, std::string_view word) {
+  std::string_view digits = word;
+  if (digits.size() > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) digits.remove_prefix(2);
+  Bits bits = 0;
+  auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), bits, 16);
+  if (ec != std::errc() || ptr != digits.data() + digits.size() || digits.empty())
+    throw AssembleError("not a " + std::to_string(8 * sizeof(Bits)) + "-bit pattern: " + std::string(word));
+  Put(out, bits);
+}
+
 void PutHex(Output& out, std::string_view hex) {
   std::string digits;
   for (char c : hex)
@@ -86,6 +100,8 @@ void PutTypedValue(Output& out, const std::string& word) {
   if (kind == "i32" || kind == "u32") return Put(out, static_cast<std::uint32_t>(FieldInteger(value, 32)));
   if (kind == "f32") return Put(out, static_cast<float>(ParseNumber(value)));
   if (kind == "f64") return Put(out, ParseNumber(value));
+  if (kind == "f32bits") return PutFloatBits<std::uint32_t>(out, value);
+  if (kind == "f64bits") return PutFloatBits<std::uint64_t>(out, value);
   if (kind == "hex") return PutHex(out, value);
   if (kind == "zeros") return out.resize(out.size() + Count(value, 510), 0);
   if (kind.rfind("text", 0) == 0) {

@@ -7,6 +7,7 @@
 //   raw E7 E6 2E01                       bytes as they are
 //   record <code|Name> [length=<words>] <value>...
 //       values: i8: u8: i16: u16: i32: u32: f32: f64: (e.g. f32:10.5),
+//       f32bits: f64bits: (a float by its bit pattern, e.g. f32bits:7FC00001),
 //       hex:0102ff, text:"ABC" (as is), text40:"ABC" (NUL-padded to 40 bytes),
 //       zeros:12. Without length= an odd payload is padded with one zero byte
 //       and the length byte is the payload's word count.

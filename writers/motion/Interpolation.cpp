@@ -10,6 +10,7 @@ namespace {
 
 constexpr double kHalfWay = 0.5;
 constexpr double kNeverSubdividedDegrees = 180.0;
+constexpr std::int32_t kStepsBetweenReports = (1 << 16) - 1;  // a mask: every 65536 steps
 
 Vector3f Plus(const Vector3f& a, const Vector3f& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
 
@@ -30,8 +31,11 @@ void WriteSteps(quorlan::IAptStreamOut& out, ConversionContext& context, ToolPos
   const Increments step{Increment(last.point, target.point, n), Increment(last.axis, target.axis, n),
                         withSurface ? Increment(last.surface, target.surface, n) : Vector3f{}};
   const bool rotary = context.state.axisFromRotaryLine;
+  const auto total = static_cast<std::uint64_t>(n);
+  IStepProgress* progress = total > kManyStepsReported ? context.stepProgress : nullptr;
   ToolPosition acc = last;
   for (std::int32_t i = 0; i < n; ++i) {
+    if (progress && (i & kStepsBetweenReports) == 0) progress->Steps(static_cast<std::uint64_t>(i), total);
     acc.point = Plus(acc.point, step.point);
     ToolPosition q = acc;
     if (rotary) {

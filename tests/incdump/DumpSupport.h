@@ -1,0 +1,38 @@
+#pragma once
+// Dumping bytes in memory and reading the dump's lines back by offset.
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tools/incdump/Dumper.h"
+
+namespace dumptest {
+
+using Bytes = std::vector<std::uint8_t>;
+
+struct Dumped {
+  std::string text;
+  incdump::DumpCounts counts;
+};
+
+Dumped DumpBytes(const Bytes& bytes, std::uint64_t fromByte = 0);
+
+/// One line of a dump: the statement without its padding, the offset of
+/// its comment and the note after it.
+struct DumpLine {
+  std::string statement;
+  std::uint64_t offset = 0;
+  std::string note;
+  friend bool operator==(const DumpLine&, const DumpLine&) = default;
+};
+void PrintTo(const DumpLine& line, std::ostream* out);
+
+/// The lines that carry an offset comment, in order.
+std::vector<DumpLine> Lines(const std::string& text);
+
+/// The file's bytes from `from` on.
+Bytes Tail(const Bytes& bytes, std::uint64_t from);
+
+}  // namespace dumptest

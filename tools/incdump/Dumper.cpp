@@ -1,0 +1,196 @@
+#include "tools/incdump/Dumper.h"
+
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "inc/IncReader.h"
+#include "inc/RecordTypes.h"
+#include "tools/incasm/Assembler.h"
+#include "tools/incdump/GenericForm.h"
+#include "tools/incdump/NamedForms.h"
+#include "tools/incdump/ValueText.h"
+
+namespace incdump {
+namespace {
+
+constexpr std::size_t kWindowBytes = 1 << 20;
+constexpr std::size_t kRawBytesPerLine = 16;
+constexpr std::size_t kCommentColumn = 40;
+
+/// True when the text assembles into exactly these bytes.
+bool AssemblesTo(const std::string& statement, inc::Bytes bytes) {
+  try {
+    const std::vector<std::uint8_t> assembled = incasm::Assemble(statement);
+    return std::equal(assembled.begin(), assembled.end(), bytes.begin(), bytes.end());
+  } catch (const incasm::AssembleError&) {
+    return false;
+  }
+}
+
+std::string RawStatement(inc::Bytes bytes) {
+  std::string line = "raw";
+  for (std::uint8_t b : bytes) line += " " + HexDigits(inc::Bytes(&b, 1));
+  return line;
+}
+
+bool AllZero(inc::Bytes bytes) {
+  return std::all_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b == 0; });
+}
+
+class DumpWriter {
+ public:
+  DumpWriter(const inc::ByteSource& source, std::ostream& out, const DumpOptions& options)
+      : window_(source, kWindowBytes), out_(out), fromByte_(options.fromByte) {}
+
+  DumpCounts Run() {
+    const std::uint64_t size = window_.Size();
+    if (fromByte_ > 0 && fromByte_ >= size)
+      throw std::runtime_error("offset " + std::to_string(fromByte_) + " is beyond the end of the file (" +
+                               std::to_string(size) + " bytes)");
+    std::uint64_t position = Header();
+    while (position < size) position = Record(position);
+    return counts_;
+  }
+
+ private:
+  /// The lines of one unit (header, record or cut-off end) from `offset`
+  /// to `end` are written only when the dump has reached the unit holding
+  /// the first byte asked for.
+  bool Shown(std::uint64_t offset, std::uint64_t end) {
+    if (started_) return true;
+    if (fromByte_ >= end) return false;
+    started_ = true;
+    counts_.startOffset = offset;
+    if (offset > 0)
+      out_ << "# from byte " << offset << ", the record that holds byte " << fromByte_
+           << ": assembles into the file's bytes from there on\n";
+    return true;
+  }
+
+  void Line(const std::string& statement, std::uint64_t offset, const std::string& note = {}) {
+    out_ << statement;
+    if (statement.size() < kCommentColumn) out_ << std::string(kCommentColumn - statement.size(), ' ');
+    out_ << "  # @" << offset;
+    if (!note.empty()) out_ << " " << note;
+    out_ << '\n';
+  }
+
+  void RawLines(std::uint64_t offset, std::uint64_t end, const std::string& note) {
+    for (std::uint64_t at = offset; at < end; at += kRawBytesPerLine) {
+      const inc::Bytes bytes =
+          window_.At(at, static_cast<std::size_t>(std::min<std::uint64_t>(kRawBytesPerLine, end - at)));
+      Line(RawStatement(bytes), at, at == offset ? note : std::string());
+      ++counts_.raw;
+    }
+  }
+
+  /// The header line; bytes 4 to 93 follow as raw bytes unless all zero.
+  /// Answers where the records start.
+  std::uint64_t Header() {
+    const inc::Bytes header = window_.At(0, inc::kHeaderBytes);
+    const std::uint64_t end = header.size();
+    if (end == 0 || !Shown(0, end)) return end;
+    if (end < 4) {
+      RawLines(0, end, "a file shorter than the header's magic and version");
+      return end;
+    }
+    const bool restZero = AllZero(header.subspan(4));
+    std::string line = "header";
+    if (inc::I16(header, 0) != inc::kHeaderMagic) line += " magic=" + std::to_string(inc::I16(header, 0));
+    if (inc::I16(header, 2) != inc::kHeaderVersion) line += " version=" + std::to_string(inc::I16(header, 2));
+    if (!restZero)
+      line += " size=4";
+    else if (end != inc::kHeaderBytes)
+      line += " size=" + std::to_string(end);
+    Line(line, 0, end < inc::kHeaderBytes ? "cut off: " + std::to_string(end) + " of 94 header bytes" : "");
+    if (!restZero) RawLines(4, end, "header bytes 4 to " + std::to_string(end - 1));
+    return end;
+  }
+
+  /// One record as the converter's loop frames it; answers where the next begins.
+  std::uint64_t Record(std::uint64_t offset) {
+    const std::uint64_t size = window_.Size();
+    const inc::Bytes head = window_.At(offset, 2);
+    if (head.size() < 2) {
+      if (Shown(offset, size)) RawLines(offset, size, "cut off: a type byte without its length byte");
+      return size;
+    }
+    const std::uint8_t type = head[0], lengthWords = head[1];
+    const inc::RecordTypeInfo& info = inc::RecordType(type);
+    if (info.check == inc::PayloadCheck::None) {
+      if (Shown(offset, offset + 2)) NoPayloadRecord(offset, type, lengthWords);
+      return offset + 2;
+    }
+    const std::size_t recordBytes = 2 + 2u * lengthWords;
+    const inc::Bytes record = window_.At(offset, recordBytes);
+    if (record.size() < recordBytes) {
+      if (Shown(offset, size))
+        RawLines(offset, size,
+                 "cut off: " + TypeWord(type) + " of " + std::to_string(recordBytes - 2) + " payload bytes has " +
+                     std::to_string(record.size() - std::min<std::size_t>(record.size(), 2)));
+      return size;
+    }
+    if (Shown(offset, offset + recordBytes)) PayloadRecord(offset, type, record);
+    return offset + recordBytes;
+  }
+
+  /// A record the loop reads as its two bytes alone: a non-zero length
+  /// byte does not frame a payload, the next record starts after it.
+  void NoPayloadRecord(std::uint64_t offset, std::uint8_t type, std::uint8_t lengthWords) {
+    const std::uint8_t bytes[2] = {type, lengthWords};
+    const std::string_view event = inc::EventMarkerName(type);
+    std::string named = event.empty() ? std::string(inc::RecordType(type).name) : std::string(event);
+    const std::optional<std::uint8_t> length = lengthWords ? std::optional(lengthWords) : std::nullopt;
+    if (length) named += " length=" + std::to_string(*length);
+    const std::string note = length ? "length byte not read: no payload" : "";
+    Emit(offset, bytes, named, GenericStatement(type, {}, length), note);
+  }
+
+  void PayloadRecord(std::uint64_t offset, std::uint8_t type, inc::Bytes record) {
+    const inc::Bytes payload = record.subspan(2);
+    std::optional<std::string> named = NamedWriters().Line(type, payload);
+    std::string note;
+    const inc::RecordTypeInfo& info = inc::RecordType(type);
+    if (info.name.empty())
+      note = "unknown type";
+    else if (info.payloadBytes != 0 && payload.size() != info.payloadBytes)
+      note = std::string(info.name) + ": " + std::to_string(payload.size()) + " payload bytes, its layout has " +
+             std::to_string(info.payloadBytes);
+    Emit(offset, record, named, GenericStatement(type, payload, std::nullopt), note);
+  }
+
+  /// The plainest form that gives back the bytes: named, generic, raw.
+  void Emit(std::uint64_t offset, inc::Bytes bytes, const std::optional<std::string>& named, const std::string& generic,
+            const std::string& note) {
+    if (named) {
+      if (AssemblesTo(*named, bytes)) {
+        ++counts_.named;
+        return Line(*named, offset, note);
+      }
+      ++counts_.namedRefused;
+    }
+    if (AssemblesTo(generic, bytes)) {
+      ++counts_.generic;
+      return Line(generic, offset, note);
+    }
+    ++counts_.genericRefused;
+    RawLines(offset, offset + bytes.size(), note);
+  }
+
+  inc::ByteWindow window_;
+  std::ostream& out_;
+  std::uint64_t fromByte_;
+  bool started_ = false;
+  DumpCounts counts_;
+};
+
+}  // namespace
+
+DumpCounts Dump(const inc::ByteSource& source, std::ostream& out, const DumpOptions& options) {
+  return DumpWriter(source, out, options).Run();
+}
+
+}  // namespace incdump

@@ -1,0 +1,50 @@
+#pragma once
+// Builds one named-form line of the fixture language word by word, from
+// the values of a payload. A value that no word of a named form can carry
+// (a NaN) marks the line lost: the record is then written in the generic
+// typed form instead.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "inc/ByteFields.h"
+#include "inc/Field.h"
+
+namespace incdump {
+
+class FormWords {
+ public:
+  explicit FormWords(std::string_view formName) : line_(formName) {}
+
+  FormWords& Number(float value);
+  FormWords& Number(double value);
+  FormWords& Integer(std::int64_t value);
+  FormWords& Point(const inc::Float3& point);  ///< three positional numbers
+  FormWords& Text(inc::Bytes bytes);           ///< one quoted positional word
+
+  FormWords& Key(std::string_view key, float value);
+  FormWords& Key(std::string_view key, double value);
+  FormWords& KeyInteger(std::string_view key, std::int64_t value);
+  FormWords& Key(std::string_view key, const inc::Float3& value);
+  FormWords& Key(std::string_view key, const inc::Double3& value);
+  /// "key=a,b,..." from floats (the values as floats take them back exactly).
+  FormWords& KeyFloats(std::string_view key, std::initializer_list<float> values);
+  FormWords& KeyDoubles(std::string_view key, std::initializer_list<double> values);
+  /// key="text", the text without the NUL bytes that pad its field.
+  FormWords& KeyText(std::string_view key, inc::Bytes field);
+
+  /// The line, or nullopt when a value could not be written.
+  std::optional<std::string> Line() const;
+
+ private:
+  void Word(std::string_view word);
+  std::string NumberText(float value);
+  std::string NumberText(double value);
+
+  std::string line_;
+  bool lost_ = false;
+};
+
+}  // namespace incdump
