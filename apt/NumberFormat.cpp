@@ -1,7 +1,6 @@
 #include "apt/NumberFormat.h"
 
 #include <charconv>
-#include <ostream>
 
 #include "apt/FixedDecimal.h"
 
@@ -58,14 +57,6 @@ std::string FormatTrimmed(double value, int precision) {
   std::string text;
   AppendTrimmed(text, value, precision);
   return text;
-}
-
-std::ostream& operator<<(std::ostream& os, TrimmedFloat v) {
-  return os << FormatTrimmed(static_cast<double>(v.value), static_cast<int>(os.precision()));
-}
-
-std::ostream& operator<<(std::ostream& os, TrimmedDouble v) {
-  return os << FormatTrimmed(v.value, static_cast<int>(os.precision()));
 }
 
 }  // namespace quorlan

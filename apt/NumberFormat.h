@@ -14,7 +14,6 @@
 // the same digits as 1074, followed by zeros; the trimmed format drops them.
 
 #include <algorithm>
-#include <iosfwd>
 #include <string>
 
 namespace quorlan {
@@ -49,15 +48,12 @@ void AppendFixed(std::string& out, double value, int precision);
 
 std::string FormatTrimmed(double value, int precision);
 
-/// Stream manipulators: print with the composing stream's precision.
+/// Reals for a Statement, printed with the statement's precision.
 struct TrimmedFloat {
   float value;
 };
 struct TrimmedDouble {
   double value;
 };
-
-std::ostream& operator<<(std::ostream& os, TrimmedFloat v);
-std::ostream& operator<<(std::ostream& os, TrimmedDouble v);
 
 }  // namespace quorlan

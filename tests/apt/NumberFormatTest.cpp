@@ -211,18 +211,6 @@ TEST(NumberFormat, HugePrecisionsFromTheCommandLineStayExactAndBounded) {
             Expected(std::numeric_limits<double>::denorm_min(), 1074));
 }
 
-TEST(NumberFormat, ManipulatorsUseTheStreamPrecisionAtEachInsertion) {
-  std::ostringstream os;
-  os.precision(3);
-  os << quorlan::TrimmedDouble{1.23456} << ',';
-  os.precision(10);
-  os << quorlan::TrimmedFloat{0.1f} << ',' << quorlan::TrimmedDouble{0.1};
-  EXPECT_EQ(os.str(), "1.235,0.1000000015,0.1");
-  std::ostringstream fresh;  // a new stream prints at the standard default of 6
-  fresh << quorlan::TrimmedDouble{1.0 / 3.0};
-  EXPECT_EQ(fresh.str(), "0.333333");
-}
-
 TEST(NumberFormat, StatementComposesWithItsOwnPrecision) {
   quorlan::Statement s(4);
   s << "GOTO/" << quorlan::TrimmedFloat{1.23456f} << ',' << quorlan::TrimmedDouble{-0.00001};
