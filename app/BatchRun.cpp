@@ -23,6 +23,7 @@ std::string UsageText() {
   std::string text =
       "Aufruf: quorlan -I <Eingabe.INC> -O <Ausgabe.APT> [Schalter]\n"
       "Ohne -I und -O (oder mit -D) öffnet sich der Optionsdialog; er braucht eine Anzeige.\n"
+      "Nennt -I einen Ordner, wird jede .inc-Datei darin in den Ordner -O konvertiert (-J: wie viele zugleich).\n"
       "\n"
       "Schalter mit Wert (das nächste Argument):\n";
   AppendLines(text, true);

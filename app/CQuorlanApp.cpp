@@ -1,11 +1,28 @@
 #include "app/CQuorlanApp.h"
 
+#include <chrono>
 #include <filesystem>
 #include <iostream>
 
 #include "app/BatchRun.h"
 #include "app/CommandLine.h"
+#include "app/FolderRun.h"
+#include "app/RunReport.h"
+#include "app/TerminalFrontEnd.h"
 #include "driver/RunConversion.h"
+
+namespace {
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
+
+bool IsFolder(const std::string& path) {
+  std::error_code ec;
+  return !path.empty() && std::filesystem::is_directory(path, ec) && !ec;
+}
 
 bool OutputFileExists(const std::string& path) {
   std::error_code ec;
@@ -52,6 +69,9 @@ int CQuorlanApp::InitInstance(const std::vector<std::string>& arguments) {
     output_ << VersionLine() << std::flush;
     return kExitInformed;
   }
+  // A folder is converted file by file without asking anything, so the
+  // dialog and the overwrite question never come up.
+  if (IsFolder(settings_.inputPath)) return ConvertFolder();
   const bool dialogBranch = NeedsDialog();
   if (dialogBranch) {
     switch (frontEnd_.RunOptionsDialog(settings_)) {
@@ -72,7 +92,11 @@ int CQuorlanApp::InitInstance(const std::vector<std::string>& arguments) {
 int CQuorlanApp::Convert(bool dialogBranch) {
   conversionAttempted_ = true;
   try {
-    const int result = RunConversion(settings_, frontEnd_.Observer(dialogBranch));
+    SummaryKeeper observer(frontEnd_.Observer(dialogBranch));
+    const auto start = std::chrono::steady_clock::now();
+    const int result = RunConversion(settings_, observer);
+    const double seconds = SecondsSince(start);
+    if (observer.finished()) ReportRun(observer.summary(), seconds);
     if (!startup_.noSave) WriteRememberedValues(store_, settings_);
     return result == 0 ? kExitConverted : kExitFailed;
   } catch (...) {
@@ -80,4 +104,47 @@ int CQuorlanApp::Convert(bool dialogBranch) {
     // leave the remembered values as they were.
     return kExitFailed;
   }
+}
+
+void CQuorlanApp::ReportRun(const ConversionSummary& summary, double seconds) {
+  for (const std::string& warning : WarningLines(summary, settings_.debugData)) errors_ << warning << '\n';
+  if (startup_.showStatistics) errors_ << StatisticsTable(summary, seconds);
+  errors_ << std::flush;
+}
+
+int CQuorlanApp::ConvertFolder() {
+  namespace fs = std::filesystem;
+  const std::string& in = settings_.inputPath;
+  const std::string& out = settings_.outputPath;
+  std::error_code ec;
+  if (out.empty()) {
+    errors_ << "quorlan: Fehler: -I nennt den Ordner \"" << in << "\"; dazu fehlt -O <Ausgabeordner>.\n"
+            << UsageText() << std::flush;
+    return kExitUsage;
+  }
+  if (fs::exists(out, ec) && !fs::is_directory(out, ec)) {
+    errors_ << "quorlan: Fehler: -I nennt den Ordner \"" << in << "\", also muss -O ein Ordner sein; \"" << out
+            << "\" ist eine Datei.\n"
+            << std::flush;
+    return kExitUsage;
+  }
+  fs::create_directories(out, ec);
+  if (ec) {
+    errors_ << "quorlan: Fehler: Der Ausgabeordner \"" << out << "\" lässt sich nicht anlegen: " << ec.message() << "\n"
+            << std::flush;
+    return kExitFailed;
+  }
+  conversionAttempted_ = true;
+  const auto start = std::chrono::steady_clock::now();
+  const std::vector<FolderJob> jobs = FolderJobs(in, out);
+  FolderReport report(errors_, jobs.size(), &errors_ == &std::cerr && StandardErrorIsTerminal(), settings_.debugData);
+  ::ConvertFolder(jobs, settings_, WorkerCount(startup_.jobs, jobs.size()), report);
+  const FolderTotals totals = report.Finish();
+  const double seconds = SecondsSince(start);
+  errors_ << SummaryLine(totals, seconds) << '\n';
+  if (startup_.showStatistics) errors_ << StatisticsTable(totals.summary, seconds);
+  errors_ << std::flush;
+  // Once for the whole folder, as for one file.
+  if (!startup_.noSave) WriteRememberedValues(store_, settings_);
+  return totals.failed > 0 ? kExitFailed : kExitConverted;
 }

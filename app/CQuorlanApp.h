@@ -11,6 +11,7 @@
 #include "app/StartupFrontEnd.h"
 #include "app/StartupOptions.h"
 #include "context/ConversionSettings.h"
+#include "context/ConversionSummary.h"
 
 class CQuorlanApp {
  public:
@@ -35,6 +36,10 @@ class CQuorlanApp {
   /// The line above the usage text: what is missing and why no dialog helps.
   std::string NoDialogLine() const;
   int Convert(bool dialogBranch);
+  /// Folder mode: -I names a folder.
+  int ConvertFolder();
+  /// After a run: its warnings, and with -STATS the table.
+  void ReportRun(const ConversionSummary& summary, double seconds);
 
   IRememberedValues& store_;
   IStartupFrontEnd& frontEnd_;
@@ -44,6 +49,9 @@ class CQuorlanApp {
   StartupOptions startup_;
   bool conversionAttempted_ = false;
 };
+
+/// True when `path` names a folder (or a link to one).
+bool IsFolder(const std::string& path);
 
 /// True when a file (or anything else) exists at `path`.
 bool OutputFileExists(const std::string& path);

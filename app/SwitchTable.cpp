@@ -138,6 +138,8 @@ constexpr SwitchRow kTable[] = {
          Box(kRight, 7, 20, "stockDefinition", "-StockDef", "Rohteildefinition Ausgeben")),
     // The start itself.
     Flag("NOSAVE", &Start::noSave, {"-NOSAVE", "Präzisionen und Breite dieses Laufs nicht merken"}),
+    Flag("STATS", &Start::showStatistics, {"-STATS", "Nach dem Lauf Einträge, Anweisungen, Werkzeuge und Zeit zeigen"}),
+    Integer("J", &Start::jobs, {"-J <n>", "Ordner: so viele Dateien gleichzeitig (Standard: Anzahl der Kerne)"}),
     Flag("-HELP", &Start::showUsage, {"--help, -h, -?", "Diesen Text zeigen"}),
     Flag("H", &Start::showUsage, {}),
     Flag("?", &Start::showUsage, {}),

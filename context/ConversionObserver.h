@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "context/ConversionSummary.h"
+
 class IConversionObserver {
  public:
   virtual ~IConversionObserver() = default;
@@ -25,6 +27,9 @@ class IConversionObserver {
   }
   /// The progress window closes (normal end or failure).
   virtual void ProgressFinished() {}
+  /// Once per run that reached the INC records, after the last record or
+  /// the failure, before the run answers.
+  virtual void ConversionFinished(const ConversionSummary& summary) { (void)summary; }
 };
 
 /// An observer that collects messages; for tests and tools.

@@ -1,8 +1,11 @@
 #include "driver/ConvertRecords.h"
 
+#include <exception>
 #include <string>
 
+#include "apt/OutputTarget.h"
 #include "apt/Statement.h"
+#include "driver/FailureMessage.h"
 #include "driver/RecordDispatch.h"
 #include "inc/IncErrors.h"
 #include "inc/LookaheadScans.h"
@@ -11,16 +14,25 @@
 
 namespace {
 
-/// Closes the progress window when the loop ends, also when an error passes.
+/// Closes the progress window when the loop ends, also when an error passes,
+/// and hands the run's counts to the observer.
 class ProgressScope {
  public:
-  ProgressScope(IConversionObserver& observer, std::uint64_t length) : observer_(observer) {
-    observer_.ProgressStarted(length);
+  explicit ProgressScope(Run& run) : run_(run) { run_.observer.ProgressStarted(run_.reader.Length()); }
+  ~ProgressScope() {
+    run_.observer.ProgressFinished();
+    ConversionSummary& summary = run_.summary;
+    summary.inputBytes = run_.reader.Length();
+    summary.recordsRead = run_.reader.RecordsRead();
+    summary.recordsByType = run_.reader.RecordsByType();
+    summary.statements = run_.out.statementCount();
+    run_.observer.ConversionFinished(summary);
   }
-  ~ProgressScope() { observer_.ProgressFinished(); }
+  ProgressScope(const ProgressScope&) = delete;
+  ProgressScope& operator=(const ProgressScope&) = delete;
 
  private:
-  IConversionObserver& observer_;
+  Run& run_;
 };
 
 /// The banner, the part name and the units in force, found ahead.
@@ -34,6 +46,7 @@ void StartProgram(Run& run) {
 
 void SkipRecord(Run& run, const inc::RecordHeader& header) {
   run.reader.ReadWholePayload(header.lengthBytes);
+  if (inc::RecordType(header.type).check == inc::PayloadCheck::Unknown) ++run.summary.unknownTypes[header.type];
   if (run.settings().debugData) {
     quorlan::Statement s(quorlan::kWithoutReals);
     s << "$$ Unrecognized INC record #" << static_cast<int>(header.type) << ", Size " << header.lengthBytes;
@@ -79,12 +92,22 @@ void DispatchRecord(Run& run, const inc::RecordHeader& header, RecordHandler han
 void ConvertAllRecords(Run& run) {
   const DispatchTable& handlers = RecordHandlers();
   inc::IncReader& reader = run.reader;
-  for (;;) {
-    run.recordOffset = reader.Position();
-    const auto header = reader.ReadRecordHeader();
-    if (!header) break;
-    DispatchRecord(run, *header, handlers.Get(header->type));
-    run.observer.ProgressPosition(reader.Position());
+  try {
+    for (;;) {
+      run.recordOffset = reader.Position();
+      const auto header = reader.ReadRecordHeader();
+      if (!header) break;
+      DispatchRecord(run, *header, handlers.Get(header->type));
+      run.observer.ProgressPosition(reader.Position());
+    }
+  } catch (inc::RecordError& e) {
+    e.Locate(reader.LastRecord());
+    throw;
+  } catch (const quorlan::OutputError&) {
+    throw;  // the APT file could not be written: not the INC file's fault, and the run treats it apart
+  } catch (const std::exception& e) {
+    // A writer's error: the same text, now with the record it came from.
+    throw inc::RecordError(e.what(), reader.LastRecord());
   }
 }
 
@@ -92,14 +115,14 @@ void ConvertAllRecords(Run& run) {
 
 int ConvertRecords(Run& run) {
   run.state().coordinateFrame = CoordinateFrame{};
-  ProgressScope progress(run.observer, run.reader.Length());
+  ProgressScope progress(run);
   run.reader.Scans().SetWalkProgress([&observer = run.observer](std::uint64_t p) { observer.LookingAhead(p); });
   try {
-    if (!run.reader.CheckHeader()) throw inc::FormatError();
+    if (!run.reader.CheckHeader()) throw inc::FormatError(run.reader.LastRecord());
     StartProgram(run);
     ConvertAllRecords(run);
   } catch (const inc::FormatError& e) {
-    run.observer.ShowMessage(e.what());
+    run.observer.ShowMessage(FailureMessage(e));
     return -1;
   }
   WriteProgramEnd(run.out);

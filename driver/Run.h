@@ -10,6 +10,7 @@
 #include "apt/HeldText.h"
 #include "context/ConversionContext.h"
 #include "context/ConversionObserver.h"
+#include "context/ConversionSummary.h"
 #include "driver/LoopState.h"
 #include "inc/IncReader.h"
 
@@ -39,6 +40,7 @@ struct Run {
   IConversionObserver& observer;
   quorlan::SpillText deferredTexts;  ///< DeferredText lines until the next tool change, each ended by a NUL
   LoopState loop;
+  ConversionSummary summary;       ///< the handlers' counts; the reader's and the output's are added at the end
   std::uint64_t recordOffset = 0;  ///< where the record being handled starts (its type byte)
 
   const ConversionSettings& settings() const { return context.settings; }

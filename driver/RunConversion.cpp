@@ -6,6 +6,7 @@
 
 #include "apt/AptOutputFile.h"
 #include "driver/ConvertRecords.h"
+#include "driver/FailureMessage.h"
 #include "inc/IncFile.h"
 
 namespace {
@@ -45,7 +46,7 @@ int RunConversion(const ConversionSettings& settings, IConversionObserver& obser
     aptFile.Commit();
     return result;
   } catch (const std::exception& e) {
-    observer.ShowMessage(e.what());
+    observer.ShowMessage(FailureMessage(e));
     return -1;
   }
 }
@@ -59,7 +60,7 @@ int ConvertFileToStream(const ConversionSettings& settings, std::ostream& apt, I
     out.Flush();
     return result;
   } catch (const std::exception& e) {
-    observer.ShowMessage(e.what());
+    observer.ShowMessage(FailureMessage(e));
     return -1;
   }
 }
@@ -74,7 +75,7 @@ int ConvertBytesToStream(inc::Bytes input, const ConversionSettings& settings, s
     out.Flush();
     return result;
   } catch (const std::exception& e) {
-    observer.ShowMessage(e.what());
+    observer.ShowMessage(FailureMessage(e));
     return -1;
   }
 }

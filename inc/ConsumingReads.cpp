@@ -30,8 +30,10 @@ ThreadPoints ReadThreadPoints(IncReader& reader) {
     recordType = next->type;
     if (next->lengthBytes == kPointBytes)
       points.last = PointLayout::point(reader.ReadWholePayload(kPointBytes));
-    else if (next->lengthBytes != 0)
+    else if (next->lengthBytes != 0) {
+      reader.NoteLengthFault({LengthFault::Kind::kWrongLength, next->lengthBytes, kPointBytes});
       throw FormatError();
+    }
   }
   return points;
 }

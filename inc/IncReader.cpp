@@ -1,5 +1,8 @@
 #include "inc/IncReader.h"
 
+#include <utility>
+#include <vector>
+
 #include "inc/IncErrors.h"
 
 namespace inc {
@@ -21,17 +24,27 @@ Bytes IncReader::ReadSpan(std::size_t count) {
   return bytes;
 }
 
+void IncReader::TakeRecord(std::uint64_t offset, std::uint8_t type) {
+  lastRecord_ = RecordLocation{offset, ++lastRecordNumber_, type, std::nullopt};
+  ++recordsByType_[type];
+}
+
 bool IncReader::CheckHeader() {
   SeekTo(0);
   const Bytes header = ReadSpan(kHeaderBytes);
+  lastRecord_ = RecordLocation{};
+  if (header.size() != kHeaderBytes)
+    NoteLengthFault({LengthFault::Kind::kCutOff, static_cast<std::uint32_t>(header.size()), kHeaderBytes});
   return header.size() == kHeaderBytes && I16(header, 0) == kHeaderMagic && I16(header, 2) == kHeaderVersion;
 }
 
 std::optional<RecordHeader> IncReader::ReadRecordHeader() {
   const Bytes bytes = window_.At(position_, 2);
   if (bytes.empty()) return std::nullopt;
+  TakeRecord(position_, bytes[0]);
   if (bytes.size() < 2) {
     position_ += 1;
+    NoteLengthFault({LengthFault::Kind::kNoLengthByte, 0, 0});
     throw FormatError();
   }
   position_ += 2;
@@ -50,31 +63,50 @@ Bytes IncReader::ReadFixedPayload(std::uint32_t lengthBytes, std::uint32_t requi
 }
 
 std::optional<Bytes> IncReader::ReadCheckedPayload(std::uint32_t lengthBytes, std::uint32_t requiredBytes) {
-  if (lengthBytes != requiredBytes) return std::nullopt;
+  if (lengthBytes != requiredBytes) {
+    NoteLengthFault({LengthFault::Kind::kWrongLength, lengthBytes, requiredBytes});
+    return std::nullopt;
+  }
   Bytes payload = ReadSpan(requiredBytes);
-  if (payload.size() != requiredBytes) return std::nullopt;
+  if (payload.size() != requiredBytes) {
+    NoteLengthFault({LengthFault::Kind::kCutOff, static_cast<std::uint32_t>(payload.size()), requiredBytes});
+    return std::nullopt;
+  }
   return payload;
 }
 
 Bytes IncReader::ReadWholePayload(std::uint32_t lengthBytes) {
   Bytes payload = ReadSpan(lengthBytes);
-  if (payload.size() != lengthBytes) throw FormatError();
+  if (payload.size() != lengthBytes) {
+    NoteLengthFault({LengthFault::Kind::kCutOff, static_cast<std::uint32_t>(payload.size()), lengthBytes});
+    throw FormatError();
+  }
   return payload;
 }
 
 std::optional<Bytes> IncReader::FindRecord(std::uint8_t type, bool restore) {
   const std::uint64_t start = position_;
+  // The records passed over count as taken only when the position stays after the find.
+  std::vector<std::pair<std::uint64_t, std::uint8_t>> passed;
   for (;;) {
+    const std::uint64_t recordStart = position_;
     const Bytes header = ReadSpan(2);
     if (header.empty()) break;
     // A missing length byte reads as length 0 here, as a scan's byte read would.
     const std::uint8_t found = header[0];
     const std::uint32_t length = header.size() > 1 ? 2u * header[1] : 0u;
     Bytes payload = ReadSpan(length);
-    if (found == type) {
-      if (restore) position_ = start;
-      return payload;
+    if (found != type) {
+      if (!restore) passed.emplace_back(recordStart, found);
+      continue;
     }
+    if (restore) {
+      position_ = start;
+    } else {
+      for (const auto& [offset, code] : passed) TakeRecord(offset, code);
+      TakeRecord(recordStart, found);
+    }
+    return payload;
   }
   position_ = start;
   return std::nullopt;

@@ -4,11 +4,13 @@
 // scan index) and leave it where it was. Bytes come through a window, so a
 // read answers a span that stays valid only until the next read.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
 #include "inc/ByteFields.h"
 #include "inc/ByteSource.h"
+#include "inc/IncErrors.h"
 #include "inc/ScanIndex.h"
 
 namespace inc {
@@ -71,6 +73,17 @@ class IncReader {
   /// back after a find as well.
   std::optional<Bytes> FindRecord(std::uint8_t type, bool restore);
 
+  /// The record taken last (its header read by ReadRecordHeader or a
+  /// consuming FindRecord), with the length fault a payload read found in it;
+  /// after CheckHeader, the header (number 0). Where a failure is reported.
+  const RecordLocation& LastRecord() const { return lastRecord_; }
+  /// Records taken so far, in all and by type code; the lookahead scans and
+  /// a FindRecord that puts the position back take none.
+  /// For reads outside the reader that find the record's length wrong.
+  void NoteLengthFault(LengthFault fault) { lastRecord_.length = fault; }
+  std::uint64_t RecordsRead() const { return lastRecordNumber_; }
+  const std::array<std::uint64_t, 256>& RecordsByType() const { return recordsByType_; }
+
   /// The lookahead scans' index over this file (inc/ScanIndex.h). The reader
   /// never goes back, so what the index knows of earlier positions is dropped.
   ScanIndex& Scans() {
@@ -82,8 +95,14 @@ class IncReader {
   std::optional<MemorySource> memory_;
   const ByteSource& source_;
   ByteWindow window_;
+  /// Counts a record whose type byte is at `offset`.
+  void TakeRecord(std::uint64_t offset, std::uint8_t type);
+
   std::uint64_t position_ = 0;
   ScanIndex scans_;
+  RecordLocation lastRecord_;
+  std::uint64_t lastRecordNumber_ = 0;
+  std::array<std::uint64_t, 256> recordsByType_{};
 };
 
 }  // namespace inc

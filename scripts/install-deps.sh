@@ -11,6 +11,7 @@ packages=(
   libbenchmark-dev
   xvfb xauth
   time
+  parallel
 )
 
 missing=()

@@ -122,7 +122,10 @@ void ConsumeFollowingFeeds(Run& run) {
 }
 
 void HandleToolChange(Run& run, const IncRecord& record) {
-  if (run.state().operationType == operation::kIgnoresToolChanges) return;
+  if (run.state().operationType == operation::kIgnoresToolChanges) {
+    ++run.summary.ignoredToolChanges;
+    return;
+  }
   const bool shortForm = record.type == inc::type::ToolChangeShort;
   FullToolImage c{};
   if (shortForm) {
@@ -131,6 +134,7 @@ void HandleToolChange(Run& run, const IncRecord& record) {
   } else {
     c = inc::PaddedLayout<Change::kBytes>(record.payload);
   }
+  run.summary.toolNumbers.insert(Change::toolNumber(c));
   TakeUnits(run, record.payload, c, shortForm);
   ChangeStatements(run, c, shortForm);
   ConsumeFollowingFeeds(run);

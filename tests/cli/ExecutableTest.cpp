@@ -56,14 +56,17 @@ TEST(Executable, AFailedConversionExitsWithOneShowsWhyAndStillRemembersTheValues
   WriteFile(dir / "bad.inc", incasm::Assemble("header version=301"));
   const Started wrongHeader = Start(dir, {"-I", "bad.inc", "-O", "out.apt", "-VPRECISION", "8"});
   EXPECT_EQ(wrongHeader.status, 1);
-  EXPECT_EQ(wrongHeader.errors, kMessage104);
+  EXPECT_EQ(wrongHeader.errors, kMessage104 + "Ort: Byte 0, Dateikopf (94 Bytes), Kennung oder Version falsch\n");
   EXPECT_EQ(ReadFile(dir / "out.apt"), "");
   EXPECT_EQ(Remembered(dir), "Precision=3;Vector%20Precision=8;Width=44;");
 
   WriteFile(dir / "cut.inc", incasm::Assemble("header\nrecord 250 hex:0102\nrecord FeedPoint zeros:14"));
   const Started invalid = Start(dir, {"-I", "cut.inc", "-O", "out.apt", "-DEBUG", "-WIDTH", "120"});
   EXPECT_EQ(invalid.status, 1);
-  EXPECT_EQ(invalid.errors, "Invalid INC record encountered\n");
+  EXPECT_EQ(invalid.errors,
+            "Invalid INC record encountered\nOrt: Byte 98, Eintrag 2, Typ 1 (FeedPoint), Länge 14 statt 12 Bytes\n"
+            "quorlan: Warnung: 1 Eintrag unbekannten Typs übersprungen (1 x Typ 250); sie stehen als Kommentare in "
+            "der APT-Datei\n");
   EXPECT_EQ(ReadFile(dir / "out.apt"), testsupport::Opening() + CrLf({"$$ Unrecognized INC record #250, Size 2"}));
 }
 

@@ -157,17 +157,22 @@ TEST(CycleRecords, WrongLengths) {
   const struct {
     const char* record;
     const char* message;
+    const char* where;  // the faulty record follows one Stop: byte 96, number 2
   } cases[] = {
-      {"CycleParameters code=1 length=18", "Ungültiges Format beim Lesen der INC Einträge vorgefunden!"},
-      {"CycleParametersExtended code=1 length=35", "Ungültiges Format beim Lesen der INC Einträge vorgefunden!"},
-      {"CyclePoint 1 2 3 depth=-1 length=9", "Invalid INC record encountered"},
-      {"CyclePointAxis 1 2 3 depth=-1 length=13", "Invalid INC record encountered"},
+      {"CycleParameters code=1 length=18", "Ungültiges Format beim Lesen der INC Einträge vorgefunden!",
+       "Typ 81 (CycleParameters), Länge 36 statt 34 Bytes"},
+      {"CycleParametersExtended code=1 length=35", "Ungültiges Format beim Lesen der INC Einträge vorgefunden!",
+       "Typ 83 (CycleParametersExtended), Länge 70 statt 72 Bytes"},
+      {"CyclePoint 1 2 3 depth=-1 length=9", "Invalid INC record encountered",
+       "Typ 82 (CyclePoint), Länge 18 statt 16 Bytes"},
+      {"CyclePointAxis 1 2 3 depth=-1 length=13", "Invalid INC record encountered",
+       "Typ 182 (CyclePointAxis), Länge 26 statt 28 Bytes"},
   };
   for (const auto& c : cases) {
     const testsupport::ConversionOutcome outcome =
         testsupport::ConvertFixture(std::string("header\nStop\n") + c.record + "\nStop\n");
     EXPECT_EQ(outcome.result, -1) << c.record;
-    EXPECT_EQ(outcome.messages, std::string(c.message) + "\n") << c.record;
+    EXPECT_EQ(outcome.messages, std::string(c.message) + "\nOrt: Byte 96, Eintrag 2, " + c.where + "\n") << c.record;
     EXPECT_EQ(outcome.apt, testsupport::Opening() + CrLf({"STOP"})) << c.record;
   }
 }

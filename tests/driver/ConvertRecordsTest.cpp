@@ -43,12 +43,27 @@ TEST(ConvertRecords, TheBannerIsACommentWrittenUnbroken) {
 }
 
 TEST(ConvertRecords, ARejectedHeaderShowsMessage104AndWritesNothing) {
-  for (const char* fixture : {"", "header size=93", "header size=2", "header version=301", "header magic=-6426",
-                              "header version=0x012F\nrecord 250 hex:0102", "raw E6E7 2E01 00"}) {
-    const auto outcome = ConvertFixture(fixture, "-DEBUG");
-    EXPECT_EQ(outcome.result, -1) << fixture;
-    EXPECT_EQ(outcome.messages, kMessage104) << fixture;
-    EXPECT_EQ(outcome.apt, "") << fixture;
+  const std::string wrong = "Ort: Byte 0, Dateikopf (94 Bytes), Kennung oder Version falsch\n";
+  auto cut = [](int present) {
+    return "Ort: Byte 0, Dateikopf (94 Bytes), abgeschnitten: " + std::to_string(present) + " von 94 Bytes vorhanden\n";
+  };
+  const struct {
+    const char* fixture;
+    std::string where;
+  } cases[] = {
+      {"", cut(0)},
+      {"header size=93", cut(93)},
+      {"header size=2", cut(2)},
+      {"header version=301", wrong},
+      {"header magic=-6426", wrong},
+      {"header version=0x012F\nrecord 250 hex:0102", wrong},
+      {"raw E6E7 2E01 00", cut(5)},
+  };
+  for (const auto& c : cases) {
+    const auto outcome = ConvertFixture(c.fixture, "-DEBUG");
+    EXPECT_EQ(outcome.result, -1) << c.fixture;
+    EXPECT_EQ(outcome.messages, kMessage104 + c.where) << c.fixture;
+    EXPECT_EQ(outcome.apt, "") << c.fixture;
   }
 }
 
@@ -109,6 +124,7 @@ struct FaultCase {
   const char* name;
   const char* records;  // after a header and one skipped record
   const std::string& message;
+  const char* where;  // the second line: the record after the skipped one is at byte 98, number 2
 };
 
 class FramingFault : public testing::TestWithParam<FaultCase> {};
@@ -117,22 +133,31 @@ TEST_P(FramingFault, EndsTheRunKeepingEverythingWrittenBefore) {
   const FaultCase& c = GetParam();
   const auto outcome = ConvertFixture(std::string("header\nrecord 250 hex:0102\n") + c.records, "-DEBUG");
   EXPECT_EQ(outcome.result, -1);
-  EXPECT_EQ(outcome.messages, c.message);
+  EXPECT_EQ(outcome.messages, c.message + "Ort: Byte 98, Eintrag 2, " + c.where + "\n");
   EXPECT_EQ(outcome.apt, Opening() + CrLf({"$$ Unrecognized INC record #250, Size 2"}))
       << "earlier statements stay; no END and FINI";
 }
 
 const FaultCase kFaults[] = {
-    {"TypeByteWithoutLengthByte", "raw 01", kMessage104},
-    {"FixedRecordOfAnotherLength", "record RapidPoint f32:1 f32:2 f32:3 hex:0000", kInvalidRecord},
-    {"FixedRecordTooShort", "record FeedPoint f32:1 f32:2", kInvalidRecord},
-    {"FixedRecordCutOffByTheEnd", "record FeedPoint length=6 f32:1 f32:2", kInvalidRecord},
-    {"FixedPayloadLessLengthOnZeroSizedRecord", "record CuttingFeed", kInvalidRecord},
-    {"CheckedRecordOfAnotherLength", "record RapidPointAxis zeros:26", kMessage104},
-    {"CheckedRecordCutOffByTheEnd", "record CycleParameters length=17 zeros:20", kMessage104},
-    {"TextRecordCutOff", "record RawText length=4 text:\"AB\"", kMessage104},
-    {"UnknownRecordCutOff", "record 251 length=5 hex:01", kMessage104},
-    {"ScanOnlyRecordCutOff", "record ToolText length=40 text:\"T1\"", kMessage104},
+    {"TypeByteWithoutLengthByte", "raw 01", kMessage104, "Typ 1 (FeedPoint), Längenbyte fehlt (Dateiende)"},
+    {"FixedRecordOfAnotherLength", "record RapidPoint f32:1 f32:2 f32:3 hex:0000", kInvalidRecord,
+     "Typ 0 (RapidPoint), Länge 14 statt 12 Bytes"},
+    {"FixedRecordTooShort", "record FeedPoint f32:1 f32:2", kInvalidRecord,
+     "Typ 1 (FeedPoint), Länge 8 statt 12 Bytes"},
+    {"FixedRecordCutOffByTheEnd", "record FeedPoint length=6 f32:1 f32:2", kInvalidRecord,
+     "Typ 1 (FeedPoint), abgeschnitten: 8 von 12 Bytes vorhanden"},
+    {"FixedPayloadLessLengthOnZeroSizedRecord", "record CuttingFeed", kInvalidRecord,
+     "Typ 204 (CuttingFeed), Länge 0 statt 4 Bytes"},
+    {"CheckedRecordOfAnotherLength", "record RapidPointAxis zeros:26", kMessage104,
+     "Typ 100 (RapidPointAxis), Länge 26 statt 24 Bytes"},
+    {"CheckedRecordCutOffByTheEnd", "record CycleParameters length=17 zeros:20", kMessage104,
+     "Typ 81 (CycleParameters), abgeschnitten: 20 von 34 Bytes vorhanden"},
+    {"TextRecordCutOff", "record RawText length=4 text:\"AB\"", kMessage104,
+     "Typ 211 (RawText), abgeschnitten: 2 von 8 Bytes vorhanden"},
+    {"UnknownRecordCutOff", "record 251 length=5 hex:01", kMessage104,
+     "Typ 251 (unbekannt), abgeschnitten: 1 von 10 Bytes vorhanden"},
+    {"ScanOnlyRecordCutOff", "record ToolText length=40 text:\"T1\"", kMessage104,
+     "Typ 214 (ToolText), abgeschnitten: 2 von 80 Bytes vorhanden"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, FramingFault, testing::ValuesIn(kFaults),
@@ -171,7 +196,8 @@ TEST(ConvertRecords, ReportsTheFilePositionAfterEveryRecordAndAlwaysClosesThePro
   EXPECT_EQ(ProgressOf("header\nrecord 250 hex:01020304\nrecord 229\nrecord 250"),
             "start 104;100;102;104;finish;result 0;");
   EXPECT_EQ(ProgressOf("header version=1"),
-            "start 94;message Ungültiges Format beim Lesen der INC Einträge vorgefunden!;finish;result -1;");
+            "start 94;message Ungültiges Format beim Lesen der INC Einträge vorgefunden!\n"
+            "Ort: Byte 0, Dateikopf (94 Bytes), Kennung oder Version falsch;finish;result -1;");
   EXPECT_EQ(ProgressOf("header\nrecord 229\nrecord FeedPoint zeros:2"),
             "start 100;96;finish;error Invalid INC record encountered;");
 }

@@ -84,7 +84,9 @@ TEST(RunConversion, AnEmptyInputFileIsAWrongHeader) {
   WriteFile(dir / "empty.inc", std::string());
   const RunOutcome run = Convert((dir / "empty.inc").string(), (dir / "out.apt").string());
   EXPECT_EQ(run.result, -1);
-  EXPECT_EQ(run.messages, "Ungültiges Format beim Lesen der INC Einträge vorgefunden!\n");
+  EXPECT_EQ(run.messages,
+            "Ungültiges Format beim Lesen der INC Einträge vorgefunden!\n"
+            "Ort: Byte 0, Dateikopf (94 Bytes), abgeschnitten: 0 von 94 Bytes vorhanden\n");
   EXPECT_EQ(ReadFile(dir / "out.apt"), "");
 }
 
@@ -94,7 +96,9 @@ TEST(RunConversion, AWrongHeaderEmptiesAnExistingApt) {
   WriteFile(dir / "out.apt", kOldApt);
   const RunOutcome run = Convert((dir / "in.inc").string(), (dir / "out.apt").string());
   EXPECT_EQ(run.result, -1);
-  EXPECT_EQ(run.messages, "Ungültiges Format beim Lesen der INC Einträge vorgefunden!\n");
+  EXPECT_EQ(run.messages,
+            "Ungültiges Format beim Lesen der INC Einträge vorgefunden!\n"
+            "Ort: Byte 0, Dateikopf (94 Bytes), Kennung oder Version falsch\n");
   EXPECT_EQ(ReadFile(dir / "out.apt"), "");
 }
 

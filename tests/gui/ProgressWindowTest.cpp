@@ -2,6 +2,7 @@
 // its owner, and its life during a real conversion.
 
 #include <QLabel>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QtTest>
@@ -51,6 +52,7 @@ class ProgressWindowTest : public QObject {
   void fiftyMegabytesRedrawAtMost101Times();
   void ownerIsDisabledWhileTheWindowLives();
   void conversionShowsAndClosesTheWindow();
+  void aFailureBoxShowsWhereOnItsSecondLine();
 };
 
 void ProgressWindowTest::startsEmptyWithItsCaption() {
@@ -169,6 +171,27 @@ void ProgressWindowTest::conversionShowsAndClosesTheWindow() {
   QCOMPARE(RunConversion(settings, failing), -1);
   QCOMPARE(failing.messages.size(), 1);
   QVERIFY(OpenProgressWindows().isEmpty());
+}
+
+void ProgressWindowTest::aFailureBoxShowsWhereOnItsSecondLine() {
+  testsupport::TempDir dir;
+  ConversionSettings settings;
+  settings.columnWidth = 120;
+  settings.inputPath = (dir / "cut.inc").string();
+  settings.outputPath = (dir / "cut.apt").string();
+  // The second FeedPoint, at byte 94 + 14 = 108, keeps 7 of its 12 payload bytes.
+  std::vector<std::uint8_t> bytes = incasm::Assemble("header\nFeedPoint 1 2 3\nFeedPoint 4 5 6");
+  bytes.resize(bytes.size() - 5);
+  testsupport::WriteFile(settings.inputPath, bytes);
+  QString shown;
+  ModalWatcher<QMessageBox> watcher([&](QMessageBox* box) {
+    shown = box->text();
+    box->accept();
+  });
+  QtConversionObserver observer;  // the real message box
+  QCOMPARE(RunConversion(settings, observer), -1);
+  QCOMPARE(shown, QString("Invalid INC record encountered\n"
+                          "Ort: Byte 108, Eintrag 2, Typ 1 (FeedPoint), abgeschnitten: 7 von 12 Bytes vorhanden"));
 }
 
 int main(int argc, char** argv) {

@@ -116,17 +116,20 @@ TEST(MotionRecordLengths, WrongLengthsEndTheRun) {
   struct Case {
     const char* record;
     const char* message;
+    const char* where;  // the faulty record follows one FeedPoint: byte 108, number 2
   };
   const Case cases[] = {
-      {"FeedPoint 1 2 3 length=5", "Invalid INC record encountered"},
-      {"FeedPointAxisNormal 1 2 3 length=17", "Invalid INC record encountered"},
-      {"ArcCW length=19", "Invalid INC record encountered"},
-      {"RapidPointAxis 1 2 3 length=11", "Ung\xC3\xBCltiges Format beim Lesen der INC Eintr\xC3\xA4ge vorgefunden!"},
+      {"FeedPoint 1 2 3 length=5", "Invalid INC record encountered", "Typ 1 (FeedPoint), Länge 10 statt 12 Bytes"},
+      {"FeedPointAxisNormal 1 2 3 length=17", "Invalid INC record encountered",
+       "Typ 115 (FeedPointAxisNormal), Länge 34 statt 36 Bytes"},
+      {"ArcCW length=19", "Invalid INC record encountered", "Typ 2 (ArcCW), Länge 38 statt 40 Bytes"},
+      {"RapidPointAxis 1 2 3 length=11", "Ung\xC3\xBCltiges Format beim Lesen der INC Eintr\xC3\xA4ge vorgefunden!",
+       "Typ 100 (RapidPointAxis), Länge 22 statt 24 Bytes"},
   };
   for (const Case& c : cases) {
     const auto outcome = ConvertFixture(std::string("header\nFeedPoint 0 0 1\n") + c.record + "\nFeedPoint 0 0 2\n");
     EXPECT_EQ(outcome.result, -1) << c.record;
-    EXPECT_EQ(outcome.messages, std::string(c.message) + "\n") << c.record;
+    EXPECT_EQ(outcome.messages, std::string(c.message) + "\nOrt: Byte 108, Eintrag 2, " + c.where + "\n") << c.record;
     EXPECT_EQ(outcome.apt, Opening() + CrLf({"MULTAX/OFF", "FEDRAT/IPM,2", "GOTO/0,0,1"})) << c.record;
   }
 }

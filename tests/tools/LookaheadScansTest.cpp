@@ -60,7 +60,9 @@ TEST(ScanNextToolChange, TakesTheLayoutOfALongerRecordAndNoMore) {
   EXPECT_EQ(inc::ToolChangeLayout::maxSpindleSpeed(next.fullChange), 9);
   const auto outcome = testsupport::ConvertFixture("header\nToolDefinition\nToolChange tool=3 length=100\n", "-TOOLNO");
   EXPECT_NE(outcome.apt.find("TOOLNO/3,TYPE,0,"), std::string::npos);
-  EXPECT_EQ(outcome.messages, std::string(inc::kInvalidRecord) + "\n");
+  // The ToolChange follows the 198 bytes of the ToolDefinition record: byte 94 + 198 = 292.
+  EXPECT_EQ(outcome.messages, std::string(inc::kInvalidRecord) +
+                                  "\nOrt: Byte 292, Eintrag 2, Typ 199 (ToolChange), Länge 200 statt 196 Bytes\n");
 }
 
 TEST(ScanNextToolDefinition, FindsShortAndFullForms) {

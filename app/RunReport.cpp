@@ -1,0 +1,154 @@
+#include "app/RunReport.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <map>
+
+#include "inc/RecordTypes.h"
+
+namespace {
+
+const char kWarning[] = "quorlan: Warnung: ";
+
+// The families in the order the table lists them.
+constexpr std::array<std::string_view, 7> kFamilies = {"Bewegung", "Werkzeuge",          "Zyklen",   "Einrichtung",
+                                                       "Texte",    "Steuerung/Ereignis", "unbekannt"};
+
+std::string Fixed(double value, int decimals) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  return text;
+}
+
+// Characters, not bytes: the labels are UTF-8 ("Einträge").
+std::size_t Columns(std::string_view text) {
+  return static_cast<std::size_t>(
+      std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+std::string Row(std::string_view label, const std::string& value) {
+  constexpr std::size_t kValueColumn = 28;
+  const std::string line = "  " + std::string(label);
+  return line + std::string(kValueColumn > Columns(line) ? kValueColumn - Columns(line) : 1, ' ') + value + "\n";
+}
+
+}  // namespace
+
+std::string EntryWord(std::uint64_t count) { return count == 1 ? "Eintrag" : "Einträge"; }
+
+std::string_view RecordFamily(std::uint8_t code) {
+  namespace t = inc::type;
+  if (inc::RecordType(code).name.empty()) return kFamilies[6];
+  switch (code) {
+    case t::MillToolShort:
+    case t::ToolDefinition:
+    case t::LatheToolShort:
+    case t::LatheToolDefinition:
+    case t::SimpleToolDefinition:
+    case t::ToolChange:
+    case t::ToolChangeShort:
+    case t::ToolText:
+    case t::CuttingFeed:
+    case t::PlungeFeed:
+    case t::HighFeed:
+    case t::SpindleSpeed: return kFamilies[1];
+    case t::CycleOff:
+    case t::CycleParameters:
+    case t::CyclePoint:
+    case t::CycleParametersExtended:
+    case t::ThreadCycle:
+    case t::Delay:
+    case t::CyclePointAxis:
+    case t::TurningCycleData:
+    case t::ShapeStart:
+    case t::ShapeEnd: return kFamilies[2];
+    case t::WireSettings:
+    case t::CurveHeader:
+    case t::CurveKnot:
+    case t::CurveControlPoint:
+    case t::WireThread:
+    case t::WireCut:
+    case t::WireDrill:
+    case t::WireSub:
+    case t::WireFlood:
+    case t::Thickness1:
+    case t::Thickness2:
+    case t::Thickness3:
+    case t::MultiAxisCurveHeader:
+    case t::CurveControlPointAxis:
+    case t::CoordinateSystem:
+    case t::RotaryAxis:
+    case t::ConstructionView:
+    case t::StockSetup:
+    case t::StockSetupExtended:
+    case t::Operation: return kFamilies[3];
+    case t::PrintText:
+    case t::RawText:
+    case t::DeferredText:
+    case t::Text: return kFamilies[4];
+    case t::Stop:
+    case t::OptionalStop:
+    case t::CoolantOff:
+    case t::CoolantOn:
+    case t::PartChangeOut:
+    case t::PartChangeIn:
+    case t::MultaxOn:
+    case t::MultaxOff:
+    case t::RowEnd:
+    case t::RowStart: return kFamilies[5];
+    default: break;
+  }
+  if (!inc::EventMarkerName(code).empty()) return kFamilies[5];
+  return kFamilies[0];  // the points, arcs and cutter-compensation moves
+}
+
+std::vector<std::string> WarningLines(const ConversionSummary& summary, bool debugComments, std::string_view file) {
+  const std::string prefix = kWarning + (file.empty() ? std::string() : std::string(file) + ": ");
+  std::vector<std::string> lines;
+  if (!summary.unknownTypes.empty()) {
+    std::uint64_t total = 0;
+    std::string types;
+    for (const auto& [code, count] : summary.unknownTypes) {
+      total += count;
+      types += (types.empty() ? "" : ", ") + std::to_string(count) + " x Typ " + std::to_string(code);
+    }
+    lines.push_back(prefix + std::to_string(total) + " " + EntryWord(total) + " unbekannten Typs übersprungen (" +
+                    types + ")" +
+                    (debugComments ? "; sie stehen als Kommentare in der APT-Datei"
+                                   : "; -DEBUG schreibt sie als Kommentare in die APT-Datei"));
+  }
+  if (summary.ignoredToolChanges > 0) {
+    const std::uint64_t n = summary.ignoredToolChanges;
+    lines.push_back(prefix + std::to_string(n) + (n == 1 ? " Werkzeugwechsel schreibt" : " Werkzeugwechsel schreiben") +
+                    " nichts, weil keine Operation davor steht (Operationstyp 0)");
+  }
+  return lines;
+}
+
+void AddSummary(ConversionSummary& total, const ConversionSummary& more) {
+  total.inputBytes += more.inputBytes;
+  total.recordsRead += more.recordsRead;
+  for (std::size_t i = 0; i < total.recordsByType.size(); ++i) total.recordsByType[i] += more.recordsByType[i];
+  for (const auto& [code, count] : more.unknownTypes) total.unknownTypes[code] += count;
+  total.ignoredToolChanges += more.ignoredToolChanges;
+  total.toolNumbers.insert(more.toolNumbers.begin(), more.toolNumbers.end());
+  total.statements += more.statements;
+}
+
+std::string StatisticsTable(const ConversionSummary& summary, double seconds) {
+  std::map<std::string_view, std::uint64_t> byFamily;
+  for (std::size_t code = 0; code < summary.recordsByType.size(); ++code)
+    if (summary.recordsByType[code] > 0)
+      byFamily[RecordFamily(static_cast<std::uint8_t>(code))] += summary.recordsByType[code];
+  std::string table = "quorlan: Statistik\n";
+  table += Row("Einträge gelesen", std::to_string(summary.recordsRead));
+  for (std::string_view family : kFamilies)
+    if (byFamily.contains(family)) table += Row("  " + std::string(family), std::to_string(byFamily[family]));
+  table += Row("Anweisungen geschrieben", std::to_string(summary.statements));
+  table += Row("Werkzeuge benutzt", std::to_string(summary.toolNumbers.size()));
+  table += Row("Zeit", Fixed(seconds, 3) + " s");
+  const double megabytes = static_cast<double>(summary.inputBytes) / 1e6;
+  table += Row("Durchsatz", seconds > 0 ? Fixed(megabytes / seconds, 1) + " MB/s" : std::string("-"));
+  return table;
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The text a failed conversion shows: the error's own message, unchanged as
+// the first line, and for a failure tied to the INC file a second line that
+// says where.
+
+#include <exception>
+#include <string>
+
+#include "inc/IncErrors.h"
+
+/// "Ort: Byte 96, Eintrag 1, Typ 1 (FeedPoint), Länge 14 statt 12 Bytes".
+std::string LocationLine(const inc::RecordLocation& where);
+
+/// e.what(), and the location line after a line feed when `e` carries one.
+std::string FailureMessage(const std::exception& e);
