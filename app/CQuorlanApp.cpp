@@ -56,7 +56,7 @@ std::string CQuorlanApp::NoDialogLine() const {
 }
 
 int CQuorlanApp::InitInstance(const std::vector<std::string>& arguments) {
-  ReadRememberedValues(store_, settings_);
+  LoadRememberedValues(store_, settings_);
   CQuorlanCommandLineInfo commandLine(settings_, startup_);
   commandLine.ParseCommandLine(arguments);
   for (const std::string& warning : commandLine.warnings()) errors_ << warning << '\n';
@@ -97,7 +97,7 @@ int CQuorlanApp::Convert(bool dialogBranch) {
     const int result = RunConversion(settings_, observer);
     const double seconds = SecondsSince(start);
     if (observer.finished()) ReportRun(observer.summary(), seconds);
-    if (!startup_.noSave) WriteRememberedValues(store_, settings_);
+    if (!startup_.noSave) SaveRememberedValues(store_, settings_);
     return result == 0 ? kExitConverted : kExitFailed;
   } catch (...) {
     // An error the conversion run did not report itself: end quietly, and
@@ -145,6 +145,6 @@ int CQuorlanApp::ConvertFolder() {
   if (startup_.showStatistics) errors_ << StatisticsTable(totals.summary, seconds);
   errors_ << std::flush;
   // Once for the whole folder, as for one file.
-  if (!startup_.noSave) WriteRememberedValues(store_, settings_);
+  if (!startup_.noSave) SaveRememberedValues(store_, settings_);
   return totals.failed > 0 ? kExitFailed : kExitConverted;
 }

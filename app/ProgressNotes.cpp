@@ -9,6 +9,6 @@ std::string ManyStepsNote(std::uint64_t done, std::uint64_t total) {
 }
 
 std::string ManyStepsWarning(std::uint64_t recordOffset, std::uint64_t total) {
-  return "quorlan: Warnung: die Bewegung des Datensatzes bei Byte " + std::to_string(recordOffset) + " wird in " +
+  return "quorlan: Warnung: die Bewegung des Eintrags bei Byte " + std::to_string(recordOffset) + " wird in " +
          std::to_string(total) + " Schritte geteilt; die APT-Datei wird entsprechend gross";
 }

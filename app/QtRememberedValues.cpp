@@ -3,7 +3,7 @@
 #include <QSettings>
 #include <QString>
 
-std::optional<int> QtRememberedValues::Read(const std::string& key) {
+std::optional<int> QtRememberedValues::Load(const std::string& key) {
   QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "TALMIRCO", "Quorlan");
   settings.beginGroup("Settings");
   const QVariant value = settings.value(QString::fromStdString(key));
@@ -13,7 +13,7 @@ std::optional<int> QtRememberedValues::Read(const std::string& key) {
   return ok ? std::optional<int>(number) : std::nullopt;
 }
 
-void QtRememberedValues::Write(const std::string& key, int value) {
+void QtRememberedValues::Save(const std::string& key, int value) {
   QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "TALMIRCO", "Quorlan");
   settings.beginGroup("Settings");
   settings.setValue(QString::fromStdString(key), value);

@@ -7,6 +7,6 @@
 
 class QtRememberedValues : public IRememberedValues {
  public:
-  std::optional<int> Read(const std::string& key) override;
-  void Write(const std::string& key, int value) override;
+  std::optional<int> Load(const std::string& key) override;
+  void Save(const std::string& key, int value) override;
 };

@@ -10,12 +10,12 @@
 class IRememberedValues {
  public:
   virtual ~IRememberedValues() = default;
-  virtual std::optional<int> Read(const std::string& key) = 0;
-  virtual void Write(const std::string& key, int value) = 0;
+  virtual std::optional<int> Load(const std::string& key) = 0;
+  virtual void Save(const std::string& key, int value) = 0;
 };
 
 /// Before the command line: a missing value keeps the current one; a width
 /// below 32 (taken as unsigned, so negative ones too) becomes 120.
-void ReadRememberedValues(IRememberedValues& store, ConversionSettings& settings);
+void LoadRememberedValues(IRememberedValues& store, ConversionSettings& settings);
 /// After every conversion attempt.
-void WriteRememberedValues(IRememberedValues& store, const ConversionSettings& settings);
+void SaveRememberedValues(IRememberedValues& store, const ConversionSettings& settings);

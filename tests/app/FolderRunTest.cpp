@@ -109,7 +109,7 @@ TEST(FolderReport, ThePerFileLinesCarryTheWarningsAndTheProgressLineIsRedrawnBel
   result.reachedRecords = true;
   result.summary.recordsRead = 3;
   result.summary.unknownTypes[250] = 1;
-  result.warnings = {"quorlan: Warnung: die Bewegung des Datensatzes bei Byte 96 wird in 200000 Schritte geteilt"};
+  result.warnings = {"quorlan: Warnung: die Bewegung des Eintrags bei Byte 96 wird in 200000 Schritte geteilt"};
   report.FileDone({"a.inc", "a.apt"}, result);
   result.summary.unknownTypes.clear();
   result.warnings.clear();
@@ -118,7 +118,7 @@ TEST(FolderReport, ThePerFileLinesCarryTheWarningsAndTheProgressLineIsRedrawnBel
   const FolderTotals totals = report.Finish();
   EXPECT_EQ(out.str(),
             "a.inc: konvertiert, 3 Einträge, 0.000 s\n"
-            "quorlan: Warnung: a.inc: die Bewegung des Datensatzes bei Byte 96 wird in 200000 Schritte geteilt\n"
+            "quorlan: Warnung: a.inc: die Bewegung des Eintrags bei Byte 96 wird in 200000 Schritte geteilt\n"
             "quorlan: Warnung: a.inc: 1 Eintrag unbekannten Typs übersprungen (1 x Typ 250); -DEBUG schreibt sie als "
             "Kommentare in die APT-Datei\n"
             "Dateien: 1 von 2\r                \r"

@@ -56,7 +56,7 @@ TEST(TerminalObserver, AMoveOfManyStepsIsWarnedOfOnceAndItsStepsShownInTheLine) 
   observer.ProgressPosition(301);  // the same percent: drawn again over the note
   observer.ProgressFinished();
   const std::string warning =
-      "quorlan: Warnung: die Bewegung des Datensatzes bei Byte 120 wird in 200000 Schritte geteilt; die APT-Datei "
+      "quorlan: Warnung: die Bewegung des Eintrags bei Byte 120 wird in 200000 Schritte geteilt; die APT-Datei "
       "wird entsprechend gross\n";
   EXPECT_EQ(out.str(), std::string(kLine) + "30%\n" + warning + kLine +
                            "30% - Bewegung in 200000 Schritten: 0 geschrieben\x1b[K" + kLine +
@@ -72,7 +72,7 @@ TEST(TerminalObserver, WithoutATerminalAManyStepsMoveGivesTheWarningAlone) {
   observer.LookingAhead(900);
   observer.ProgressFinished();
   EXPECT_EQ(out.str(),
-            "quorlan: Warnung: die Bewegung des Datensatzes bei Byte 7 wird in 100001 Schritte geteilt; die APT-Datei "
+            "quorlan: Warnung: die Bewegung des Eintrags bei Byte 7 wird in 100001 Schritte geteilt; die APT-Datei "
             "wird entsprechend gross\n");
 }
 

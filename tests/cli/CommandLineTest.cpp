@@ -254,7 +254,7 @@ TEST(RememberedValues, AWidthBelow32AndAnyNegativeWidthBecome120) {
     FakeStore store;
     if (c.stored) store.values["Width"] = *c.stored;
     ConversionSettings settings;
-    ReadRememberedValues(store, settings);
+    LoadRememberedValues(store, settings);
     EXPECT_EQ(settings.columnWidth, c.width) << c.stored.value_or(-1);
   }
 }
@@ -263,16 +263,16 @@ TEST(RememberedValues, PrecisionsAreReadAndAllThreeWrittenBackUnderTheirNames) {
   FakeStore store;
   store.values = {{"Precision", 3}, {"Vector Precision", 0}};
   ConversionSettings settings;
-  ReadRememberedValues(store, settings);
+  LoadRememberedValues(store, settings);
   EXPECT_EQ(settings.precision, 3);
   EXPECT_EQ(settings.vectorPrecision, 0);
 
   // The command line comes after the remembered values, so -WIDTH 20 stays 20.
   store.values["Width"] = 20;
-  ReadRememberedValues(store, settings);
+  LoadRememberedValues(store, settings);
   CQuorlanCommandLineInfo(settings).ParseCommandLine({"-WIDTH", "20", "-VPRECISION", "12"});
   EXPECT_EQ(settings.columnWidth, 20);
-  WriteRememberedValues(store, settings);
+  SaveRememberedValues(store, settings);
   EXPECT_EQ(store.values, (std::map<std::string, int>{{"Precision", 3}, {"Vector Precision", 12}, {"Width", 20}}));
 }
 

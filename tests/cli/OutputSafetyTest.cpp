@@ -176,7 +176,7 @@ TEST(OutputSafety, AMoveOfManyStepsIsWarnedOfWithItsRecordOffset) {
                                                "FeedPointAxis 1 0 0 axis=0.0174524,0,0.9998477\n"));
   const Started run = Start(dir, {"-I", "part.inc", "-O", "part.apt", "-F", "0.000005", "-NOSAVE"});
   EXPECT_EQ(run.status, 0);
-  EXPECT_NE(run.errors.find("Warnung: die Bewegung des Datensatzes bei Byte 120 wird in 2000"), std::string::npos)
+  EXPECT_NE(run.errors.find("Warnung: die Bewegung des Eintrags bei Byte 120 wird in 2000"), std::string::npos)
       << run.errors;
   EXPECT_TRUE(EndsWithFini(ReadFile(dir / "part.apt")));
 }

@@ -482,14 +482,14 @@ void OptionsDialogTest::rememberedValuesInQSettings() {
   testsupport::TempDir home;
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(home.path().string()));
   QtRememberedValues store;
-  QCOMPARE(store.Read("Precision"), std::optional<int>());
+  QCOMPARE(store.Load("Precision"), std::optional<int>());
   ConversionSettings settings;
   settings.precision = 5;
   settings.vectorPrecision = 12;
   settings.columnWidth = 64;
-  WriteRememberedValues(store, settings);
+  SaveRememberedValues(store, settings);
   ConversionSettings read;
-  ReadRememberedValues(store, read);
+  LoadRememberedValues(store, read);
   QCOMPARE(read.precision, 5);
   QCOMPARE(read.vectorPrecision, 12);
   QCOMPARE(read.columnWidth, 64);

@@ -12,11 +12,11 @@ namespace testsupport {
 
 class MemoryStore : public IRememberedValues {
  public:
-  std::optional<int> Read(const std::string& key) override {
+  std::optional<int> Load(const std::string& key) override {
     const auto it = values.find(key);
     return it == values.end() ? std::nullopt : std::optional<int>(it->second);
   }
-  void Write(const std::string& key, int value) override {
+  void Save(const std::string& key, int value) override {
     values[key] = value;
     ++writes;
   }
