@@ -1,7 +1,6 @@
 #include "inc/IncReader.h"
 
-#include <utility>
-#include <vector>
+#include <array>
 
 #include "inc/IncErrors.h"
 
@@ -86,8 +85,10 @@ Bytes IncReader::ReadWholePayload(std::uint32_t lengthBytes) {
 
 std::optional<Bytes> IncReader::FindRecord(std::uint8_t type, bool restore) {
   const std::uint64_t start = position_;
-  // The records passed over count as taken only when the position stays after the find.
-  std::vector<std::pair<std::uint64_t, std::uint8_t>> passed;
+  // The records passed over count as taken only when the position stays
+  // after the find; their counts wait here until then.
+  std::uint64_t passed = 0;
+  std::array<std::uint64_t, 256> passedByType{};
   for (;;) {
     const std::uint64_t recordStart = position_;
     const Bytes header = ReadSpan(2);
@@ -97,13 +98,15 @@ std::optional<Bytes> IncReader::FindRecord(std::uint8_t type, bool restore) {
     const std::uint32_t length = header.size() > 1 ? 2u * header[1] : 0u;
     Bytes payload = ReadSpan(length);
     if (found != type) {
-      if (!restore) passed.emplace_back(recordStart, found);
+      ++passed;
+      ++passedByType[found];
       continue;
     }
     if (restore) {
       position_ = start;
     } else {
-      for (const auto& [offset, code] : passed) TakeRecord(offset, code);
+      lastRecordNumber_ += passed;
+      for (std::size_t code = 0; code < passedByType.size(); ++code) recordsByType_[code] += passedByType[code];
       TakeRecord(recordStart, found);
     }
     return payload;

@@ -77,10 +77,10 @@ class IncReader {
   /// consuming FindRecord), with the length fault a payload read found in it;
   /// after CheckHeader, the header (number 0). Where a failure is reported.
   const RecordLocation& LastRecord() const { return lastRecord_; }
-  /// Records taken so far, in all and by type code; the lookahead scans and
-  /// a FindRecord that puts the position back take none.
   /// For reads outside the reader that find the record's length wrong.
   void NoteLengthFault(LengthFault fault) { lastRecord_.length = fault; }
+  /// Records taken so far, in all and by type code; the lookahead scans and
+  /// a FindRecord that puts the position back take none.
   std::uint64_t RecordsRead() const { return lastRecordNumber_; }
   const std::array<std::uint64_t, 256>& RecordsByType() const { return recordsByType_; }
 
@@ -92,12 +92,12 @@ class IncReader {
   }
 
  private:
-  std::optional<MemorySource> memory_;
-  const ByteSource& source_;
-  ByteWindow window_;
   /// Counts a record whose type byte is at `offset`.
   void TakeRecord(std::uint64_t offset, std::uint8_t type);
 
+  std::optional<MemorySource> memory_;
+  const ByteSource& source_;
+  ByteWindow window_;
   std::uint64_t position_ = 0;
   ScanIndex scans_;
   RecordLocation lastRecord_;

@@ -18,6 +18,8 @@ const TypeSet kTextOrToolChange = MakeTypeSet({type::ToolChange, type::ToolChang
 
 // Walks read ahead through a window of their own, apart from the loop's.
 constexpr std::size_t kScanWindowBytes = 256 * 1024;
+// A walk into new ground reports its position this often.
+constexpr std::uint64_t kWalkReportBytes = 4u << 20;
 
 }  // namespace
 
@@ -33,10 +35,6 @@ std::uint32_t ScanIndex::DeclaredLengthAt(std::uint64_t p) {
   const Bytes bytes = window_.At(p, 2);
   return bytes.size() == 2 ? 2u * bytes[1] : 0u;
 }
-
-namespace {
-constexpr std::uint64_t kWalkReportBytes = 4u << 20;
-}  // namespace
 
 std::uint64_t ScanIndex::Step(std::uint64_t p) {
   const std::uint64_t end = End();
