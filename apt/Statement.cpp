@@ -1,6 +1,5 @@
 #include "apt/Statement.h"
 
-#include <cmath>
 #include <cstring>
 
 #include "apt/FixedDecimal.h"
@@ -9,11 +8,9 @@
 namespace quorlan {
 namespace {
 
-// Up to this many decimals a number is formatted in place; beyond it, and
-// for values that are not finite, the general formatter is used.
+// Up to this many decimals a number that does not take the exact path is
+// composed on the stack; beyond it, in a string.
 constexpr int kInPlaceDecimalsMax = 40;
-// Sign, 309 integer digits of DBL_MAX, the point and the decimals.
-constexpr std::size_t kInPlaceTextMax = 311 + 1 + kInPlaceDecimalsMax + 1;
 
 }  // namespace
 
@@ -41,14 +38,12 @@ void Statement::AppendNumber(double value) {
       return;
     }
   }
-  if (precision_ < 1 || precision_ > kInPlaceDecimalsMax || !std::isfinite(value)) {
+  if (precision_ > kInPlaceDecimalsMax) {
     *this << FormatTrimmed(value, precision_);
     return;
   }
-  char digits[kInPlaceTextMax];
-  char* end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, precision_).ptr;
-  while (end > digits && end[-1] == '0') --end;
-  if (end > digits && end[-1] == '.') --end;
+  char digits[MaxTrimmedLength(kInPlaceDecimalsMax)];
+  const char* end = PutTrimmed(digits, value, precision_);
   *this << std::string_view(digits, static_cast<std::size_t>(end - digits));
 }
 

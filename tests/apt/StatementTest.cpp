@@ -22,7 +22,7 @@ TEST(Statement, NumbersMatchTheSharedFormat) {
                            -1e-30f,
                            std::numeric_limits<double>::infinity(),
                            -std::numeric_limits<double>::quiet_NaN()};
-  for (int precision : {0, 1, 3, 4, 6, 10, 17, 40, 41, 60, 400}) {
+  for (int precision : {-5, 0, 1, 3, 4, 6, 10, 17, 40, 41, 60, 400}) {
     for (double value : values) {
       quorlan::Statement s(precision);
       s << "N/" << quorlan::TrimmedDouble{value} << ',';
