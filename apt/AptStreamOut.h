@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <optional>
 #include <ostream>
-
 #include <string>
 #include <string_view>
+
 #include "apt/BlockWriter.h"
 #include "apt/OutputChain.h"
 #include "apt/OutputTarget.h"

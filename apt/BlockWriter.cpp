@@ -6,6 +6,18 @@ namespace {
 // Blocks waiting for the chain: a few MiB at most, whatever the file's size.
 constexpr std::size_t kQueuedBlocksMax = 4;
 
+/// Runs `action` and answers what it threw, so a failure can be handed
+/// across to the other thread.
+template <typename Action>
+std::exception_ptr Captured(Action&& action) {
+  try {
+    action();
+  } catch (...) {
+    return std::current_exception();
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 BlockWriter::BlockWriter(OutputChain& chain, Threading threading)
@@ -27,28 +39,10 @@ void BlockWriter::ThrowIfFailed() {
   if (failure_) std::rethrow_exception(failure_);
 }
 
-std::exception_ptr BlockWriter::Write(const std::string& block) {
-  try {
-    chain_.Write(block);
-  } catch (...) {
-    return std::current_exception();
-  }
-  return nullptr;
-}
-
-std::exception_ptr BlockWriter::FlushChain() {
-  try {
-    chain_.Flush();
-  } catch (...) {
-    return std::current_exception();
-  }
-  return nullptr;
-}
-
 void BlockWriter::Submit(std::string& block) {
   if (!threaded_) {
     ThrowIfFailed();
-    failure_ = Write(block);
+    failure_ = Captured([&] { chain_.Write(block); });
     ThrowIfFailed();
     block.clear();
     return;
@@ -71,7 +65,7 @@ void BlockWriter::Submit(std::string& block) {
 void BlockWriter::Flush() {
   if (!threaded_) {
     ThrowIfFailed();
-    failure_ = FlushChain();
+    failure_ = Captured([&] { chain_.Flush(); });
     ThrowIfFailed();
     return;
   }
@@ -94,7 +88,7 @@ void BlockWriter::WriteBlocks() {
       queue_.pop_front();
       lock.unlock();
       changed_.notify_all();  // room in the queue
-      std::exception_ptr error = failed ? nullptr : Write(block);
+      std::exception_ptr error = failed ? nullptr : Captured([&] { chain_.Write(block); });
       block.clear();
       lock.lock();
       if (error) failure_ = error;
@@ -105,7 +99,7 @@ void BlockWriter::WriteBlocks() {
     if (flushWanted_ > flushDone_) {
       const std::uint64_t request = flushWanted_;
       lock.unlock();
-      std::exception_ptr error = failed ? nullptr : FlushChain();
+      std::exception_ptr error = failed ? nullptr : Captured([&] { chain_.Flush(); });
       lock.lock();
       if (error) failure_ = error;
       flushDone_ = request;

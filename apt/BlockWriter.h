@@ -40,8 +40,6 @@ class BlockWriter {
 
  private:
   void WriteBlocks();
-  std::exception_ptr Write(const std::string& block);
-  std::exception_ptr FlushChain();
   void ThrowIfFailed();
 
   OutputChain& chain_;
