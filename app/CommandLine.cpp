@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <utility>
 
-namespace {
+#include "app/WarningPrefix.h"
 
-const char kWarning[] = "quorlan: Warnung: ";
+namespace {
 
 std::string Upper(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
@@ -62,7 +62,8 @@ void CQuorlanCommandLineInfo::ParseParam(const std::string& text, bool isSwitch)
     if (previous != kNone && pending_[previous].waiting) pending_[previous].followedBy = typed_.value_or("-" + text);
     const SwitchRow* row = FindSwitch(Upper(text));
     if (row == nullptr) {
-      warnings_.push_back(kWarning + ("unbekannter Schalter " + typed_.value_or("-" + text)) + " wird ignoriert");
+      warnings_.push_back(WarningPrefix() + ("unbekannter Schalter " + typed_.value_or("-" + text)) +
+                          " wird ignoriert");
     } else if (row->TakesValue()) {
       lastValueSwitch_ = static_cast<std::size_t>(row - Switches().data());
       pending_[lastValueSwitch_] = Pending{true, {}};
@@ -96,7 +97,7 @@ void CQuorlanCommandLineInfo::TakeValue(const SwitchRow& row, const std::string&
     case ArgumentKind::kFlag: break;
   }
   if (expected != nullptr)
-    warnings_.push_back(kWarning + ("Wert \"" + text + "\" für " + SwitchText(row) + " ist ") + expected +
+    warnings_.push_back(WarningPrefix() + ("Wert \"" + text + "\" für " + SwitchText(row) + " ist ") + expected +
                         " und wird ignoriert");
 }
 
@@ -115,7 +116,7 @@ void CQuorlanCommandLineInfo::WarnAboutWaitingSwitches() {
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const Pending& mark = pending_[i];
     if (!mark.waiting) continue;
-    std::string line = kWarning + SwitchText(rows[i]) + " ohne Wert ";
+    std::string line = WarningPrefix() + SwitchText(rows[i]) + " ohne Wert ";
     line += mark.followedBy.empty()
                 ? "am Ende der Befehlszeile wird ignoriert"
                 : "wird ignoriert (das nächste Argument " + mark.followedBy + " ist selbst ein Schalter)";

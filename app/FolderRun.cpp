@@ -10,6 +10,7 @@
 
 #include "app/ProgressNotes.h"
 #include "app/RunReport.h"
+#include "app/WarningPrefix.h"
 #include "context/ConversionObserver.h"
 #include "driver/RunConversion.h"
 
@@ -152,10 +153,9 @@ void FolderReport::FileDone(const FolderJob& job, const FileResult& result) {
   const std::string name = job.input.filename().string();
   // A converted file's messages are notes the run went on after.
   if (result.outcome == FileOutcome::kConverted && !result.messages.empty())
-    out_ << "quorlan: Warnung: " << name << ": " << OneLine(result.messages) << '\n';
-  const std::string warningPrefix = "quorlan: Warnung: ";
+    out_ << WarningPrefix(name) << OneLine(result.messages) << '\n';
   for (std::string warning : result.warnings) {
-    if (warning.starts_with(warningPrefix)) warning.insert(warningPrefix.size(), name + ": ");
+    if (warning.starts_with(kWarningPrefix)) warning.insert(kWarningPrefix.size(), name + ": ");
     out_ << warning << '\n';
   }
   for (const std::string& warning : WarningLines(result.summary, debugComments_, name)) out_ << warning << '\n';

@@ -1,6 +1,7 @@
 #include "app/ProgressNotes.h"
 
 #include "app/ProgressPercent.h"
+#include "app/WarningPrefix.h"
 
 std::string LookingAheadNote(int percent) { return "Datei wird vorab durchsucht: " + ProgressPercent::Text(percent); }
 
@@ -9,6 +10,6 @@ std::string ManyStepsNote(std::uint64_t done, std::uint64_t total) {
 }
 
 std::string ManyStepsWarning(std::uint64_t recordOffset, std::uint64_t total) {
-  return "quorlan: Warnung: die Bewegung des Eintrags bei Byte " + std::to_string(recordOffset) + " wird in " +
+  return WarningPrefix() + "die Bewegung des Eintrags bei Byte " + std::to_string(recordOffset) + " wird in " +
          std::to_string(total) + " Schritte geteilt; die APT-Datei wird entsprechend gross";
 }

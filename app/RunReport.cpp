@@ -5,11 +5,10 @@
 #include <cstdio>
 #include <map>
 
+#include "app/WarningPrefix.h"
 #include "inc/RecordTypes.h"
 
 namespace {
-
-const char kWarning[] = "quorlan: Warnung: ";
 
 // The families in the order the table lists them.
 constexpr std::array<std::string_view, 7> kFamilies = {"Bewegung", "Werkzeuge",          "Zyklen",   "Einrichtung",
@@ -104,7 +103,7 @@ std::string_view RecordFamily(std::uint8_t code) {
 }
 
 std::vector<std::string> WarningLines(const ConversionSummary& summary, bool debugComments, std::string_view file) {
-  const std::string prefix = kWarning + (file.empty() ? std::string() : std::string(file) + ": ");
+  const std::string prefix = WarningPrefix(file);
   std::vector<std::string> lines;
   if (!summary.unknownTypes.empty()) {
     std::uint64_t total = 0;

@@ -1,0 +1,15 @@
+#pragma once
+// Every warning the program writes to standard error starts the same way, so
+// that a user's script can pick the warnings out of a log.
+
+#include <string>
+#include <string_view>
+
+inline constexpr std::string_view kWarningPrefix = "quorlan: Warnung: ";
+
+/// "quorlan: Warnung: ", followed by "<file>: " when a file is named.
+inline std::string WarningPrefix(std::string_view file = {}) {
+  std::string prefix(kWarningPrefix);
+  if (!file.empty()) prefix.append(file).append(": ");
+  return prefix;
+}
