@@ -1,12 +1,11 @@
 #include "app/QtConversionObserver.h"
 
 #include <QString>
+#include <iostream>
 
 #include "app/CProgressDlg.h"
 #include "app/DialogPrompts.h"
 #include "app/ProgressNotes.h"
-
-#include <iostream>
 
 QtConversionObserver::QtConversionObserver() = default;
 QtConversionObserver::~QtConversionObserver() = default;

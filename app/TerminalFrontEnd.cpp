@@ -3,10 +3,10 @@
 #include <unistd.h>
 
 #include <algorithm>
-
 #include <cctype>
 #include <iostream>
 #include <string>
+
 #include "app/ProgressNotes.h"
 
 namespace {
