@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -18,18 +17,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using testsupport::CrLf;
+using testsupport::NamesIn;
 using testsupport::ReadFile;
 using testsupport::TempDir;
 using testsupport::WriteFile;
 
 const std::string kEarlier = "old content that must stay until the run commits\n";
-
-std::vector<std::string> NamesIn(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 TEST(AptOutputFile, ReplacesTheEarlierFileOnlyOnCommit) {
   TempDir dir;

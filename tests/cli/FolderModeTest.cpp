@@ -21,6 +21,7 @@ namespace fs = std::filesystem;
 using programrun::Remembered;
 using programrun::Start;
 using programrun::Started;
+using testsupport::NamesIn;
 using testsupport::ReadFile;
 using testsupport::TempDir;
 using testsupport::WriteFile;
@@ -47,13 +48,6 @@ bool HasLineStartingWith(const std::string& text, const std::string& start) {
   return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.starts_with(start); });
 }
 
-std::vector<std::string> FilesIn(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 TEST(FolderMode, ConvertsEveryIncFileByteForByteAsTheSingleFileCommandWithAnyJobCount) {
   TempDir dir;
   fs::create_directories(dir / "in/sub");
@@ -75,7 +69,7 @@ TEST(FolderMode, ConvertsEveryIncFileByteForByteAsTheSingleFileCommandWithAnyJob
     arguments.insert(arguments.end(), switches.begin(), switches.end());
     const Started run = Start(dir, arguments);
     EXPECT_EQ(run.status, 0) << run.errors;
-    EXPECT_EQ(FilesIn(dir / out), (std::vector<std::string>{"B.apt", "a.apt", "c.apt"})) << "-J " << jobs;
+    EXPECT_EQ(NamesIn(dir / out), (std::vector<std::string>{"B.apt", "a.apt", "c.apt"})) << "-J " << jobs;
     for (const char* stem : {"a", "B", "c"})
       EXPECT_EQ(ReadFile(dir / out / (std::string(stem) + ".apt")),
                 ReadFile(dir / (std::string("single-") + stem + ".apt")))

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -15,6 +14,7 @@
 
 namespace fs = std::filesystem;
 using testsupport::CrLf;
+using testsupport::NamesIn;
 using testsupport::ReadFile;
 using testsupport::TempDir;
 using testsupport::WriteFile;
@@ -36,13 +36,6 @@ RunOutcome Convert(const std::string& input, const std::string& output) {
   CollectingObserver observer;
   const int result = RunConversion(settings, observer);
   return {result, observer.messages};
-}
-
-std::vector<std::string> FolderContents(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 TEST(RunConversion, AMissingInputIsReportedByNameAndReasonAndTouchesNoApt) {
@@ -108,7 +101,7 @@ TEST(RunConversion, AnOutputFolderThatDoesNotExistCannotBeOpened) {
   const RunOutcome run = Convert((dir / "in.inc").string(), (dir / "missing" / "out.apt").string());
   EXPECT_EQ(run.result, -1);
   EXPECT_EQ(run.messages, "Unable to open apt stream\n");
-  EXPECT_EQ(FolderContents(dir.path()), std::vector<std::string>{"in.inc"});
+  EXPECT_EQ(NamesIn(dir.path()), std::vector<std::string>{"in.inc"});
 }
 
 TEST(RunConversion, AnOutputThatIsTheInputIsRefusedBeforeAnythingIsWritten) {
@@ -133,7 +126,7 @@ TEST(RunConversion, AnOutputThatIsTheInputIsRefusedBeforeAnythingIsWritten) {
   const RunOutcome viaLink = Convert((dir / "link.apt").string(), input.string());
   EXPECT_EQ(viaLink.result, -1);
   EXPECT_EQ(ReadFile(input), std::string(inc.begin(), inc.end()));
-  EXPECT_EQ(FolderContents(dir.path()), (std::vector<std::string>{"hard.apt", "link.apt", "part.inc", "sub"}));
+  EXPECT_EQ(NamesIn(dir.path()), (std::vector<std::string>{"hard.apt", "link.apt", "part.inc", "sub"}));
 }
 
 TEST(RunConversion, AConvertedFileIsCompleteOnDiskAndAnExistingAptIsReplaced) {

@@ -30,6 +30,8 @@ class TempDir {
 std::string ReadFile(const std::filesystem::path& path);
 void WriteFile(const std::filesystem::path& path, const std::string& bytes);
 void WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
+/// The names of what `folder` holds (not below it), sorted.
+std::vector<std::string> NamesIn(const std::filesystem::path& folder);
 
 /// Settings as the command line would make them (remembered values not read;
 /// the column width starts at 120 as after start-up).
