@@ -3,10 +3,12 @@
 // generic-form line must give back its record; anything else is a finding,
 // as is every exception and every sanitizer report.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "inc/ByteSource.h"
