@@ -5,12 +5,8 @@
 
 #include <cstdint>
 
-#include "inc/Field.h"
-
 struct Vector3 {
   double x = 0, y = 0, z = 0;
-
-  static Vector3 From(const inc::Double3& v) { return {v.x, v.y, v.z}; }
 };
 
 struct Vector3f {
@@ -20,7 +16,6 @@ struct Vector3f {
   static Vector3f Rounded(const Vector3& v) {
     return {static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z)};
   }
-  static Vector3f From(const inc::Float3& v) { return {v.x, v.y, v.z}; }
   friend bool operator==(const Vector3f&, const Vector3f&) = default;
 };
 

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "inc/MotionRecords.h"
-#include "inc/NumberConversions.h"
 #include "inc/RecordTypes.h"
 #include "inc/ScanIndex.h"
 #include "inc/SetupRecords.h"
@@ -62,8 +61,8 @@ WireValueScan ScanWireValue(IncReader& reader) {
   if (found >= index.End()) return {};
   using Wire = WireSettingsLayout;
   const ScanPayload payload = index.PayloadAt(found);
-  if (index.DeclaredLengthAt(found) != Wire::kBytes || payload.size != Wire::kBytes) return {-1, true};
-  return {RoundedToInt32(Wire::wireOperationValue(payload.span())), false};
+  if (index.DeclaredLengthAt(found) != Wire::kBytes || payload.size != Wire::kBytes) return {std::nullopt, true};
+  return {Wire::wireOperationValue(payload.span()), false};
 }
 
 double ScanThickness(IncReader& reader, std::uint8_t thicknessType) {

@@ -39,13 +39,11 @@ PartTextScan ScanPartText(IncReader& reader, std::string text = {});
 std::int32_t ScanCycleKind(IncReader& reader);
 
 struct WireValueScan {
-  std::int32_t value = -1;  ///< floor(v + 0.5) of the next WireSettings' operation value, or -1
-  bool malformed = false;   ///< the WireSettings found has another length than its layout, or is cut off
+  std::optional<float> operationValue;  ///< of the next WireSettings; none when none follows or it is malformed
+  bool malformed = false;               ///< the WireSettings found has another length than its layout, or is cut off
 };
 
-/// The rounded operation value of the next WireSettings record (-1 when none
-/// follows or the record found is malformed). A value outside the int32
-/// range answers INT32_MIN.
+/// The operation value of the next WireSettings record.
 WireValueScan ScanWireValue(IncReader& reader);
 
 /// The float64 at 0 of the next record of `type` (Thickness2 or Thickness3); 0.0 when none.

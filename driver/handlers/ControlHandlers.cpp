@@ -1,8 +1,8 @@
 // Machine-control records: program stops, coolant, part change, dwell, row
 // brackets, the wire EDM records and the spindle speed record.
 
+#include "context/NumberConversions.h"
 #include "driver/RecordDispatch.h"
-#include "inc/NumberConversions.h"
 #include "inc/RecordTypes.h"
 #include "inc/SetupRecords.h"
 #include "inc/ToolRecords.h"
@@ -56,7 +56,7 @@ void HandleRowEnd(Run& run, const IncRecord&) {
 void HandleWireSettings(Run& run, const IncRecord& record) {
   WriteWireSettings(run.out, run.settings().precision, record.payload);
   const float compensation = inc::WireSettingsLayout::compensationValue(record.payload);
-  inc::ToolChangeLayout::compensationRegister.Put(run.loop.lastToolChange, inc::TruncatedToInt32(compensation));
+  inc::ToolChangeLayout::compensationRegister.Put(run.loop.lastToolChange, TruncatedToInt32(compensation));
 }
 
 void HandleSpindleSpeed(Run& run, const IncRecord& record) {

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "driver/RecordDispatch.h"
+#include "driver/RecordVectors.h"
 #include "inc/ConsumingReads.h"
 #include "inc/IncErrors.h"
 #include "inc/MotionRecords.h"
@@ -49,7 +50,7 @@ void HandleCycleParameters(Run& run, const IncRecord& record) {
 /// A point writes the cycle statements when the depth in force changes, then
 /// its move (kind keep).
 void HandleCyclePoint(Run& run, const IncRecord& record) {
-  const Vector3f point = Vector3f::From(inc::CyclePointLayout::point(record.payload));
+  const Vector3f point = ToVector3f(inc::CyclePointLayout::point(record.payload));
   const float feedTo = inc::CyclePointLayout::feedTo(record.payload);
   LoopState& loop = run.loop;
   if (feedTo != loop.cycleDepth) {
@@ -62,7 +63,7 @@ void HandleCyclePoint(Run& run, const IncRecord& record) {
   }
   SwitchRapidMode(run.out, run.context, RapidMode::Feed);
   if (record.type == inc::type::CyclePointAxis) {
-    const Vector3f axis = Vector3f::From(inc::CyclePointAxisLayout::axis(record.payload));
+    const Vector3f axis = ToVector3f(inc::CyclePointAxisLayout::axis(record.payload));
     WriteGoto(run.out, run.context, point, axis, MoveKind::Keep);
     loop.lastPosition.axis = axis;
   } else {
@@ -79,8 +80,7 @@ void HandleCycleOff(Run& run, const IncRecord&) {
 
 void HandleThreadCycle(Run& run, const IncRecord& record) {
   const inc::ThreadPoints points = inc::ReadThreadPoints(run.reader);
-  WriteThread(run.out, run.settings().precision, record.payload, Vector3f::From(points.first),
-              Vector3f::From(points.last));
+  WriteThread(run.out, run.settings().precision, record.payload, ToVector3f(points.first), ToVector3f(points.last));
 }
 
 // The payload is not framed by the loop: it is read only when it will be

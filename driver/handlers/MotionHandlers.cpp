@@ -3,6 +3,7 @@
 // feed values.
 
 #include "driver/RecordDispatch.h"
+#include "driver/RecordVectors.h"
 #include "inc/MotionRecords.h"
 #include "inc/RecordTypes.h"
 #include "writers/motion/Circle.h"
@@ -19,7 +20,7 @@ using inc::PointAxisNormalLayout;
 using inc::PointLayout;
 using inc::PointNormalLayout;
 
-Vector3f Point(const inc::Field<inc::Float3>& field, inc::Bytes payload) { return Vector3f::From(field(payload)); }
+Vector3f Point(const inc::Field<inc::Float3>& field, inc::Bytes payload) { return ToVector3f(field(payload)); }
 
 /// The CUTCOM/ statement the compensated point records write first.
 enum class Compensation { None, Off, Left, Right };
@@ -109,8 +110,8 @@ void HandleRotaryAxis(Run& run, const IncRecord& record) {
   using Rotary = inc::RotaryAxisLayout;
   SharedModalState& state = run.state();
   state.axisFromRotaryLine = Rotary::rotaryKind(record.payload) == Rotary::kDerivesToolAxes;
-  state.rotaryAxisPoint = Vector3f::Rounded(Vector3::From(Rotary::rotaryPoint(record.payload)));
-  state.rotaryAxisDirection = Vector3f::Rounded(Vector3::From(Rotary::rotaryDirection(record.payload)));
+  state.rotaryAxisPoint = Vector3f::Rounded(ToVector3(Rotary::rotaryPoint(record.payload)));
+  state.rotaryAxisDirection = Vector3f::Rounded(ToVector3(Rotary::rotaryDirection(record.payload)));
 }
 
 void HandleCuttingFeed(Run& run, const IncRecord& record) {

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "context/NumberConversions.h"
 #include "context/OperationTypes.h"
 #include "driver/RecordDispatch.h"
 #include "inc/IncErrors.h"
@@ -27,7 +28,7 @@ std::int32_t ComingValue(Run& run, std::int32_t type) {
   const inc::WireValueScan wire = inc::ScanWireValue(run.reader);
   // The run goes on after the message.
   if (wire.malformed) run.observer.ShowMessage(inc::kMessage104);
-  return wire.value;
+  return wire.operationValue ? RoundedToInt32(*wire.operationValue) : -1;
 }
 
 void HandleOperation(Run& run, const IncRecord& record) {

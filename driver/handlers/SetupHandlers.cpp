@@ -1,6 +1,7 @@
 // Thickness, coordinate-system, curve and stock records.
 
 #include "driver/RecordDispatch.h"
+#include "driver/RecordVectors.h"
 #include "inc/LookaheadScans.h"
 #include "inc/RecordTypes.h"
 #include "inc/SetupRecords.h"
@@ -18,8 +19,8 @@ void HandleThickness1(Run& run, const IncRecord& record) {
 }
 
 CoordinateFrame FrameOf(inc::Bytes payload, const inc::FrameFields& fields) {
-  return {Vector3::From(fields.r0(payload)), Vector3::From(fields.r1(payload)), Vector3::From(fields.r2(payload)),
-          Vector3::From(fields.t(payload))};
+  return {ToVector3(fields.r0(payload)), ToVector3(fields.r1(payload)), ToVector3(fields.r2(payload)),
+          ToVector3(fields.t(payload))};
 }
 
 void HandleCoordinateSystem(Run& run, const IncRecord& record) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <optional>
 #include <sstream>
 
 #include "inc/IncErrors.h"
@@ -131,25 +132,24 @@ TEST(ScanThickness, AnswersTheValueOfTheGivenTypeOrZero) {
   EXPECT_EQ(inc::ScanThickness(none.reader, 61), 0.0);
 }
 
-TEST(ScanWireValue, RoundsHalfUpAndNotesAWrongLength) {
+TEST(ScanWireValue, AnswersTheValueAndNotesAWrongLength) {
   struct Case {
     std::string source;
-    std::int32_t value;
+    std::optional<float> value;
     bool malformed;
   };
   const Case cases[] = {
-      {"WireSettings value=2.5", 3, false},
-      {"WireSettings value=-2.5", -2, false},
-      {"WireSettings value=2.49", 2, false},
-      {"WireSettings value=3e9", INT_MIN, false},
-      {"FeedPoint 0 0 0", -1, false},
-      {"WireSettings value=2.5 length=21", -1, true},
-      {"record WireSettings length=20 zeros:30", -1, true},  // cut off by the end of the file
+      {"WireSettings value=2.5", 2.5f, false},
+      {"WireSettings value=-2.5", -2.5f, false},
+      {"WireSettings value=3e9", 3e9f, false},
+      {"FeedPoint 0 0 0", std::nullopt, false},
+      {"WireSettings value=2.5 length=21", std::nullopt, true},
+      {"record WireSettings length=20 zeros:30", std::nullopt, true},  // cut off by the end of the file
   };
   for (const Case& c : cases) {
     Scanned file(c.source + "\n");
     const inc::WireValueScan scan = inc::ScanWireValue(file.reader);
-    EXPECT_EQ(scan.value, c.value) << c.source;
+    EXPECT_EQ(scan.operationValue, c.value) << c.source;
     EXPECT_EQ(scan.malformed, c.malformed) << c.source;
     EXPECT_EQ(file.reader.Position(), inc::kHeaderBytes);
   }

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "context/ConversionObserver.h"
+#include "context/NumberConversions.h"
 #include "inc/RecordTypes.h"
 #include "inc/ScanIndex.h"
 #include "tests/tools/LiteralScans.h"
@@ -154,7 +155,7 @@ void CompareAt(inc::IncReader& indexed, inc::IncReader& plain, std::uint64_t p) 
 
   int messages = 0;
   const inc::WireValueScan wire = inc::ScanWireValue(indexed);
-  EXPECT_EQ(wire.value, literal::ScanWireValue(plain, messages));
+  EXPECT_EQ(wire.operationValue ? RoundedToInt32(*wire.operationValue) : -1, literal::ScanWireValue(plain, messages));
   EXPECT_EQ(wire.malformed, messages != 0);
   for (std::uint8_t t : {type::Thickness2, type::Thickness3})
     EXPECT_EQ(inc::ScanThickness(indexed, t), literal::ScanThickness(plain, t));

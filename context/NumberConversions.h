@@ -7,8 +7,6 @@
 #include <cstdint>
 #include <limits>
 
-namespace inc {
-
 /// Truncated toward zero.
 inline std::int32_t TruncatedToInt32(double value) {
   const double truncated = std::trunc(value);
@@ -18,5 +16,3 @@ inline std::int32_t TruncatedToInt32(double value) {
 
 /// floor(value + 0.5), the rounding the wire operation value gets.
 inline std::int32_t RoundedToInt32(double value) { return TruncatedToInt32(std::floor(value + 0.5)); }
-
-}  // namespace inc
