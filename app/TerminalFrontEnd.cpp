@@ -1,13 +1,12 @@
 #include "app/TerminalFrontEnd.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <iostream>
 #include <string>
 
 #include "app/ProgressNotes.h"
+#include "platform/Terminal.h"
 
 namespace {
 
@@ -103,8 +102,8 @@ bool AskOverwriteOnTerminal(std::istream& in, std::ostream& out, bool inIsTermin
   return false;
 }
 
-bool StandardInputIsTerminal() { return isatty(STDIN_FILENO) == 1; }
-bool StandardErrorIsTerminal() { return isatty(STDERR_FILENO) == 1; }
+bool StandardInputIsTerminal() { return platform::StandardInputIsTerminal(); }
+bool StandardErrorIsTerminal() { return platform::StandardErrorIsTerminal(); }
 
 TerminalFrontEnd::TerminalFrontEnd() : observer_(std::cerr, StandardErrorIsTerminal()) {}
 

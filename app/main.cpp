@@ -8,6 +8,7 @@
 #include "app/CQuorlanApp.h"
 #include "app/InterruptCleanup.h"
 #include "app/QtRememberedValues.h"
+#include "platform/Process.h"
 
 #ifdef QUORLAN_WITH_DIALOG
 #include "app/QtFrontEnd.h"
@@ -17,7 +18,8 @@
 
 int main(int argc, char** argv) {
   InstallInterruptCleanup();
-  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  platform::UseBinaryStandardStreams();
+  const std::vector<std::string> arguments = platform::Utf8Arguments(argc, argv);
   QtRememberedValues store;
 #ifdef QUORLAN_WITH_DIALOG
   QtFrontEnd frontEnd(argc, argv);

@@ -3,7 +3,7 @@
 // a temporary file beside it and put in its place when the run ends, so a
 // file under the APT name is always a whole run's output: a run that is
 // killed, or two runs on the same name, never leave a mix. A device or a
-// pipe named as the APT file is written directly.
+// pipe named as the APT file is written directly (platform/ReplacedFile.h).
 
 #include <memory>
 #include <optional>
@@ -11,7 +11,7 @@
 
 #include "apt/AptStreamOut.h"
 #include "apt/OutputTarget.h"
-#include "apt/TemporaryFiles.h"
+#include "platform/ReplacedFile.h"
 
 namespace quorlan {
 
@@ -31,15 +31,23 @@ class AptOutputFile {
   void Commit();
 
  private:
-  void Close();
+  /// The file as an output target: a system error becomes an OutputError
+  /// that names the file.
+  class FileTarget final : public OutputTarget {
+   public:
+    FileTarget(platform::ReplacedFile& file, const std::string& path) : file_(file), path_(path) {}
+    void Write(const char* data, std::size_t size) override;
+    void Flush() override {}
 
-  std::string path_;       // as the user named it
-  std::string target_;     // the file it names (a symbolic link followed)
-  std::string temporary_;  // empty when writing directly
-  int descriptor_ = -1;
-  std::optional<DescriptorTarget> output_;
+   private:
+    platform::ReplacedFile& file_;
+    const std::string& path_;
+  };
+
+  std::string path_;  // as the user named it
+  std::unique_ptr<platform::ReplacedFile> file_;
+  std::optional<FileTarget> output_;
   std::unique_ptr<AptStreamOut> stream_;
-  std::optional<TemporaryRegistration> registration_;
   bool committed_ = false;
 };
 

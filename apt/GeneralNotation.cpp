@@ -4,6 +4,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "apt/NonFinite.h"
+
 namespace quorlan {
 namespace {
 
@@ -20,6 +22,10 @@ void AppendGeneral(std::string& out, double value, int significantDigits) {
   if (significantDigits < 0) significantDigits = 6;
   significantDigits = std::min(significantDigits, kSignificantDigitsMax);
   char buffer[kTextMax];
+  if (const char* end = PutNonFinite(buffer, value)) {
+    out.append(static_cast<const char*>(buffer), end);
+    return;
+  }
   const auto result =
       std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, significantDigits);
   const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "apt/FixedDecimal.h"
+#include "apt/NonFinite.h"
 
 namespace quorlan {
 namespace {
@@ -14,9 +15,10 @@ constexpr int kFixedLengthMax = MaxTrimmedLength(kExactDecimalsMax);
 
 /// Writes "%.<decimals>f" of `value` (decimals clamped to 0..kExactDecimalsMax)
 /// at `out`, which has room for MaxTrimmedLength(decimals), and answers its
-/// end. Infinities and NaNs come out as printf writes them: "inf", "-inf",
-/// "nan", "-nan". Slow, but it only sees what the exact integer path leaves.
+/// end. Infinities and NaNs come out as glibc's printf writes them: "inf",
+/// "-inf", "nan", "-nan". Slow, but it only sees what the exact integer path leaves.
 char* PutFixedGeneral(char* out, double value, int decimals) {
+  if (char* end = PutNonFinite(out, value)) return end;
   decimals = std::clamp(decimals, 0, kExactDecimalsMax);
   return std::to_chars(out, out + MaxTrimmedLength(decimals), value, std::chars_format::fixed, decimals).ptr;
 }

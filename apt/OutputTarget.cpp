@@ -1,10 +1,5 @@
 #include "apt/OutputTarget.h"
 
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-
 namespace quorlan {
 
 std::string UnableToWrite(const std::string& path, const std::string& reason) {
@@ -19,21 +14,6 @@ void StreamTarget::Write(const char* data, std::size_t size) {
 void StreamTarget::Flush() {
   stream_.flush();
   if (!stream_) throw OutputError("Unable to write APT stream");
-}
-
-void DescriptorTarget::Write(const char* data, std::size_t size) {
-  while (size > 0) {
-    const ssize_t written = ::write(descriptor_, data, size);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      throw OutputError(UnableToWrite(path_, std::strerror(errno)));
-    }
-    // A write that takes nothing would never finish; report it as the disk
-    // being full, which is when it happens.
-    if (written == 0) throw OutputError(UnableToWrite(path_, std::strerror(ENOSPC)));
-    data += written;
-    size -= static_cast<std::size_t>(written);
-  }
 }
 
 }  // namespace quorlan

@@ -1,6 +1,6 @@
 #pragma once
-// Where the APT bytes finally go: a file, written with checked system writes,
-// or any output stream (memory, a parser, a pipe). A target that cannot take
+// Where the APT bytes finally go: a file (apt/AptOutputFile.h), or any
+// output stream (memory, a parser, a pipe). A target that cannot take
 // the bytes says why in a message the user reads.
 
 #include <cstddef>
@@ -34,20 +34,6 @@ class StreamTarget final : public OutputTarget {
 
  private:
   std::ostream& stream_;
-};
-
-/// An open file descriptor, written with write(2) until every byte is taken.
-/// Not owned: the caller closes it.
-class DescriptorTarget final : public OutputTarget {
- public:
-  /// `path` names the file in messages.
-  DescriptorTarget(int descriptor, std::string path) : descriptor_(descriptor), path_(std::move(path)) {}
-  void Write(const char* data, std::size_t size) override;
-  void Flush() override {}
-
- private:
-  int descriptor_;
-  std::string path_;
 };
 
 /// "Unable to write APT file "<path>": <reason>".

@@ -1,40 +1,21 @@
 #include "apt/SpillText.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
 #include <stdexcept>
+
+#include "platform/SystemError.h"
 
 namespace quorlan {
 namespace {
 
 constexpr std::size_t kPieceBytes = 256 * 1024;
 
-[[noreturn]] void Fail(const char* what) {
-  throw std::runtime_error(std::string("Unable to hold back text in a temporary file: ") + what + ": " +
-                           std::strerror(errno));
-}
-
-int OpenUnnamedFile() {
-  const char* folder = std::getenv("TMPDIR");
-  if (folder == nullptr || *folder == '\0') folder = "/tmp";
-  const int file = ::open(folder, O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-  if (file >= 0) return file;
-  // A file system without unnamed files: a named one, gone at once.
-  std::string pattern = std::string(folder) + "/quorlan-held-XXXXXX";
-  const int named = ::mkostemp(pattern.data(), O_CLOEXEC);
-  if (named >= 0) ::unlink(pattern.c_str());
-  return named;
+[[noreturn]] void Fail(const char* what, const platform::SystemError& e) {
+  throw std::runtime_error(std::string("Unable to hold back text in a temporary file: ") + what + ": " + e.what());
 }
 
 }  // namespace
 
-SpillText::~SpillText() {
-  if (file_ >= 0) ::close(file_);
-}
+SpillText::~SpillText() = default;
 
 void SpillText::Append(std::string_view text) {
   memory_.append(text);
@@ -42,18 +23,19 @@ void SpillText::Append(std::string_view text) {
 }
 
 void SpillText::SpillMemory() {
-  if (file_ < 0) {
-    file_ = OpenUnnamedFile();
-    if (file_ < 0) Fail("open");
+  if (!file_) {
+    try {
+      file_ = std::make_unique<platform::ScratchFile>();
+    } catch (const platform::SystemError& e) {
+      Fail("open", e);
+    }
   }
-  std::string_view rest = memory_;
-  while (!rest.empty()) {
-    const ssize_t written = ::pwrite(file_, rest.data(), rest.size(), static_cast<off_t>(spilled_));
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) Fail("write");
-    spilled_ += static_cast<std::uint64_t>(written);
-    rest.remove_prefix(static_cast<std::size_t>(written));
+  try {
+    file_->WriteAt(spilled_, memory_.data(), memory_.size());
+  } catch (const platform::SystemError& e) {
+    Fail("write", e);
   }
+  spilled_ += memory_.size();
   memory_.clear();
 }
 
@@ -61,7 +43,12 @@ void SpillText::Clear() {
   memory_.clear();
   if (memory_.capacity() > memoryBytes_) memory_.shrink_to_fit();
   spilled_ = 0;
-  if (file_ >= 0 && ::ftruncate(file_, 0) != 0) Fail("truncate");
+  if (!file_) return;
+  try {
+    file_->Truncate();
+  } catch (const platform::SystemError& e) {
+    Fail("truncate", e);
+  }
 }
 
 void SpillText::ForEachPiece(const std::function<void(std::string_view)>& piece) const {
@@ -69,11 +56,15 @@ void SpillText::ForEachPiece(const std::function<void(std::string_view)>& piece)
     std::string buffer(kPieceBytes, '\0');
     for (std::uint64_t at = 0; at < spilled_;) {
       const std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(kPieceBytes, spilled_ - at));
-      const ssize_t got = ::pread(file_, buffer.data(), wanted, static_cast<off_t>(at));
-      if (got < 0 && errno == EINTR) continue;
-      if (got <= 0) Fail("read");
-      piece(std::string_view(buffer.data(), static_cast<std::size_t>(got)));
-      at += static_cast<std::uint64_t>(got);
+      std::size_t got = 0;
+      try {
+        got = file_->ReadAt(at, buffer.data(), wanted);
+      } catch (const platform::SystemError& e) {
+        Fail("read", e);
+      }
+      if (got == 0) Fail("read", platform::SystemError("the file ends early"));
+      piece(std::string_view(buffer.data(), got));
+      at += got;
     }
   }
   for (std::size_t at = 0; at < memory_.size(); at += kPieceBytes)

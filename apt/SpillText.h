@@ -5,8 +5,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+
+#include "platform/ScratchFile.h"
 
 namespace quorlan {
 
@@ -39,9 +42,9 @@ class SpillText {
   void SpillMemory();
 
   std::size_t memoryBytes_;
-  std::string memory_;         // the text after what was spilled
-  std::uint64_t spilled_ = 0;  // bytes in the temporary file
-  int file_ = -1;
+  std::string memory_;                           // the text after what was spilled
+  std::uint64_t spilled_ = 0;                    // bytes in the temporary file
+  std::unique_ptr<platform::ScratchFile> file_;  // made at the first spill
 };
 
 }  // namespace quorlan

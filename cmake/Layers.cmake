@@ -7,11 +7,13 @@
 
 option(QUORLAN_CHECK_LAYER_HEADERS "Compile every layer header on its own with its layer's include path" ON)
 
-# quorlan_add_layer(<folder> [SEES <folders below>...] [LINKS <libraries>...])
+# quorlan_add_layer(<folder> [SEES <folders below>...] [LINKS <libraries>...]
+#                   [SKIP <subfolders>...])
 # makes the library quorlan_<folder> from <folder>/**/*.cpp (an interface
-# library when the folder has headers only).
+# library when the folder has headers only). SKIP leaves out subfolders that
+# belong to another system (platform/win32 on Linux).
 function(quorlan_add_layer layer)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SEES;LINKS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SEES;LINKS;SKIP")
   set(root ${PROJECT_BINARY_DIR}/layer-roots/${layer})
   file(REMOVE_RECURSE ${root})
   file(MAKE_DIRECTORY ${root})
@@ -21,6 +23,9 @@ function(quorlan_add_layer layer)
   set_property(GLOBAL PROPERTY QUORLAN_LAYER_ROOT_${layer} ${root})
 
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${layer}/*.cpp)
+  foreach(skipped IN LISTS arg_SKIP)
+    list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/${layer}/${skipped}/")
+  endforeach()
   set(target quorlan_${layer})
   if(sources)
     add_library(${target} STATIC ${sources})
@@ -33,6 +38,9 @@ function(quorlan_add_layer layer)
 
   if(QUORLAN_CHECK_LAYER_HEADERS)
     file(GLOB_RECURSE headers RELATIVE ${PROJECT_SOURCE_DIR} CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${layer}/*.h)
+    foreach(skipped IN LISTS arg_SKIP)
+      list(FILTER headers EXCLUDE REGEX "^${layer}/${skipped}/")
+    endforeach()
     set(checks)
     foreach(header IN LISTS headers)
       set(check ${PROJECT_BINARY_DIR}/layer-header-checks/${header}.cpp)

@@ -8,6 +8,7 @@
 #include "driver/ConvertRecords.h"
 #include "driver/FailureMessage.h"
 #include "inc/IncFile.h"
+#include "platform/Paths.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ int ConvertReader(inc::IncReader& reader, const ConversionSettings& settings, qu
 
 bool IsSameFile(const std::string& a, const std::string& b) {
   std::error_code ec;
-  return std::filesystem::equivalent(a, b, ec) && !ec;
+  return std::filesystem::equivalent(platform::PathFromUtf8(a), platform::PathFromUtf8(b), ec) && !ec;
 }
 
 int RunConversion(const ConversionSettings& settings, IConversionObserver& observer) {

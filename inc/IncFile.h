@@ -7,6 +7,7 @@
 #include <string>
 
 #include "inc/ByteSource.h"
+#include "platform/InputFile.h"
 
 namespace inc {
 
@@ -18,13 +19,12 @@ class IncFile final : public ByteSource {
   IncFile(const IncFile&) = delete;
   IncFile& operator=(const IncFile&) = delete;
 
-  std::uint64_t Size() const override { return size_; }
+  std::uint64_t Size() const override { return file_.Size(); }
   std::size_t ReadAt(std::uint64_t offset, MutableBytes into) const override;
 
  private:
   std::string path_;
-  int descriptor_ = -1;
-  std::uint64_t size_ = 0;
+  platform::InputFile file_;
 };
 
 }  // namespace inc

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "apt/TemporaryFiles.h"
+#include "platform/Interrupt.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -101,7 +101,7 @@ TEST(AptOutputFile, TheTemporaryFileOfARunningConversionCanBeRemovedAtOnce) {
   file.stream().Write("PARTNO/1");
   file.stream().Flush();
   EXPECT_EQ(NamesIn(dir.path()).size(), 2u);
-  EXPECT_EQ(quorlan::RemoveTemporaryFiles(), 1u);
+  EXPECT_EQ(platform::RemoveTemporaryFiles(), 1);
   EXPECT_EQ(NamesIn(dir.path()), std::vector<std::string>{"out.apt"});
   EXPECT_EQ(ReadFile(dir / "out.apt"), kEarlier);
 }

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "apt/GeneralNotation.h"
 #include "apt/NumberFormat.h"
 #include "apt/Statement.h"
 
@@ -177,6 +178,39 @@ TEST(NumberFormat, NanAndInfinityPrintAsPrintfPrintsThem) {
       std::string fixed;
       AppendFixed(fixed, values[i], precision);
       EXPECT_EQ(fixed, Printf(values[i], precision));
+    }
+  }
+}
+
+// Written by the project itself, so every system writes the same bytes: the
+// sign bit decides "-nan", whatever the payload, in every notation.
+TEST(NumberFormat, NanAndInfinityAreTheSameTextInEveryNotation) {
+  struct Case {
+    double value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {std::numeric_limits<double>::infinity(), "inf"},
+      {-std::numeric_limits<double>::infinity(), "-inf"},
+      {std::numeric_limits<double>::quiet_NaN(), "nan"},
+      {-std::numeric_limits<double>::quiet_NaN(), "-nan"},
+      {std::numeric_limits<double>::signaling_NaN(), "nan"},
+      {std::bit_cast<double>(std::uint64_t{0xfff0'0000'0000'0001}), "-nan"},
+      {std::bit_cast<double>(std::uint64_t{0x7fff'ffff'ffff'ffff}), "nan"},
+      {static_cast<double>(-std::numeric_limits<float>::quiet_NaN()), "-nan"},
+  };
+  for (const Case& c : cases) {
+    for (int precision : {-5, 0, 1, 6, 16, 41, 1074, 2000}) {
+      EXPECT_EQ(FormatTrimmed(c.value, precision), c.text) << c.text << " at " << precision;
+      std::string fixed;
+      AppendFixed(fixed, c.value, precision);
+      EXPECT_EQ(fixed, c.text) << c.text << " at " << precision;
+      std::string general;
+      quorlan::AppendGeneral(general, c.value, precision);
+      EXPECT_EQ(general, c.text) << c.text << " at " << precision;
+      quorlan::Statement statement(precision);
+      statement << "X" << quorlan::TrimmedDouble{c.value};
+      EXPECT_EQ(statement.view(), std::string("X") + c.text) << c.text << " at " << precision;
     }
   }
 }

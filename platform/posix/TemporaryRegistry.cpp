@@ -1,4 +1,4 @@
-#include "apt/TemporaryFiles.h"
+#include "platform/TemporaryRegistry.h"
 
 #include <limits.h>
 #include <unistd.h>
@@ -6,11 +6,14 @@
 #include <atomic>
 #include <cstring>
 
-namespace quorlan {
+#include "platform/Interrupt.h"
+
+namespace platform {
 namespace {
 
 // Enough for every worker of a folder run; more runs at once simply go
-// unregistered (their temporary files stay behind after a kill).
+// unregistered (their temporary files stay behind after a kill). Fixed
+// slots, because a signal handler can neither lock nor allocate.
 constexpr int kSlots = 256;
 
 struct Slot {
@@ -23,26 +26,29 @@ Slot slots[kSlots];
 
 }  // namespace
 
-TemporaryRegistration::TemporaryRegistration(const std::string& path) {
-  if (path.size() >= PATH_MAX) return;
+namespace detail {
+
+int RegisterTemporary(const std::string& path) {
+  if (path.size() >= PATH_MAX) return -1;
   for (int i = 0; i < kSlots; ++i) {
     bool expected = false;
     if (!slots[i].used.compare_exchange_strong(expected, true)) continue;
     std::memcpy(slots[i].path, path.c_str(), path.size() + 1);
     slots[i].ready.store(true);
-    slot_ = i;
-    return;
+    return i;
   }
+  return -1;
 }
 
-TemporaryRegistration::~TemporaryRegistration() {
-  if (slot_ < 0) return;
-  slots[slot_].ready.store(false);
-  slots[slot_].used.store(false);
+void UnregisterTemporary(int slot) {
+  slots[slot].ready.store(false);
+  slots[slot].used.store(false);
 }
 
-std::size_t RemoveTemporaryFiles() {
-  std::size_t removed = 0;
+}  // namespace detail
+
+int RemoveTemporaryFiles() {
+  int removed = 0;
   for (Slot& slot : slots) {
     if (!slot.ready.load()) continue;
     if (::unlink(slot.path) == 0) ++removed;
@@ -50,4 +56,4 @@ std::size_t RemoveTemporaryFiles() {
   return removed;
 }
 
-}  // namespace quorlan
+}  // namespace platform

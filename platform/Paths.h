@@ -1,0 +1,15 @@
+#pragma once
+// Paths are UTF-8 strings inside the program. Only here do they meet the
+// system's form: on Windows a path object holds UTF-16, and converting a
+// narrow string the standard way would go through the ANSI code page.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+std::filesystem::path PathFromUtf8(std::string_view utf8);
+std::string Utf8FromPath(const std::filesystem::path& path);
+
+}  // namespace platform

@@ -1,0 +1,11 @@
+#include "platform/posix/PosixError.h"
+
+#include <cstring>
+
+namespace platform::detail {
+
+std::string ErrorText(int error) { return std::strerror(error); }
+
+void ThrowError(int error) { throw SystemError(ErrorText(error)); }
+
+}  // namespace platform::detail

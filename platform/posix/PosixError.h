@@ -1,0 +1,16 @@
+#pragma once
+// errno as a SystemError.
+
+#include <string>
+
+#include "platform/SystemError.h"
+
+namespace platform::detail {
+
+/// The text of the error number `error` (strerror's).
+std::string ErrorText(int error);
+
+/// @throw SystemError with the text of `error`.
+[[noreturn]] void ThrowError(int error);
+
+}  // namespace platform::detail

@@ -1,0 +1,11 @@
+#include "platform/Paths.h"
+
+#include "platform/win32/Wide.h"
+
+namespace platform {
+
+// A wide path object, so the standard library never takes the ANSI code page.
+std::filesystem::path PathFromUtf8(std::string_view utf8) { return std::filesystem::path(detail::Wide(utf8)); }
+std::string Utf8FromPath(const std::filesystem::path& path) { return detail::Utf8(path.native()); }
+
+}  // namespace platform
