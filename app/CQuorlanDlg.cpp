@@ -5,17 +5,16 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <limits>
 #include <tuple>
 
 #include "app/AppIcon.h"
 #include "app/CAboutDlg.h"
 #include "app/CQuorlanApp.h"
+#include "app/DialogValidation.h"
 #include "app/SwitchTable.h"
 #include "app/UiTexts.h"
 
@@ -59,14 +58,6 @@ QPushButton* AddButton(QBoxLayout* row, const char* name, const char* text) {
   button->setAutoDefault(false);
   row->addWidget(button);
   return button;
-}
-
-// "Feld „Dezimalpräzision“ (-DPrecision): erlaubt sind ..."; the caption
-// without its colon names the field.
-QString FieldDetail(const DialogPlacement& placement, const QString& allowed) {
-  std::string_view label = placement.caption;
-  if (label.ends_with(':')) label.remove_suffix(1);
-  return QString::fromUtf8("Feld „%1“ (%2): %3").arg(Utf8(label), Utf8(placement.controlText), allowed);
 }
 
 }  // namespace
@@ -180,30 +171,6 @@ bool CQuorlanDlg::UpdateData(bool saveAndValidate) {
   return true;
 }
 
-namespace {
-
-// A real in the classic notation ("12.5"); blanks around it are allowed.
-bool ParseReal(const QString& text, double& value) {
-  bool ok = false;
-  const double number = QLocale::c().toDouble(text.trimmed(), &ok);
-  if (ok) value = number;
-  return ok;
-}
-
-// Digits only (blanks around them allowed), within 32 bits.
-bool ParseUnsigned(const QString& text, std::uint32_t& value) {
-  const QString digits = text.trimmed();
-  if (digits.isEmpty() || digits.size() > 10) return false;
-  for (QChar c : digits)
-    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
-  const qulonglong number = digits.toULongLong();
-  if (number > std::numeric_limits<std::uint32_t>::max()) return false;
-  value = static_cast<std::uint32_t>(number);
-  return true;
-}
-
-}  // namespace
-
 bool CQuorlanDlg::Refuse(QLineEdit* edit, const QString& text, const QString& detail) {
   prompts_->ShowInvalidField(this, text, detail);
   edit->setFocus();
@@ -214,27 +181,9 @@ bool CQuorlanDlg::Refuse(QLineEdit* edit, const QString& text, const QString& de
 bool CQuorlanDlg::SaveAndValidate() {
   ConversionSettings f = fields_;
   for (const Control& c : controls_) {
-    const SwitchRow& row = *c.row;
-    const DialogPlacement& d = row.dialog;
-    switch (row.kind) {
-      case ArgumentKind::kFlag: f.*row.flag.setting() = c.box->isChecked(); break;
-      case ArgumentKind::kPath: f.*row.path.setting() = c.edit->text().toStdString(); break;
-      case ArgumentKind::kReal:
-        if (!ParseReal(c.edit->text(), f.*row.real.setting()))
-          return Refuse(c.edit, Utf8(uitext::kEnterNumber),
-                        FieldDetail(d, QString::fromUtf8("erlaubt ist jede Zahl, zum Beispiel 360 oder 12.5.")));
-        break;
-      case ArgumentKind::kInteger: {
-        const QString detail = FieldDetail(
-            d, QString::fromUtf8("erlaubt sind ganze Zahlen von %1 bis %2.").arg(d.range.min).arg(d.range.max));
-        std::uint32_t value = 0;
-        if (!ParseUnsigned(c.edit->text(), value)) return Refuse(c.edit, Utf8(uitext::kEnterPositiveInteger), detail);
-        if (value < d.range.min || value > d.range.max)
-          return Refuse(c.edit, Utf8(uitext::kEnterIntegerBetween).arg(d.range.min).arg(d.range.max), detail);
-        f.*row.integer.setting() = static_cast<std::int32_t>(value);
-        break;
-      }
-    }
+    const std::string text = c.box ? (c.box->isChecked() ? "1" : "0") : c.edit->text().toStdString();
+    if (const std::optional<FieldRefusal> refusal = ReadFieldText(*c.row, text, f))
+      return Refuse(c.edit, Utf8(refusal->text), Utf8(refusal->detail));
   }
   fields_ = f;
   return true;

@@ -7,11 +7,20 @@
 
 #include "app/CQuorlanApp.h"
 #include "app/InterruptCleanup.h"
-#include "app/QtRememberedValues.h"
 #include "platform/Process.h"
 
-#ifdef QUORLAN_WITH_DIALOG
+#ifdef QUORLAN_WITH_QT
+#include "app/QtRememberedValues.h"
+using RememberedValuesStore = QtRememberedValues;
+#else
+#include "app/SystemRememberedValues.h"
+using RememberedValuesStore = SystemRememberedValues;
+#endif
+
+#if defined(QUORLAN_WITH_DIALOG)
 #include "app/QtFrontEnd.h"
+#elif defined(QUORLAN_WITH_WIN32_DIALOG)
+#include "app/win32/Win32FrontEnd.h"
 #else
 #include "app/TerminalFrontEnd.h"
 #endif
@@ -20,9 +29,11 @@ int main(int argc, char** argv) {
   InstallInterruptCleanup();
   platform::UseBinaryStandardStreams();
   const std::vector<std::string> arguments = platform::Utf8Arguments(argc, argv);
-  QtRememberedValues store;
-#ifdef QUORLAN_WITH_DIALOG
+  RememberedValuesStore store;
+#if defined(QUORLAN_WITH_DIALOG)
   QtFrontEnd frontEnd(argc, argv);
+#elif defined(QUORLAN_WITH_WIN32_DIALOG)
+  Win32FrontEnd frontEnd;
 #else
   TerminalFrontEnd frontEnd;
 #endif

@@ -1,6 +1,7 @@
 #pragma once
 // Starting the real program as a user does: in a folder of its own, with its
-// configuration below that folder and without a display unless asked for.
+// configuration below that folder (the registry on Windows) and without a
+// display unless asked for.
 
 #include <filesystem>
 #include <string>
@@ -36,7 +37,12 @@ class Background {
   Background(const Background&) = delete;
   Background& operator=(const Background&) = delete;
 
+#ifdef _WIN32
+  /// Ctrl+Break to the program alone (it runs in a console group of its own).
+  void SendBreak();
+#else
   void Signal(int signalNumber);
+#endif
   bool Running();
   /// Waits for the end (at most 60 s).
   Started Wait();
@@ -44,8 +50,12 @@ class Background {
  private:
   const testsupport::TempDir& dir_;
   int pid_ = -1;
+#ifdef _WIN32
+  void* handle_ = nullptr;  // the process
+#else
   int raw_ = 0;
   bool ended_ = false;
+#endif
 };
 
 std::filesystem::path ConfigFile(const testsupport::TempDir& dir);

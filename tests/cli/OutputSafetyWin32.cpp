@@ -1,0 +1,212 @@
+// The Windows counterparts of the output safety tests: names outside the
+// ANSI code page, an APT file another program holds open, a run ended by
+// Ctrl+Break, two runs on one APT file and an output that fails to take the
+// bytes. Each behaves as on Linux, where Windows lets it.
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/Paths.h"
+#include "tests/cli/ProgramRun.h"
+#include "tests/support/TestSupport.h"
+#include "tools/incasm/Assembler.h"
+
+#ifdef QUORLAN_EXECUTABLE
+
+namespace fs = std::filesystem;
+using platform::PathFromUtf8;
+using programrun::Background;
+using programrun::Start;
+using programrun::Started;
+using testsupport::ManyMoves;
+using testsupport::ReadFile;
+using testsupport::TempDir;
+using testsupport::WriteFile;
+
+namespace {
+
+constexpr const char* kEarlier = "an earlier APT file that must stay whole\r\n";
+constexpr std::size_t kLongRunMoves = 3'000'000;
+
+std::vector<fs::path> TemporaryFilesIn(const fs::path& folder) {
+  std::vector<fs::path> found;
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (entry.path().filename().wstring().find(L".quorlan-") != std::wstring::npos) found.push_back(entry.path());
+  return found;
+}
+
+bool WaitForOutputUnderWay(Background& run, const fs::path& folder) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (std::chrono::steady_clock::now() < deadline && run.Running()) {
+    for (const fs::path& temporary : TemporaryFilesIn(folder)) {
+      std::error_code ec;
+      if (fs::file_size(temporary, ec) > 0 && !ec) return true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return false;
+}
+
+/// The APT text of `inc` as the core writes it in-process.
+std::string ExpectedApt(const std::vector<std::uint8_t>& inc) { return testsupport::ConvertBytes(inc).apt; }
+
+/// Another program's handle on a file, as a viewer or a post-processor holds it.
+class HeldOpen {
+ public:
+  HeldOpen(const fs::path& path, DWORD share)
+      : handle_(
+            ::CreateFileW(path.c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)) {}
+  ~HeldOpen() { Close(); }
+  bool open() const { return handle_ != INVALID_HANDLE_VALUE; }
+  void Close() {
+    if (open()) ::CloseHandle(handle_);
+    handle_ = INVALID_HANDLE_VALUE;
+  }
+  std::string ReadAll() {
+    std::string text;
+    char buffer[4096];
+    DWORD got = 0;
+    ::SetFilePointer(handle_, 0, nullptr, FILE_BEGIN);
+    while (::ReadFile(handle_, buffer, sizeof buffer, &got, nullptr) && got > 0) text.append(buffer, got);
+    return text;
+  }
+
+ private:
+  HANDLE handle_;
+};
+
+TEST(OutputSafetyWindows, NamesOutsideTheAnsiCodePageConvertInBothModes) {
+  TempDir dir;
+  const std::vector<std::uint8_t> inc = ManyMoves(50);
+  const fs::path folder = dir.path() / PathFromUtf8("Fräsen 部品");
+  fs::create_directories(folder);
+  WriteFile(folder / PathFromUtf8("部品.inc"), inc);
+  const Started single = Start(dir, {"-I", "Fräsen 部品/部品.inc", "-O", "Fräsen 部品/деталь.apt", "-NOSAVE"});
+  EXPECT_EQ(single.status, 0) << single.errors;
+  EXPECT_EQ(ReadFile(folder / PathFromUtf8("деталь.apt")), ExpectedApt(inc));
+
+  const Started folderRun = Start(dir, {"-I", "Fräsen 部品", "-O", "Ausgabe ü", "-NOSAVE"});
+  EXPECT_EQ(folderRun.status, 0) << folderRun.errors;
+  EXPECT_NE(folderRun.errors.find("部品.inc"), std::string::npos) << folderRun.errors;
+  EXPECT_EQ(ReadFile(dir.path() / PathFromUtf8("Ausgabe ü") / PathFromUtf8("部品.apt")), ExpectedApt(inc));
+}
+
+// As on Linux: the reader keeps reading the earlier file to its end, and the
+// name holds the new one afterwards.
+TEST(OutputSafetyWindows, AnAptFileHeldOpenByAReaderThatAllowsDeletingIsReplaced) {
+  TempDir dir;
+  const std::vector<std::uint8_t> inc = ManyMoves(50);
+  WriteFile(dir / "part.inc", inc);
+  WriteFile(dir / "part.apt", std::string(kEarlier));
+  HeldOpen reader(dir / "part.apt", FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE);
+  ASSERT_TRUE(reader.open());
+  const Started run = Start(dir, {"-I", "part.inc", "-O", "part.apt", "-NOSAVE"});
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(reader.ReadAll(), kEarlier);
+  reader.Close();
+  EXPECT_EQ(ReadFile(dir / "part.apt"), ExpectedApt(inc));
+  EXPECT_TRUE(TemporaryFilesIn(dir.path()).empty());
+}
+
+// Most readers do not allow deleting: the run waits for them to let go.
+TEST(OutputSafetyWindows, AnAptFileHeldOpenForAMomentIsReplacedOnceTheReaderLetsGo) {
+  TempDir dir;
+  const std::vector<std::uint8_t> inc = ManyMoves(50);
+  WriteFile(dir / "part.inc", inc);
+  WriteFile(dir / "part.apt", std::string(kEarlier));
+  auto reader = std::make_unique<HeldOpen>(dir / "part.apt", FILE_SHARE_READ);
+  ASSERT_TRUE(reader->open());
+  std::thread letGo([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    reader->Close();
+  });
+  const Started run = Start(dir, {"-I", "part.inc", "-O", "part.apt", "-NOSAVE"});
+  letGo.join();
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(ReadFile(dir / "part.apt"), ExpectedApt(inc));
+  EXPECT_TRUE(TemporaryFilesIn(dir.path()).empty());
+}
+
+// A reader that never lets go: the run fails and says why; the earlier file
+// stays whole and no temporary file is left.
+TEST(OutputSafetyWindows, AnAptFileHeldOpenThroughoutFailsTheRunAndStaysWhole) {
+  TempDir dir;
+  WriteFile(dir / "part.inc", ManyMoves(50));
+  WriteFile(dir / "part.apt", std::string(kEarlier));
+  HeldOpen reader(dir / "part.apt", FILE_SHARE_READ);
+  ASSERT_TRUE(reader.open());
+  const Started run = Start(dir, {"-I", "part.inc", "-O", "part.apt", "-NOSAVE"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.errors.rfind("Unable to write APT file \"part.apt\": ", 0), 0u) << run.errors;
+  reader.Close();
+  EXPECT_EQ(ReadFile(dir / "part.apt"), kEarlier);
+  EXPECT_TRUE(TemporaryFilesIn(dir.path()).empty());
+}
+
+TEST(OutputSafetyWindows, CtrlBreakTakesTheUnfinishedOutputAwayAndLeavesTheEarlierFile) {
+  TempDir dir;
+  WriteFile(dir / "part.inc", ManyMoves(kLongRunMoves));
+  WriteFile(dir / "part.apt", std::string(kEarlier));
+  Background run(dir, {"-I", "part.inc", "-O", "part.apt", "-NOSAVE"});
+  ASSERT_TRUE(WaitForOutputUnderWay(run, dir.path())) << "the run ended before it could be interrupted";
+  run.SendBreak();
+  const Started ended = run.Wait();
+  EXPECT_EQ(ended.status, 149);
+  EXPECT_NE(ended.errors.find("abgebrochen (SIGBREAK)"), std::string::npos) << ended.errors;
+  EXPECT_EQ(ReadFile(dir / "part.apt"), kEarlier);
+  EXPECT_TRUE(TemporaryFilesIn(dir.path()).empty());
+}
+
+TEST(OutputSafetyWindows, TwoRunsOnOneFileLeaveOneCompleteFile) {
+  TempDir dir;
+  const std::vector<std::uint8_t> first = ManyMoves(kLongRunMoves / 20, 1);
+  const std::vector<std::uint8_t> second = ManyMoves(kLongRunMoves / 20, 2);
+  WriteFile(dir / "first.inc", first);
+  TempDir other;
+  WriteFile(other / "second.inc", second);
+  const std::string firstApt = ExpectedApt(first);
+  const std::string secondApt = ExpectedApt(second);
+  ASSERT_NE(firstApt, secondApt);
+  for (int round = 0; round < 2; ++round) {
+    Background one(dir, {"-I", "first.inc", "-O", (dir / "shared.apt").string(), "-NOSAVE"});
+    Background two(other, {"-I", "second.inc", "-O", (dir / "shared.apt").string(), "-NOSAVE"});
+    EXPECT_EQ(one.Wait().status, 0);
+    EXPECT_EQ(two.Wait().status, 0);
+    const std::string shared = ReadFile(dir / "shared.apt");
+    EXPECT_TRUE(shared == firstApt || shared == secondApt) << "round " << round << ": a mix of " << shared.size();
+    EXPECT_TRUE(TemporaryFilesIn(dir.path()).empty());
+  }
+}
+
+// The counterpart of /dev/full: a pipe whose reader goes away. The run fails
+// with the system's reason instead of reporting success.
+TEST(OutputSafetyWindows, AnOutputThatStopsTakingBytesFailsTheRun) {
+  TempDir dir;
+  WriteFile(dir / "part.inc", ManyMoves(20000));
+  const std::wstring name = L"\\\\.\\pipe\\quorlan-test-" + std::to_wstring(::GetCurrentProcessId());
+  const HANDLE pipe =
+      ::CreateNamedPipeW(name.c_str(), PIPE_ACCESS_INBOUND, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 4096, 4096, 0, nullptr);
+  ASSERT_NE(pipe, INVALID_HANDLE_VALUE);
+  std::thread reader([&] {
+    ::ConnectNamedPipe(pipe, nullptr);
+    char buffer[100];
+    DWORD got = 0;
+    ::ReadFile(pipe, buffer, sizeof buffer, &got, nullptr);
+    ::CloseHandle(pipe);  // stops reading after the first bytes
+  });
+  const std::string pipeName = platform::Utf8FromPath(fs::path(name));
+  const Started run = Start(dir, {"-I", "part.inc", "-O", pipeName, "-NOSAVE"});
+  reader.join();
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.errors.rfind("Unable to write APT file \"" + pipeName + "\": ", 0), 0u) << run.errors;
+}
+
+}  // namespace
+
+#endif  // QUORLAN_EXECUTABLE
