@@ -2,7 +2,11 @@
 // on disk and what it reports.
 
 #include <gtest/gtest.h>
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/stat.h>
+#endif
 
 #include <filesystem>
 #include <string>
@@ -62,10 +66,39 @@ TEST(RunConversion, AnInputThatCannotBeReadIsReportedAndTouchesNoApt) {
   EXPECT_EQ(ReadFile(dir / "old.apt"), kOldApt);
 }
 
+// A pipe that nobody writes to: a named pipe on Windows, a FIFO on Linux.
+class Pipe {
+ public:
+  explicit Pipe(const TempDir& dir) {
+#ifdef _WIN32
+    (void)dir;
+    path_ = "\\\\.\\pipe\\quorlan-input-" + std::to_string(::GetCurrentProcessId());
+    server_ = ::CreateNamedPipeA(path_.c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE, 1, 0, 0, 0, nullptr);
+    made_ = server_ != INVALID_HANDLE_VALUE;
+#else
+    path_ = (dir / "pipe.inc").string();
+    made_ = mkfifo(path_.c_str(), 0600) == 0;
+#endif
+  }
+#ifdef _WIN32
+  ~Pipe() { ::CloseHandle(server_); }
+#endif
+  const std::string& path() const { return path_; }
+  bool made() const { return made_; }
+
+ private:
+  std::string path_;
+  bool made_ = false;
+#ifdef _WIN32
+  HANDLE server_;
+#endif
+};
+
 TEST(RunConversion, AnInputThatIsNoRegularFileIsRefusedWithoutWaitingOnIt) {
   TempDir dir;
-  const std::string pipe = (dir / "pipe.inc").string();
-  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const Pipe fifo(dir);
+  ASSERT_TRUE(fifo.made());
+  const std::string& pipe = fifo.path();
   const RunOutcome run = Convert(pipe, (dir / "out.apt").string());
   EXPECT_EQ(run.result, -1);
   EXPECT_EQ(run.messages, "Unable to open INC file \"" + pipe + "\": Not a regular file\n");

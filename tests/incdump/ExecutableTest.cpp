@@ -3,13 +3,23 @@
 // a message and a non-zero exit.
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/wait.h>
+#endif
 
 #include <cstdlib>
 
 #include "tests/incdump/DumpSupport.h"
 #include "tests/support/TestSupport.h"
 #include "tools/incasm/Assembler.h"
+
+
+#ifdef _WIN32
+// These start the program through a POSIX shell (quoting, redirections, exit
+// status from wait); on Windows the program is run by
+// scripts/run-windows-tests.sh instead.
+TEST(IncdumpExecutable, NeedsAPosixShell) { GTEST_SKIP() << "starts the program through a POSIX shell"; }
+#else
 
 namespace {
 
@@ -78,3 +88,5 @@ TEST(IncdumpProgram, BadArgumentsAndFilesAreRefused) {
 }
 
 }  // namespace
+
+#endif  // _WIN32

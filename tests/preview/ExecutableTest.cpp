@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/wait.h>
+#endif
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +14,14 @@
 #include "tools/incasm/Assembler.h"
 
 #ifdef QUORLAN_PREVIEW_EXECUTABLE
+
+
+#ifdef _WIN32
+// These start the program through a POSIX shell (quoting, redirections, exit
+// status from wait); on Windows the program is run by
+// scripts/run-windows-tests.sh instead.
+TEST(PreviewExecutable, NeedsAPosixShell) { GTEST_SKIP() << "starts the program through a POSIX shell"; }
+#else
 
 namespace {
 
@@ -97,3 +107,5 @@ TEST(PreviewExecutable, PngWithoutADisplay) {
 }  // namespace
 
 #endif  // QUORLAN_PREVIEW_EXECUTABLE
+
+#endif  // _WIN32

@@ -1,0 +1,40 @@
+#pragma once
+// The Windows start-up front end: the native options dialog, the progress
+// window and message boxes for a run started from the dialog, the terminal
+// for batch runs.
+
+#include <memory>
+
+#include "app/StartupFrontEnd.h"
+#include "app/TerminalFrontEnd.h"
+
+/// The dialog branch's view of a conversion: a progress window while the
+/// records are read, message boxes for errors.
+class Win32ConversionObserver : public IConversionObserver {
+ public:
+  Win32ConversionObserver();
+  ~Win32ConversionObserver() override;
+
+  void ShowMessage(const std::string& text) override;
+  void ProgressStarted(std::uint64_t length) override;
+  void ProgressPosition(std::uint64_t position) override;
+  void ProgressFinished() override;
+  void LookingAhead(std::uint64_t position) override;
+  void ManySteps(std::uint64_t recordOffset, std::uint64_t done, std::uint64_t total) override;
+
+ private:
+  struct Window;
+  std::unique_ptr<Window> window_;
+};
+
+class Win32FrontEnd : public IStartupFrontEnd {
+ public:
+  Win32FrontEnd();
+  DialogOutcome RunOptionsDialog(ConversionSettings& settings) override;
+  bool ConfirmOverwrite(const std::string& outputPath) override;
+  IConversionObserver& Observer(bool dialogBranch) override;
+
+ private:
+  TerminalFrontEnd terminal_;
+  std::unique_ptr<Win32ConversionObserver> dialogObserver_;
+};

@@ -1,0 +1,213 @@
+// The Windows options dialog, driven as a person would (under wine and Xvfb
+// here): it shows the fields from the switch table, takes typed values,
+// refuses a bad one with a message box, and the real program opens it with
+// the values remembered in the registry and converts from it.
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <future>
+#include <thread>
+
+#include "app/DialogFields.h"
+#include "app/DialogValidation.h"
+#include "app/SwitchTable.h"
+#include "app/win32/OptionsDialog.h"
+#include "app/win32/Resources.h"
+#include "app/win32/Win32Text.h"
+#include "platform/UserSettings.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::ReadFile;
+using testsupport::TempDir;
+using testsupport::WriteFile;
+
+const std::wstring kCaption = WideText("APT-CL Ausgabe Optionen");
+
+int ControlId(std::string_view name) {
+  const SwitchRow* row = FindSwitch(name);
+  return IDC_SWITCH_FIRST + 4 * static_cast<int>(row - Switches().data());
+}
+
+/// The first visible window with `caption` (of `process`, when given), waited for.
+HWND WaitForWindow(const std::wstring& caption, DWORD process = 0) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (std::chrono::steady_clock::now() < deadline) {
+    for (HWND window = FindWindowW(nullptr, caption.c_str()); window != nullptr;
+         window = FindWindowExW(nullptr, window, nullptr, caption.c_str())) {
+      DWORD owner = 0;
+      GetWindowThreadProcessId(window, &owner);
+      if (IsWindowVisible(window) && (process == 0 || owner == process)) return window;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return nullptr;
+}
+
+std::string Text(HWND control) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
+  return Utf8Text(text);
+}
+
+std::string ItemText(HWND dialog, int id) { return Text(GetDlgItem(dialog, id)); }
+void SetItemText(HWND dialog, int id, const std::string& text) {
+  SendMessageW(GetDlgItem(dialog, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(WideText(text).c_str()));
+}
+
+/// The text of the message box that is open, closed with OK.
+std::string AnswerMessageBox() {
+  const HWND box = WaitForWindow(L"Quorlan");
+  if (box == nullptr) return "no message box";
+  std::string text = ItemText(box, 0xFFFF);  // the box's text
+  PostMessageW(box, WM_COMMAND, IDOK, 0);
+  return text;
+}
+
+/// Runs the dialog on this thread while `act` drives it from another.
+DialogOutcome RunDialog(ConversionSettings& fields, const std::function<void(HWND)>& act) {
+  std::thread person([&] {
+    const HWND dialog = WaitForWindow(kCaption, GetCurrentProcessId());
+    if (dialog == nullptr) return;
+    act(dialog);
+  });
+  const DialogOutcome outcome = RunWin32OptionsDialog(fields);
+  person.join();
+  return outcome;
+}
+
+/// A picture of `window` as a BMP file, for the documentation.
+void SaveScreenshot(HWND window, const fs::path& path) {
+  RECT frame{};
+  GetWindowRect(window, &frame);
+  const int width = frame.right - frame.left;
+  const int height = frame.bottom - frame.top;
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, height, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, width, height, screen, frame.left, frame.top, SRCCOPY);
+  GdiFlush();
+  const DWORD rowBytes = static_cast<DWORD>((width * 3 + 3) & ~3);
+  BITMAPFILEHEADER file{0x4D42, 0, 0, 0, sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER)};
+  file.bfSize = file.bfOffBits + rowBytes * static_cast<DWORD>(height);
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(&file), sizeof file);
+  out.write(reinterpret_cast<const char*>(&info.bmiHeader), sizeof info.bmiHeader);
+  out.write(static_cast<const char*>(bits), static_cast<std::streamsize>(rowBytes) * height);
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+}
+
+TEST(Win32OptionsDialog, ShowsEveryFieldOfTheSwitchTableAndTakesTypedValues) {
+  ConversionSettings fields = DialogDefaults();
+  fields.precision = 5;
+  fields.toolInfo = true;
+  fields.inputPath = "C:\\Teile\\部品.INC";
+  const ConversionSettings shown = fields;
+  std::vector<std::string> problems;
+  const DialogOutcome outcome = RunDialog(fields, [&](HWND dialog) {
+    for (const SwitchRow& row : Switches()) {
+      if (!row.dialog.Shown()) continue;
+      const int id = IDC_SWITCH_FIRST + 4 * static_cast<int>(&row - Switches().data());
+      const HWND control = GetDlgItem(dialog, id);
+      if (control == nullptr) {
+        problems.push_back(std::string(row.name) + ": no control");
+        continue;
+      }
+      const std::string expected = FieldText(row, shown);
+      const std::string actual = row.kind == ArgumentKind::kFlag
+                                     ? (SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED ? "1" : "0")
+                                     : Text(control);
+      if (actual != expected) problems.push_back(std::string(row.name) + ": " + actual + " instead of " + expected);
+      if (ItemText(dialog, id + 2) != row.dialog.caption) problems.push_back(std::string(row.name) + ": caption");
+    }
+    SetItemText(dialog, ControlId("F"), "12.5");
+    SetItemText(dialog, ControlId("WIDTH"), "80");
+    SetItemText(dialog, ControlId("O"), "C:\\Teile\\部品.APT");
+    SendMessageW(GetDlgItem(dialog, ControlId("W")), BM_SETCHECK, BST_CHECKED, 0);
+    SendMessageW(GetDlgItem(dialog, ControlId("C")), BM_SETCHECK, BST_UNCHECKED, 0);
+    PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+  });
+  EXPECT_TRUE(problems.empty()) << problems.front();
+  ASSERT_EQ(outcome, DialogOutcome::kAccepted);
+  EXPECT_EQ(fields.feedAngleLimit, 12.5);
+  EXPECT_EQ(fields.columnWidth, 80);
+  EXPECT_EQ(fields.precision, 5);
+  EXPECT_TRUE(fields.worldCoordinates);
+  EXPECT_TRUE(fields.toolInfo);
+  EXPECT_EQ(fields.inputPath, "C:\\Teile\\部品.INC");
+  EXPECT_EQ(fields.outputPath, "C:\\Teile\\部品.APT");
+}
+
+TEST(Win32OptionsDialog, ARefusedValueIsNamedInAMessageBoxAndTheDialogStaysOpen) {
+  ConversionSettings fields = DialogDefaults();
+  std::string said;
+  const DialogOutcome outcome = RunDialog(fields, [&](HWND dialog) {
+    SetItemText(dialog, ControlId("PRECISION"), "17");
+    PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+    said = AnswerMessageBox();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    if (IsWindow(dialog)) PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+  });
+  EXPECT_EQ(outcome, DialogOutcome::kCancelled);
+  EXPECT_EQ(said,
+            "Bitte geben Sie eine ganze Zahl zwischen 1 und 16 ein.\n\n"
+            "Feld „Dezimalpräzision“ (-DPrecision): erlaubt sind ganze Zahlen von 1 bis 16.");
+}
+
+#ifdef QUORLAN_EXECUTABLE
+// The program without arguments: the dialog opens with the remembered values
+// from the registry, and OK converts with them.
+TEST(Win32OptionsDialog, TheProgramOpensWithTheRememberedValuesAndConvertsFromIt) {
+  TempDir dir;
+  const std::vector<std::uint8_t> inc = testsupport::ManyMoves(2000);
+  WriteFile(dir / "part.inc", inc);
+  const char* key = "TALMIRCO\\Quorlan\\Settings";
+  platform::SaveUserSetting(key, "Precision", 4);
+  platform::SaveUserSetting(key, "Vector Precision", 7);
+  platform::SaveUserSetting(key, "Width", 72);
+
+  std::wstring command = L"\"" + WideText(QUORLAN_EXECUTABLE) + L"\"";
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, dir.path().c_str(),
+                             &startup, &process));
+  const HWND dialog = WaitForWindow(kCaption, process.dwProcessId);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(ItemText(dialog, ControlId("PRECISION")), "4");
+  EXPECT_EQ(ItemText(dialog, ControlId("VPRECISION")), "7");
+  EXPECT_EQ(ItemText(dialog, ControlId("WIDTH")), "72");
+  SetItemText(dialog, ControlId("I"), "part.inc");
+  SetItemText(dialog, ControlId("O"), "part.apt");
+  if (const char* folder = std::getenv("QUORLAN_SCREENSHOT_DIR")) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    SaveScreenshot(dialog, fs::path(folder) / "options-dialog-windows.bmp");
+  }
+  PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+  ASSERT_EQ(WaitForSingleObject(process.hProcess, 60'000), WAIT_OBJECT_0);
+  DWORD status = 99;
+  GetExitCodeProcess(process.hProcess, &status);
+  CloseHandle(process.hProcess);
+  CloseHandle(process.hThread);
+  EXPECT_EQ(status, 0u);
+  EXPECT_EQ(ReadFile(dir / "part.apt"),
+            testsupport::ConvertBytes(inc, "-PRECISION 4 -VPRECISION 7 -WIDTH 72").apt);
+  EXPECT_EQ(platform::LoadUserSetting(key, "Precision"), 4);
+}
+#endif
+
+}  // namespace
