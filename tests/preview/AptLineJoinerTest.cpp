@@ -12,7 +12,7 @@ namespace {
 
 class Collect : public preview::IStatementSink {
  public:
-  void Statement(std::string_view text) override { statements.emplace_back(text); }
+  void Statement(std::string_view text, std::uint64_t) override { statements.emplace_back(text); }
   std::vector<std::string> statements;
 };
 

@@ -5,6 +5,7 @@
 
 #include "tests/preview/PreviewTestSupport.h"
 #include "tools/preview/Legend.h"
+#include "tools/preview/LegendDrawing.h"
 
 namespace {
 
@@ -31,7 +32,9 @@ TEST(Legend, SaysWhatIsNotTimedAndWhatWasPassedOver) {
   EXPECT_TRUE(has("Extents (in)"));
   EXPECT_TRUE(has("not timed: 5.0 in of feed without a known feed rate"));
   EXPECT_TRUE(has("rapid 0:00:01 at an assumed 10000 mm/min (393.7 in/min)"));
-  EXPECT_TRUE(has("cycles: travel only, not the cycles themselves"));
+  // The hole at (3,0,0) down to FEDTO -1 is drilled without a feed in the CYCLE/ or a FEDRAT/.
+  EXPECT_TRUE(has("not timed: 1.0 in drilled without a known feed"));
+  EXPECT_TRUE(has("not timed: the cycles' retracts, pecks and dwells"));
   EXPECT_TRUE(has("INSERT 1, G04 1, cut overlong statements 2"));
   EXPECT_TRUE(has("no tool: 3 moves, feed 5.0 in"));
 }
@@ -55,7 +58,8 @@ class CountingCanvas : public preview::ICanvas {
 };
 
 TEST(Legend, TooManyLinesEndInAnEllipsisInsideTheArea) {
-  std::vector<preview::LegendLine> lines(200, preview::LegendLine{preview::LegendLine::Kind::kText, "line", {}, false});
+  std::vector<preview::LegendLine> lines(
+      200, preview::LegendLine{preview::LegendLine::Kind::kText, "line", {}, false, false, {}});
   CountingCanvas canvas;
   preview::DrawLegend(canvas, {0, 0, 300, 400}, lines);
   EXPECT_EQ(canvas.last, "...");

@@ -171,7 +171,7 @@ TEST(SvgPreviewBounds, MillionsOfTinyStepsDrawAsAFewSegments) {
   const ParsedSvg svg = ParseSvg(drawn.text);
   std::size_t points = 0;
   for (const auto& path : svg.paths)
-    if (path.view >= 0) points += path.points.size();
+    if (path.view >= 0 && (path.lineClass == "feed" || path.lineClass == "rapid")) points += path.points.size();
   EXPECT_LE(points, 4u * 3u);  // two segments in each view at most
   EXPECT_LT(drawn.text.size(), 20000u);
 }
