@@ -49,11 +49,14 @@ void PngCanvas::SetPen(const LineStyle& style) {
   pen.setCapStyle(Qt::RoundCap);
   switch (style.kind) {
     case LineKind::kFeed:
-      pen.setWidthF(1.2);
+      // One pixel, not the SVG's 1.2: up to one pixel the painter strokes
+      // each line pixel by pixel; a wider pen goes through its general path
+      // filler, tens of times slower on long segments.
+      pen.setWidthF(1.0);
       // Qt's dash lengths are in pen widths; these match the SVG's pixels.
-      if (style.dash == 1) pen.setDashPattern({10 / 1.2, 3 / 1.2});
-      if (style.dash == 2) pen.setDashPattern({8 / 1.2, 3 / 1.2, 1.5 / 1.2, 3 / 1.2});
-      if (style.dash >= 3) pen.setDashPattern({1.5 / 1.2, 2.5 / 1.2});
+      if (style.dash == 1) pen.setDashPattern({10, 3});
+      if (style.dash == 2) pen.setDashPattern({8, 3, 1.5, 3});
+      if (style.dash >= 3) pen.setDashPattern({1.5, 2.5});
       if (style.dash > 0) pen.setCapStyle(Qt::FlatCap);
       break;
     case LineKind::kRapid:
