@@ -14,9 +14,11 @@ constexpr double kPadding = 16;
 constexpr double kSwatchWidth = 28;
 constexpr double kSwatchGap = 8;
 constexpr double kColumnGap = 12;
+constexpr double kNormalSpacing = 1.4;
+constexpr double kTightSpacing = 1.2;
 
 double TitleSize(double size) { return size + 4; }
-double LineHeight(double size) { return std::round(size * 1.4); }
+double LineHeight(double size, double spacing) { return std::round(size * spacing * 10) / 10; }
 
 TextWeight WeightOf(const LegendLine& line) {
   return line.kind == LegendLine::Kind::kText ? TextWeight::kNormal : TextWeight::kBold;
@@ -45,6 +47,7 @@ struct Plan {
 /// How the lines are laid out in one attempt.
 struct Attempt {
   double size = kLargestText;
+  double spacing = 1.4;  ///< line height over text size
   bool wrapAll = false;  ///< wrap every line, not only lists
   int toolColumns = 0;   ///< 0: one tool a row in its long form
   std::size_t maxTools = SIZE_MAX;
@@ -74,7 +77,7 @@ class Planner {
         ++toolsShown;
         if (attempt.toolColumns > 0) {
           const double columnWidth = width / attempt.toolColumns;
-          if (column == 0) y += LineHeight(size);
+          if (column == 0) y += LineHeight(size, attempt.spacing);
           const double x = column * columnWidth;
           if (kSwatchWidth + kSwatchGap + TextWidth(line.compact, size, weight) > columnWidth - kColumnGap)
             return std::nullopt;
@@ -84,7 +87,7 @@ class Planner {
         }
       } else {
         if (toolsLeft > 0) {
-          y += LineHeight(attempt.size);
+          y += LineHeight(attempt.size, attempt.spacing);
           plan.rows.push_back({nullptr, "+ " + std::to_string(toolsLeft) + " more tools", 0, y, false});
           toolsLeft = 0;
         }
@@ -92,14 +95,14 @@ class Planner {
       }
       const bool swatch = line.swatch || line.marker;
       const double indent = swatch ? kSwatchWidth + kSwatchGap : 0;
-      if (line.kind == LegendLine::Kind::kHeading) y += 0.5 * LineHeight(size);
+      if (line.kind == LegendLine::Kind::kHeading) y += 0.5 * LineHeight(size, attempt.spacing);
       std::vector<std::string> pieces{line.text};
       if (TextWidth(line.text, size, weight) > width - indent) {
         if (!line.wrap && !attempt.wrapAll) return std::nullopt;
         pieces = WrapText(line.text, width - indent, size, weight);
       }
       for (std::size_t p = 0; p < pieces.size(); ++p) {
-        y += line.kind == LegendLine::Kind::kTitle ? size : LineHeight(size);
+        y += line.kind == LegendLine::Kind::kTitle ? size : LineHeight(size, attempt.spacing);
         const bool first = p == 0 && swatch;  // the swatch's row draws its own indent
         plan.rows.push_back({&line, pieces[p], first ? 0 : indent, y, first});
       }
@@ -127,17 +130,18 @@ std::optional<Plan> Choose(const Rect& area, const std::vector<LegendLine>& line
     if (plan && planner.Fits(*plan)) return plan;
     return std::nullopt;
   };
-  for (bool wrapAll : {false, true})
-    for (double size = kLargestText; size >= kSmallestText; --size)
-      if (auto plan = tryAttempt({size, wrapAll, 0, SIZE_MAX})) return plan;
+  for (double spacing : {kNormalSpacing, kTightSpacing})
+    for (bool wrapAll : {false, true})
+      for (double size = kLargestText; size >= kSmallestText; --size)
+        if (auto plan = tryAttempt({size, spacing, wrapAll, 0, SIZE_MAX})) return plan;
   // Many tools: their short forms side by side, as many columns as fit.
   for (int columns = 4; columns >= 2; --columns)
-    if (auto plan = tryAttempt({kSmallestText, true, columns, SIZE_MAX})) return plan;
+    if (auto plan = tryAttempt({kSmallestText, kTightSpacing, true, columns, SIZE_MAX})) return plan;
   // Still too many: as many tools as fit, the rest counted.
   for (int columns = 4; columns >= 1; --columns) {
-    if (!planner.Make({kSmallestText, true, columns, 0})) continue;
+    if (!planner.Make({kSmallestText, kTightSpacing, true, columns, 0})) continue;
     for (std::size_t shown = ToolCount(lines); shown-- > 0;)
-      if (auto plan = tryAttempt({kSmallestText, true, columns, shown})) return plan;
+      if (auto plan = tryAttempt({kSmallestText, kTightSpacing, true, columns, shown})) return plan;
   }
   return std::nullopt;
 }
@@ -164,14 +168,14 @@ void Draw(ICanvas& canvas, const Rect& area, const Plan& plan) {
 
 /// The last resort for a column too short for everything but the tools: what fits, then "...".
 void DrawCut(ICanvas& canvas, const Rect& area, const std::vector<LegendLine>& lines) {
-  Attempt attempt{kSmallestText, true, 0, SIZE_MAX};
+  Attempt attempt{kSmallestText, kTightSpacing, true, 0, SIZE_MAX};
   const std::optional<Plan> plan = Planner(area, lines).Make(attempt);
   if (!plan) return;
   Plan cut;
   cut.size = plan->size;
   const double bottom = area.height - kPadding;
   for (const Row& row : plan->rows) {
-    if (row.y + LineHeight(cut.size) > bottom) {
+    if (row.y + LineHeight(cut.size, kTightSpacing) > bottom) {
       cut.rows.push_back({nullptr, "...", 0, std::min(row.y, bottom), false});
       break;
     }
