@@ -8,7 +8,9 @@
 #include <numbers>
 
 #include "tests/preview/PreviewTestSupport.h"
+#include "tests/support/TestSupport.h"
 #include "tools/preview/NurbsCurve.h"
+#include "tools/preview/PictureLayout.h"
 
 namespace {
 
@@ -110,6 +112,27 @@ TEST(NurbsCurve, StatementFormsBecomeOneCurveMove) {
     std::vector<std::string> words;
     for (const auto& w : stats.passedOver()) words.push_back(w.word);
     EXPECT_EQ(words, std::vector<std::string>{"END"}) << c.name;
+  }
+}
+
+TEST(NurbsCurve, FileThatOpensWithACurveDrawsOnlyTheCurve) {
+  testsupport::TempDir dir;
+  testsupport::WriteFile(
+      dir / "curve.apt",
+      "NURBS/ORDER,3\nKNOT/0,0,0,1,1,1\nCNTRL/10,0,0,1\nCNTRL/10,10,0,0.7071067812\nCNTRL/0,10,0,1\n");
+  preview::PreviewRequest request;
+  request.inputPath = (dir / "curve.apt").string();
+  const previewtest::SvgPreview drawn = previewtest::DrawSvg(request);
+  EXPECT_EQ(drawn.summary.stats.counts().curve, 1u);
+  // The quarter circle alone: as wide as it is high in the top view, and every point on its circle.
+  const previewtest::ParsedSvg svg = previewtest::ParseSvg(drawn.text);
+  const previewtest::PixelBox top = previewtest::BoxOf(svg, preview::kTopView, "feed");
+  ASSERT_GT(top.width(), 100);
+  EXPECT_NEAR(top.width(), top.height(), 0.2);
+  const preview::Vec2 centre{top.minX, top.maxY};
+  for (const auto& path : svg.paths) {
+    if (path.view != preview::kTopView || path.lineClass != "feed") continue;
+    for (const preview::Vec2& p : path.points) EXPECT_NEAR(preview::Length(p - centre), top.width(), 0.3);
   }
 }
 

@@ -65,6 +65,28 @@ TEST(ViewGuides, GridLinesLieOneStepApartOnRoundCoordinates) {
   EXPECT_EQ(letters, 2 + 3 + 2 + 2);
 }
 
+TEST(ViewGuides, PartFarFromTheOriginEndsWell) {
+  // A 1 mm part at X 1e20 (where a grid's step numbers would be beyond a
+  // double's units digit), and the same with a move out to 1e300.
+  testsupport::TempDir dir;
+  const struct {
+    const char* apt;
+    std::uint64_t moves;
+    const char* extents;
+  } cases[] = {
+      {"GOTO/1e20,0,0\nGOTO/1e20,1,1\n", 2, "X  1.000e+20  to  1.000e+20"},
+      {"GOTO/1e20,0,0\nGOTO/1e20,1,1\nGOTO/1e300,-1e300,0\n", 3, "X  1.000e+20  to  1.000e+300"},
+  };
+  for (const auto& c : cases) {
+    testsupport::WriteFile(dir / "far.apt", c.apt);
+    preview::PreviewRequest request;
+    request.inputPath = (dir / "far.apt").string();
+    const previewtest::SvgPreview drawn = previewtest::DrawSvg(request);
+    EXPECT_EQ(drawn.summary.stats.counts().feed, c.moves);
+    EXPECT_TRUE(previewtest::HasText(previewtest::ParseSvg(drawn.text), c.extents)) << c.apt;
+  }
+}
+
 TEST(SegmentClip, PartsInsideTheRectangle) {
   const preview::Rect r{0, 0, 100, 50};
   const struct {

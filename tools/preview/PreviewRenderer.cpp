@@ -66,6 +66,7 @@ void PreviewRenderer::OnMove(const Move& move) {
     PenTo(move.from);  // the cycle comes back up to its point
     return;
   } else if (move.curve) {
+    PenTo(move.from);  // a file may open with a curve: the pen has been nowhere yet
     LineTo(move.curve->start(), style);
     for (const Vec3& p : move.curve->samples()) LineTo(p, style);
   } else if (move.arc) {

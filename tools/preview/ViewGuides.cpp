@@ -11,6 +11,7 @@ namespace {
 
 constexpr double kMinGridPixels = 60;
 constexpr double kMaxGridLines = 400;  // per direction; a bound, never reached by a sound step
+constexpr double kMaxGridIndex = 1e12;
 constexpr double kTriadPixels = 22;
 constexpr double kGuideTextSize = 11;
 
@@ -38,14 +39,18 @@ void Grid(ICanvas& canvas, int index, const View& view, double step) {
   const double lastColumn = std::floor((f.x + f.width - view.offset.x) / pixels);
   const double firstRow = std::ceil((view.offset.y - (f.y + f.height)) / pixels);
   const double lastRow = std::floor((view.offset.y - top) / pixels);
+  // Far from the origin the step numbers lose their units digit; such a
+  // part gets no grid rather than a wrong one.
+  for (double k : {firstColumn, lastColumn, firstRow, lastRow})
+    if (!(std::fabs(k) < kMaxGridIndex)) return;
   if (!(lastColumn - firstColumn < kMaxGridLines) || !(lastRow - firstRow < kMaxGridLines)) return;
-  for (double k = firstColumn; k <= lastColumn; ++k) {
-    const double x = view.offset.x + k * pixels;
+  for (int i = 0; firstColumn + i <= lastColumn; ++i) {
+    const double x = view.offset.x + (firstColumn + i) * pixels;
     const Vec2 line[2] = {{x, top}, {x, f.y + f.height}};
     canvas.Polyline(index, GridStyle(), line);
   }
-  for (double k = firstRow; k <= lastRow; ++k) {
-    const double y = view.offset.y - k * pixels;
+  for (int i = 0; firstRow + i <= lastRow; ++i) {
+    const double y = view.offset.y - (firstRow + i) * pixels;
     const Vec2 line[2] = {{f.x, y}, {f.x + f.width, y}};
     canvas.Polyline(index, GridStyle(), line);
   }
