@@ -7,12 +7,12 @@
 #include <cstdint>
 
 #include "driver/Run.h"
-#include "inc/ByteFields.h"
+#include "inc/Payload.h"
 
 struct IncRecord {
   std::uint8_t type = 0;
   std::uint32_t lengthBytes = 0;  ///< from the length byte
-  inc::Bytes payload;             ///< framed by the loop; empty for payload-less and Variable records
+  inc::Payload payload;           ///< framed by the loop; empty for payload-less and Variable records
 };
 
 using RecordHandler = void (*)(Run& run, const IncRecord& record);

@@ -26,14 +26,14 @@ bool IsSameFile(const std::string& a, const std::string& b) {
   return std::filesystem::equivalent(platform::PathFromUtf8(a), platform::PathFromUtf8(b), ec) && !ec;
 }
 
-int RunConversion(const ConversionSettings& settings, IConversionObserver& observer) {
+int RunConversion(const ConversionSettings& settings, IConversionObserver& observer, const inc::ReadWindows& windows) {
   try {
     // The APT file would take the INC file's place, and the input would be lost.
     if (IsSameFile(settings.inputPath, settings.outputPath))
       throw std::runtime_error("The APT file \"" + settings.outputPath + "\" is the INC file \"" + settings.inputPath +
                                "\"; nothing was converted.");
     inc::IncFile incFile(settings.inputPath);
-    inc::IncReader reader(incFile);
+    inc::IncReader reader(incFile, windows);
     quorlan::AptOutputFile aptFile(settings.outputPath, settings.columnWidth);
     int result = -1;
     try {
@@ -52,10 +52,11 @@ int RunConversion(const ConversionSettings& settings, IConversionObserver& obser
   }
 }
 
-int ConvertFileToStream(const ConversionSettings& settings, std::ostream& apt, IConversionObserver& observer) {
+int ConvertFileToStream(const ConversionSettings& settings, std::ostream& apt, IConversionObserver& observer,
+                        const inc::ReadWindows& windows) {
   try {
     inc::IncFile incFile(settings.inputPath);
-    inc::IncReader reader(incFile);
+    inc::IncReader reader(incFile, windows);
     quorlan::AptStreamOut out(apt, settings.columnWidth);
     const int result = ConvertReader(reader, settings, out, observer);
     out.Flush();

@@ -2,11 +2,16 @@
 // the header's uninterpreted bytes hold (fuzz/SwitchHeader.h). Besides the
 // sanitizers' findings, a run must end with 0 or -1, tell the user why it
 // failed, and write only CR LF line ends, closed by END and FINI when it
-// succeeded.
+// succeeded. Every input is converted twice: from memory, and from a file
+// on disk read through the smallest windows, where nearly every record lies
+// across a window's edge; both must give the same bytes, status and messages.
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
 #include <string>
 
 #include "context/ConversionObserver.h"
@@ -25,6 +30,27 @@ void Require(bool condition, const char* what) {
   std::abort();
 }
 
+/// The input written to a file of this process's own, removed at exit.
+class InputFile {
+ public:
+  InputFile()
+      : path_(std::filesystem::temp_directory_path() /
+              ("convert_fuzzer-" + std::to_string(std::random_device{}()) + ".inc")) {}
+  ~InputFile() {
+    std::error_code ec;
+    std::filesystem::remove(path_, ec);
+  }
+  const std::filesystem::path& Write(inc::Bytes bytes) {
+    std::ofstream out(path_, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    Require(static_cast<bool>(out.flush()), "the input file cannot be written");
+    return path_;
+  }
+
+ private:
+  std::filesystem::path path_;
+};
+
 void CheckLineEnds(const std::string& apt, bool cutOff) {
   for (std::size_t i = 0; i < apt.size(); ++i) {
     if (apt[i] == '\n') Require(i > 0 && apt[i - 1] == '\r', "a line ends in LF without CR");
@@ -42,6 +68,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzzing::BoundedSink apt(kKeptOutputBytes);
   CollectingObserver observer;
   const int result = ConvertBytesToStream(input, settings, apt, observer);
+
+  static InputFile file;
+  ConversionSettings fromFile = settings;
+  fromFile.inputPath = file.Write(input).string();
+  constexpr inc::ReadWindows kSmallestWindows{inc::kWindowBytesMin, inc::kWindowBytesMin};
+  fuzzing::BoundedSink aptFromFile(kKeptOutputBytes);
+  CollectingObserver observerOfFile;
+  const int resultFromFile = ConvertFileToStream(fromFile, aptFromFile, observerOfFile, kSmallestWindows);
+  Require(resultFromFile == result, "the file gives another status than the bytes in memory");
+  Require(observerOfFile.messages == observer.messages, "the file gives other messages than the bytes in memory");
+  Require(aptFromFile.buffer().head() == apt.buffer().head() && aptFromFile.buffer().tail() == apt.buffer().tail() &&
+              aptFromFile.buffer().total() == apt.buffer().total(),
+          "the file gives other APT bytes than the bytes in memory");
 
   Require(result == 0 || result == -1, "the run answered neither 0 nor -1");
   if (result == -1) Require(!observer.messages.empty(), "the run failed without a message");

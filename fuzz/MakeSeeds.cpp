@@ -27,6 +27,8 @@
 
 namespace fs = std::filesystem;
 
+constexpr std::size_t kSeedBytesMax = 64 * 1024;
+
 namespace {
 
 std::string ReadText(const fs::path& path) {
@@ -112,9 +114,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: the seed does not convert to the expected output\n", name.c_str());
         ++mismatches;
       }
-      WriteBytes(convertSeeds / (seedName + ".inc"), inc.data(), inc.size());
       WriteBytes(incasmSeeds / (seedName + ".incasm"), text.data(), text.size());
-      WriteBytes(incdumpSeeds / (seedName + ".inc"), inc.data(), inc.size());
+      // Seeds of megabytes would only slow the fuzzers down; the case's text
+      // still seeds the assembler.
+      if (inc.size() > kSeedBytesMax) {
+        std::fprintf(stderr, "%s: %zu bytes, seeds the assembler only\n", name.c_str(), inc.size());
+      } else {
+        WriteBytes(convertSeeds / (seedName + ".inc"), inc.data(), inc.size());
+        WriteBytes(incdumpSeeds / (seedName + ".inc"), inc.data(), inc.size());
+      }
       ++count;
     }
     std::printf("%d golden cases seeded\n", count);

@@ -4,7 +4,7 @@ namespace inc {
 
 ByteWindow::ByteWindow(const ByteSource& source, std::size_t capacity)
     : source_(source), memory_(source.InMemory()), size_(source.Size()) {
-  if (!memory_) buffer_.resize(capacity);
+  if (!memory_) buffer_.resize(std::max(capacity, kWindowBytesMin));
 }
 
 Bytes ByteWindow::At(std::uint64_t offset, std::size_t count) {

@@ -42,10 +42,23 @@ class MemorySource final : public ByteSource {
   Bytes bytes_;
 };
 
+/// The smallest window: a whole record, its type and length bytes and the
+/// longest payload.
+inline constexpr std::size_t kWindowBytesMin = 512;
+
+/// The sizes of the reader's windows onto the file: the loop's, and the one
+/// the lookahead scans read ahead through. Tests make them small to put
+/// window edges everywhere.
+struct ReadWindows {
+  std::size_t loopBytes = 1 << 20;
+  std::size_t scanBytes = 256 * 1024;
+};
+
 /// Random access through one cached window: sequential reading costs one
 /// read of the source per window, and the window's size bounds the memory.
 class ByteWindow {
  public:
+  /// A capacity below kWindowBytesMin gets kWindowBytesMin.
   ByteWindow(const ByteSource& source, std::size_t capacity);
   ByteWindow(const ByteWindow&) = delete;
   ByteWindow& operator=(const ByteWindow&) = delete;

@@ -43,7 +43,8 @@ void AppendPrintTextFollowers(IncReader& reader, std::string& text, std::size_t 
   while (reader.PeekRecordType() == type::PrintText) {
     const auto header = reader.ReadRecordHeader();
     if (!header) break;
-    const std::string_view follower = AsText(reader.ReadSpan(header->lengthBytes));
+    const Payload payload = reader.ReadPayload(header->lengthBytes);
+    const std::string_view follower = AsText(payload);
     // Whatever comes after the last kept line feed is dropped when the text
     // is written: the records are still read, their text need not be kept.
     if (lineFeeds >= lineFeedsKept) continue;
@@ -53,7 +54,7 @@ void AppendPrintTextFollowers(IncReader& reader, std::string& text, std::size_t 
   }
 }
 
-std::optional<Bytes> ConsumeRecordIfNext(IncReader& reader, std::uint8_t recordType) {
+std::optional<Payload> ConsumeRecordIfNext(IncReader& reader, std::uint8_t recordType) {
   if (reader.PeekRecordType() != recordType) return std::nullopt;
   return reader.FindRecord(recordType, false);
 }

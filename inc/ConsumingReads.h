@@ -32,6 +32,6 @@ void AppendPrintTextFollowers(IncReader& reader, std::string& text, std::size_t 
 
 /// Consumes the next record when it is of `type` and answers its payload
 /// (the bytes present); nullopt, consuming nothing, otherwise.
-std::optional<Bytes> ConsumeRecordIfNext(IncReader& reader, std::uint8_t type);
+std::optional<Payload> ConsumeRecordIfNext(IncReader& reader, std::uint8_t type);
 
 }  // namespace inc

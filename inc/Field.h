@@ -14,6 +14,7 @@
 #include <type_traits>
 
 #include "inc/ByteFields.h"
+#include "inc/Payload.h"
 
 namespace inc {
 
@@ -101,6 +102,8 @@ struct Field {
       return ReadLE<T>(payload, offset);
     }
   }
+  /// Also from a temporary payload: the value is read before it goes.
+  T operator()(const Payload& payload) const { return (*this)(payload.span()); }
 
   void Put(MutableBytes payload, T value) const {
     if constexpr (std::is_same_v<T, Float3> || std::is_same_v<T, Double3>) {
@@ -124,6 +127,7 @@ struct TextField {
   std::size_t width;
 
   std::string operator()(Bytes payload) const { return ReadText(payload, offset, width); }
+  std::string operator()(const Payload& payload) const { return ReadText(payload.span(), offset, width); }
   /// NUL-padded to the width; a longer text is cut.
   void Put(MutableBytes payload, std::string_view text) const {
     for (std::size_t i = 0; i < width; ++i)

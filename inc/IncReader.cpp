@@ -5,23 +5,23 @@
 #include "inc/IncErrors.h"
 
 namespace inc {
-namespace {
 
-// The loop reads in big pieces; the scans keep a window of their own.
-constexpr std::size_t kReadWindowBytes = 1 << 20;
+IncReader::IncReader(const ByteSource& source, const ReadWindows& windows)
+    : source_(source), window_(source_, windows.loopBytes), scans_(source_, windows.scanBytes) {}
 
-}  // namespace
-
-IncReader::IncReader(const ByteSource& source) : source_(source), window_(source_, kReadWindowBytes), scans_(source_) {}
-
-IncReader::IncReader(Bytes bytes)
-    : memory_(std::in_place, bytes), source_(*memory_), window_(source_, kReadWindowBytes), scans_(source_) {}
+IncReader::IncReader(Bytes bytes, const ReadWindows& windows)
+    : memory_(std::in_place, bytes),
+      source_(*memory_),
+      window_(source_, windows.loopBytes),
+      scans_(source_, windows.scanBytes) {}
 
 Bytes IncReader::ReadSpan(std::size_t count) {
   const Bytes bytes = window_.At(position_, count);
   position_ += bytes.size();
   return bytes;
 }
+
+Payload IncReader::ReadPayload(std::size_t count) { return Payload(ReadSpan(count)); }
 
 void IncReader::TakeRecord(std::uint64_t offset, std::uint8_t type) {
   lastRecord_ = RecordLocation{offset, ++lastRecordNumber_, type, std::nullopt};
@@ -55,18 +55,18 @@ int IncReader::PeekRecordType() {
   return bytes.empty() ? -1 : bytes[0];
 }
 
-Bytes IncReader::ReadFixedPayload(std::uint32_t lengthBytes, std::uint32_t requiredBytes) {
-  std::optional<Bytes> payload = ReadCheckedPayload(lengthBytes, requiredBytes);
+Payload IncReader::ReadFixedPayload(std::uint32_t lengthBytes, std::uint32_t requiredBytes) {
+  std::optional<Payload> payload = ReadCheckedPayload(lengthBytes, requiredBytes);
   if (!payload) ThrowInvalidRecord();
   return *payload;
 }
 
-std::optional<Bytes> IncReader::ReadCheckedPayload(std::uint32_t lengthBytes, std::uint32_t requiredBytes) {
+std::optional<Payload> IncReader::ReadCheckedPayload(std::uint32_t lengthBytes, std::uint32_t requiredBytes) {
   if (lengthBytes != requiredBytes) {
     NoteLengthFault({LengthFault::Kind::kWrongLength, lengthBytes, requiredBytes});
     return std::nullopt;
   }
-  Bytes payload = ReadSpan(requiredBytes);
+  Payload payload = ReadPayload(requiredBytes);
   if (payload.size() != requiredBytes) {
     NoteLengthFault({LengthFault::Kind::kCutOff, static_cast<std::uint32_t>(payload.size()), requiredBytes});
     return std::nullopt;
@@ -74,8 +74,8 @@ std::optional<Bytes> IncReader::ReadCheckedPayload(std::uint32_t lengthBytes, st
   return payload;
 }
 
-Bytes IncReader::ReadWholePayload(std::uint32_t lengthBytes) {
-  Bytes payload = ReadSpan(lengthBytes);
+Payload IncReader::ReadWholePayload(std::uint32_t lengthBytes) {
+  Payload payload = ReadPayload(lengthBytes);
   if (payload.size() != lengthBytes) {
     NoteLengthFault({LengthFault::Kind::kCutOff, static_cast<std::uint32_t>(payload.size()), lengthBytes});
     throw FormatError();
@@ -83,7 +83,7 @@ Bytes IncReader::ReadWholePayload(std::uint32_t lengthBytes) {
   return payload;
 }
 
-std::optional<Bytes> IncReader::FindRecord(std::uint8_t type, bool restore) {
+std::optional<Payload> IncReader::FindRecord(std::uint8_t type, bool restore) {
   const std::uint64_t start = position_;
   // The records passed over count as taken only when the position stays
   // after the find; their counts wait here until then.
@@ -96,12 +96,13 @@ std::optional<Bytes> IncReader::FindRecord(std::uint8_t type, bool restore) {
     // A missing length byte reads as length 0 here, as a scan's byte read would.
     const std::uint8_t found = header[0];
     const std::uint32_t length = header.size() > 1 ? 2u * header[1] : 0u;
-    Bytes payload = ReadSpan(length);
     if (found != type) {
+      Skip(length);
       ++passed;
       ++passedByType[found];
       continue;
     }
+    Payload payload = ReadPayload(length);
     if (restore) {
       position_ = start;
     } else {

@@ -1,8 +1,8 @@
 #pragma once
 // Reads the INC records through one file position. The dispatch loop
 // advances it record by record; lookahead scans move ahead on their own (the
-// scan index) and leave it where it was. Bytes come through a window, so a
-// read answers a span that stays valid only until the next read.
+// scan index) and leave it where it was. Bytes come through a window that a
+// later read may refill in place, so every read answers a copy (inc/Payload.h).
 
 #include <array>
 #include <cstdint>
@@ -11,6 +11,7 @@
 #include "inc/ByteFields.h"
 #include "inc/ByteSource.h"
 #include "inc/IncErrors.h"
+#include "inc/Payload.h"
 #include "inc/ScanIndex.h"
 
 namespace inc {
@@ -18,8 +19,6 @@ namespace inc {
 inline constexpr std::size_t kHeaderBytes = 94;
 inline constexpr std::int16_t kHeaderMagic = -6425;
 inline constexpr std::int16_t kHeaderVersion = 302;
-/// The longest payload a length byte can declare.
-inline constexpr std::size_t kPayloadBytesMax = 510;
 
 struct RecordHeader {
   std::uint8_t type = 0;
@@ -29,9 +28,9 @@ struct RecordHeader {
 class IncReader {
  public:
   /// Reads `source`, which must outlive the reader.
-  explicit IncReader(const ByteSource& source);
+  explicit IncReader(const ByteSource& source, const ReadWindows& windows = {});
   /// Reads bytes in memory, which must outlive the reader.
-  explicit IncReader(Bytes bytes);
+  explicit IncReader(Bytes bytes, const ReadWindows& windows = {});
   IncReader(const IncReader&) = delete;
   IncReader& operator=(const IncReader&) = delete;
 
@@ -41,8 +40,8 @@ class IncReader {
   bool AtEnd() const { return position_ >= Length(); }
 
   /// The next up to `count` bytes (count <= kPayloadBytesMax); fewer only at
-  /// the end. Valid until the next read.
-  Bytes ReadSpan(std::size_t count);
+  /// the end.
+  Payload ReadPayload(std::size_t count);
   /// Absolute move; a position past the end reads as the end of the file.
   void SeekTo(std::uint64_t offset) { position_ = offset < Length() ? offset : Length(); }
   void Skip(std::uint64_t count) { SeekTo(count < Length() - position_ ? position_ + count : Length()); }
@@ -60,18 +59,18 @@ class IncReader {
 
   /// @throw std::runtime_error "Invalid INC record encountered" when the
   /// lengths differ or the payload is cut off.
-  Bytes ReadFixedPayload(std::uint32_t lengthBytes, std::uint32_t requiredBytes);
+  Payload ReadFixedPayload(std::uint32_t lengthBytes, std::uint32_t requiredBytes);
   /// As ReadFixedPayload, but answers nullopt instead of raising.
-  std::optional<Bytes> ReadCheckedPayload(std::uint32_t lengthBytes, std::uint32_t requiredBytes);
+  std::optional<Payload> ReadCheckedPayload(std::uint32_t lengthBytes, std::uint32_t requiredBytes);
   /// Reads a whole payload whose length the header gave.
   /// @throw FormatError when it is cut off.
-  Bytes ReadWholePayload(std::uint32_t lengthBytes);
+  Payload ReadWholePayload(std::uint32_t lengthBytes);
 
   /// Reads records forward until one of `type`; answers its payload (the
   /// bytes present, at most its length) or nullopt at the end of the file, in
   /// which case the position is put back. With `restore` the position is put
   /// back after a find as well.
-  std::optional<Bytes> FindRecord(std::uint8_t type, bool restore);
+  std::optional<Payload> FindRecord(std::uint8_t type, bool restore);
 
   /// The record taken last (its header read by ReadRecordHeader or a
   /// consuming FindRecord), with the length fault a payload read found in it;
@@ -92,6 +91,8 @@ class IncReader {
   }
 
  private:
+  /// The next up to `count` bytes in the window: valid until the next read.
+  Bytes ReadSpan(std::size_t count);
   /// Counts a record whose type byte is at `offset`.
   void TakeRecord(std::uint64_t offset, std::uint8_t type);
 

@@ -30,16 +30,16 @@ PartTextScan ScanPartText(IncReader& reader, std::string text) {
   ScanIndex& index = reader.Scans();
   const ScanIndex::PartTextHit hit = index.PartText(reader.Position());
   PartTextScan result;
-  result.text = hit.lastText ? ReadText(index.PayloadAt(*hit.lastText).span(), 0, kTextBytesMax) : std::move(text);
+  result.text = hit.lastText ? ReadText(index.PayloadAt(*hit.lastText), 0, kTextBytesMax) : std::move(text);
   if (hit.toolChange < index.End()) {
     if (index.TypeAt(hit.toolChange) == type::ToolChangeShort) {
       using Short = ToolChangeShortLayout;
-      const auto change = PaddedLayout<Short::kBytes>(index.PayloadAt(hit.toolChange).span());
+      const auto change = PaddedLayout<Short::kBytes>(index.PayloadAt(hit.toolChange));
       result.units = ShortChangeFlags{Short::flagsWord(change)}.unitsIndex();
       result.number = Short::partNumber(change);
     } else {
       using Full = ToolChangeLayout;
-      const auto change = PaddedLayout<Full::kBytes>(index.PayloadAt(hit.toolChange).span());
+      const auto change = PaddedLayout<Full::kBytes>(index.PayloadAt(hit.toolChange));
       result.units = Full::unitsCode(change) & 1;
       result.number = Full::partNumber(change);
     }
@@ -52,7 +52,7 @@ std::int32_t ScanCycleKind(IncReader& reader) {
   const std::uint64_t found = index.FirstOf(kCycleParameters, reader.Position());
   if (found >= index.End()) return -1;
   using Parameters = CycleParametersLayout;
-  return Parameters::cycleCode(PaddedLayout<Parameters::cycleCode.End()>(index.PayloadAt(found).span()));
+  return Parameters::cycleCode(PaddedLayout<Parameters::cycleCode.End()>(index.PayloadAt(found)));
 }
 
 WireValueScan ScanWireValue(IncReader& reader) {
@@ -60,16 +60,16 @@ WireValueScan ScanWireValue(IncReader& reader) {
   const std::uint64_t found = index.FirstOf(kWireSettings, reader.Position());
   if (found >= index.End()) return {};
   using Wire = WireSettingsLayout;
-  const ScanPayload payload = index.PayloadAt(found);
-  if (index.DeclaredLengthAt(found) != Wire::kBytes || payload.size != Wire::kBytes) return {std::nullopt, true};
-  return {Wire::wireOperationValue(payload.span()), false};
+  const Payload payload = index.PayloadAt(found);
+  if (index.DeclaredLengthAt(found) != Wire::kBytes || payload.size() != Wire::kBytes) return {std::nullopt, true};
+  return {Wire::wireOperationValue(payload), false};
 }
 
 double ScanThickness(IncReader& reader, std::uint8_t thicknessType) {
   ScanIndex& index = reader.Scans();
   const std::uint64_t found = index.FirstOf(MakeTypeSet({thicknessType}), reader.Position());
   if (found >= index.End()) return 0.0;
-  return ThicknessLayout::thickness(PaddedLayout<ThicknessLayout::kBytes>(index.PayloadAt(found).span()));
+  return ThicknessLayout::thickness(PaddedLayout<ThicknessLayout::kBytes>(index.PayloadAt(found)));
 }
 
 NextToolDefinition ScanNextToolDefinition(IncReader& reader) {
@@ -80,10 +80,10 @@ NextToolDefinition ScanNextToolDefinition(IncReader& reader) {
   result.type = index.TypeAt(found).value_or(0);
   if (result.type == type::MillToolShort || result.type == type::LatheToolShort) {
     result.shortForm = true;
-    result.shortDefinition = PaddedLayout<kShortRecordBuffer>(index.PayloadAt(found).span());
+    result.shortDefinition = PaddedLayout<kShortRecordBuffer>(index.PayloadAt(found));
   } else {
     result.fullForm = true;
-    result.fullDefinition = PaddedLayout<MillToolLayout::kBytes>(index.PayloadAt(found).span());
+    result.fullDefinition = PaddedLayout<MillToolLayout::kBytes>(index.PayloadAt(found));
   }
   return result;
 }
@@ -102,10 +102,10 @@ NextToolChange ScanNextToolChange(IncReader& reader, std::int32_t toolNumber) {
   result.type = index.TypeAt(found).value_or(0);
   if (result.type == type::ToolChangeShort) {
     result.shortForm = true;
-    result.shortChange = PaddedLayout<kShortRecordBuffer>(index.PayloadAt(found).span());
+    result.shortChange = PaddedLayout<kShortRecordBuffer>(index.PayloadAt(found));
   } else {
     result.fullForm = true;
-    result.fullChange = PaddedLayout<ToolChangeLayout::kBytes>(index.PayloadAt(found).span());
+    result.fullChange = PaddedLayout<ToolChangeLayout::kBytes>(index.PayloadAt(found));
   }
   return result;
 }
@@ -124,7 +124,7 @@ std::optional<FullToolImage> FindNextToolChangeRecord(IncReader& reader) {
   ScanIndex& index = reader.Scans();
   const std::uint64_t found = index.FirstOf(kToolChangeFull, reader.Position());
   if (found >= index.End()) return std::nullopt;
-  return PaddedLayout<ToolChangeLayout::kBytes>(index.PayloadAt(found).span());
+  return PaddedLayout<ToolChangeLayout::kBytes>(index.PayloadAt(found));
 }
 
 ToolTextScan::ToolTextScan(IncReader& reader)
@@ -132,9 +132,9 @@ ToolTextScan::ToolTextScan(IncReader& reader)
 
 std::optional<std::string> ToolTextScan::Next() {
   if (next_ >= index_.End() || index_.TypeAt(next_) != type::ToolText) return std::nullopt;
-  const ScanPayload payload = index_.PayloadAt(next_);
+  const Payload payload = index_.PayloadAt(next_);
   next_ = index_.FirstOf(kToolTextOrStop, index_.Step(next_));
-  return ReadText(payload.span(), 0, payload.size);
+  return ReadText(payload, 0, payload.size());
 }
 
 }  // namespace inc

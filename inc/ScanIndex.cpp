@@ -16,14 +16,12 @@ namespace {
 const TypeSet kToolChanges = MakeTypeSet({type::ToolChange, type::ToolChangeShort});
 const TypeSet kTextOrToolChange = MakeTypeSet({type::ToolChange, type::ToolChangeShort, type::Text});
 
-// Walks read ahead through a window of their own, apart from the loop's.
-constexpr std::size_t kScanWindowBytes = 256 * 1024;
 // A walk into new ground reports its position this often.
 constexpr std::uint64_t kWalkReportBytes = 4u << 20;
 
 }  // namespace
 
-ScanIndex::ScanIndex(const ByteSource& source) : window_(source, kScanWindowBytes) {}
+ScanIndex::ScanIndex(const ByteSource& source, std::size_t windowBytes) : window_(source, windowBytes) {}
 
 std::optional<std::uint8_t> ScanIndex::TypeAt(std::uint64_t p) {
   const Bytes bytes = window_.At(p, 1);
@@ -49,14 +47,10 @@ std::uint64_t ScanIndex::Step(std::uint64_t p) {
   return next < end ? next : end;
 }
 
-ScanPayload ScanIndex::PayloadAt(std::uint64_t p) {
-  ScanPayload payload;
+Payload ScanIndex::PayloadAt(std::uint64_t p) {
   const std::uint32_t declared = DeclaredLengthAt(p);
-  if (declared == 0) return payload;
-  const Bytes bytes = window_.At(p + 2, declared);
-  payload.size = bytes.size();
-  std::copy(bytes.begin(), bytes.end(), payload.bytes.begin());
-  return payload;
+  if (declared == 0) return Payload();
+  return Payload(window_.At(p + 2, declared));
 }
 
 void ScanIndex::Forget(std::uint64_t floor) {
@@ -128,10 +122,10 @@ ScanIndex::PartTextHit ScanIndex::PartText(std::uint64_t p) {
 std::int32_t ScanIndex::ToolNumberAt(std::uint64_t p) {
   if (TypeAt(p) == type::ToolChangeShort) {
     using Short = ToolChangeShortLayout;
-    return Short::toolNumber(PaddedLayout<Short::kBytes>(PayloadAt(p).span()));
+    return Short::toolNumber(PaddedLayout<Short::kBytes>(PayloadAt(p)));
   }
   using Full = ToolChangeLayout;
-  return Full::toolNumber(PaddedLayout<Full::kBytes>(PayloadAt(p).span()));
+  return Full::toolNumber(PaddedLayout<Full::kBytes>(PayloadAt(p)));
 }
 
 std::uint64_t ScanIndex::NextDifferentFrom(std::uint64_t changePosition) {

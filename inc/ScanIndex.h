@@ -23,6 +23,7 @@
 
 #include "inc/ByteFields.h"
 #include "inc/ByteSource.h"
+#include "inc/Payload.h"
 #include "inc/WalkMemo.h"
 
 namespace inc {
@@ -31,16 +32,10 @@ using TypeSet = std::bitset<256>;
 
 TypeSet MakeTypeSet(std::initializer_list<std::uint8_t> types);
 
-/// A payload copied out of the file: the bytes present, at most 510.
-struct ScanPayload {
-  std::array<std::uint8_t, 510> bytes{};
-  std::size_t size = 0;
-  Bytes span() const { return Bytes(bytes).first(size); }
-};
-
 class ScanIndex {
  public:
-  explicit ScanIndex(const ByteSource& source);
+  /// Reads ahead through a window of `windowBytes` of its own.
+  ScanIndex(const ByteSource& source, std::size_t windowBytes = ReadWindows{}.scanBytes);
   ScanIndex(const ScanIndex&) = delete;
   ScanIndex& operator=(const ScanIndex&) = delete;
 
@@ -51,7 +46,7 @@ class ScanIndex {
   /// it shrank after it was opened).
   std::optional<std::uint8_t> TypeAt(std::uint64_t p);
   /// The payload bytes present of the record at `p`.
-  ScanPayload PayloadAt(std::uint64_t p);
+  Payload PayloadAt(std::uint64_t p);
   /// The payload length the record at `p` declares (2 x its length byte; 0
   /// when the file ends before the length byte).
   std::uint32_t DeclaredLengthAt(std::uint64_t p);

@@ -118,13 +118,13 @@ TEST(IncReaderPayloads, FixedAndCheckedReadsDemandTheExactLength) {
 TEST(IncReaderPayloads, ReadsAndSkipsStopAtTheEnd) {
   const std::vector<std::uint8_t> bytes = {1, 2, 3, 4, 5};
   IncReader reader(bytes);
-  inc::Bytes read = reader.ReadSpan(3);
+  inc::Payload read = reader.ReadPayload(3);
   ASSERT_EQ(read.size(), 3u);
-  EXPECT_EQ(read[2], 3);
-  read = reader.ReadSpan(8);
+  EXPECT_EQ(read.span()[2], 3);
+  read = reader.ReadPayload(8);
   ASSERT_EQ(read.size(), 2u);
-  EXPECT_EQ(read[1], 5);
-  EXPECT_TRUE(reader.ReadSpan(8).empty());
+  EXPECT_EQ(read.span()[1], 5);
+  EXPECT_TRUE(reader.ReadPayload(8).empty());
   reader.SeekTo(1);
   reader.Skip(1000);
   EXPECT_TRUE(reader.AtEnd());

@@ -82,6 +82,13 @@ TEST(Assembler, NamedFormsWriteTheirRecordsAndTakeALengthOverride) {
   EXPECT_EQ(Tail(overridden, 2), Tail(form, 2));
 }
 
+TEST(Assembler, RepeatWritesTheStatementsBytesCountTimes) {
+  EXPECT_EQ(Assemble("repeat 3 Stop"), Assemble("Stop\nStop\nStop"));
+  EXPECT_EQ(Assemble("repeat 2 repeat 2 FeedPoint 1 2 3"), Assemble("repeat 4 FeedPoint 1 2 3"));
+  EXPECT_TRUE(Assemble("repeat 0 record 250 zeros:510").empty());
+  EXPECT_EQ(Assemble("repeat 131072 record 250 zeros:510").size(), 64u << 20);
+}
+
 TEST(Assembler, ErrorsNameTheLineAndWhatIsWrong) {
   struct Case {
     const char* source;
@@ -114,6 +121,12 @@ TEST(Assembler, ErrorsNameTheLineAndWhatIsWrong) {
       {"record 1 length=-1", "line 1: length out of range 0..255: -1"},
       {"header size=-1", "line 1: header size out of range 0..4096: -1"},
       {"FeedPoint 1 2", "line 1: expects at least 3 arguments, has 2"},
+      {"repeat 3", "line 1: repeat needs a count and a statement"},
+      {"repeat x Stop", "line 1: repeat count is not a whole number: x"},
+      {"repeat -1 Stop", "line 1: repeat count is not a whole number: -1"},
+      {"repeat 1 bogus", "line 1: unknown statement: bogus"},
+      {"repeat 131073 record 250 zeros:510", "line 1: repeat gives more than 64 MiB"},
+      {"repeat 18446744073709551615 Stop", "line 1: repeat gives more than 64 MiB"},
   };
   for (const Case& c : cases) {
     try {

@@ -25,7 +25,7 @@ struct HandlerFixture : WriterFixture {
   void Handle(std::uint8_t type, const std::vector<std::uint8_t>& payload = {}) {
     RecordHandler handler = RecordHandlers().Get(type);
     ASSERT_NE(handler, nullptr) << static_cast<int>(type);
-    handler(run, IncRecord{type, static_cast<std::uint32_t>(payload.size()), inc::Bytes(payload)});
+    handler(run, IncRecord{type, static_cast<std::uint32_t>(payload.size()), inc::Payload(payload)});
   }
 };
 

@@ -12,7 +12,7 @@ namespace {
 
 class Collect : public preview::IStatementSink {
  public:
-  void Statement(std::string_view text) override { statements.emplace_back(text); }
+  void Statement(std::string_view text, std::uint64_t) override { statements.emplace_back(text); }
   std::vector<std::string> statements;
 };
 
@@ -53,6 +53,30 @@ TEST(AptLineJoiner, AnySplitOfTheInputGivesTheSameStatements) {
   for (const Case& c : kCases)
     for (std::size_t chunk : {1, 2, 3, 5, 7})
       EXPECT_EQ(Join(c.text, chunk), c.statements) << c.name << ", chunks of " << chunk;
+}
+
+class CollectLines : public preview::IStatementSink {
+ public:
+  void Statement(std::string_view text, std::uint64_t line) override {
+    statements.emplace_back(std::string(text) + "@" + std::to_string(line));
+  }
+  void Comment(std::string_view text, std::uint64_t line) override {
+    comments.emplace_back(std::string(text) + "@" + std::to_string(line));
+  }
+  std::vector<std::string> statements, comments;
+};
+
+TEST(AptLineJoiner, StatementsKnowTheirFirstLineAndCommentsArePassedOn) {
+  const std::string text = "$$ head\r\nGOTO/1,$\r\n2,3\r\n\r\n  \r\nRAPID $$ note\r\n$\r\nGOTO/4,$\r\n5,6";
+  for (std::size_t chunk : {std::size_t{1}, std::size_t{3}, text.size()}) {
+    CollectLines sink;
+    preview::AptLineJoiner joiner(sink);
+    for (std::size_t at = 0; at < text.size(); at += chunk)
+      joiner.Feed(text.data() + at, std::min(chunk, text.size() - at));
+    joiner.Finish();
+    EXPECT_EQ(sink.statements, (std::vector<std::string>{"GOTO/1,2,3@2", "RAPID@6", "GOTO/4,5,6@7"}));
+    EXPECT_EQ(sink.comments, (std::vector<std::string>{" head@1", " note@6"}));
+  }
 }
 
 TEST(AptLineJoiner, OverlongLineIsCutAndCountedAndTheNextStatementIsWhole) {

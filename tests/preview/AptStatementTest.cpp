@@ -46,6 +46,10 @@ TEST(AptStatement, TableOfShapes) {
       {"GOTO/1,2,3x", "GOTO", 3, 2, "1,2,3x"},
       {"PARTNO/BRACKET 12, LEFT", "PARTNO", 2, 0, "BRACKET 12, LEFT"},
       {"G04 P1", "G04", 0, 0, ""},
+      {"CSI_SET_FLUTE_LENGTH/25", "CSI_SET_FLUTE_LENGTH", 1, 1, "25"},
+      {"AUTO-SET/ON", "AUTO-SET", 1, 0, "ON"},
+      {"TOOL PATH/CONTOUR,TOOL,EM10", "TOOL PATH", 3, 0, "CONTOUR,TOOL,EM10"},
+      {"TOOL  PATH/X", "TOOL", 1, 0, "X"},
       {"(MSG)", "", 0, 0, ""},
   };
   for (const auto& c : cases) {

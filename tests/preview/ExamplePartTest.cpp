@@ -85,7 +85,7 @@ TEST_F(ExamplePart, CountsAreThoseOfTheAptQuorlanWrites) {
   EXPECT_DOUBLE_EQ(box.max.x, 91);
   EXPECT_DOUBLE_EQ(box.min.y, -5);
   EXPECT_DOUBLE_EQ(box.max.y, 70);
-  EXPECT_DOUBLE_EQ(box.min.z, -3);
+  EXPECT_DOUBLE_EQ(box.min.z, -12);  // the holes: CyclePoint ... depth=-12
   EXPECT_DOUBLE_EQ(box.max.z, 25);
   std::vector<int> tools;
   for (const preview::ToolUse& tool : inc.summary.stats.tools()) tools.push_back(tool.number);
@@ -96,12 +96,15 @@ TEST_F(ExamplePart, CountsAreThoseOfTheAptQuorlanWrites) {
 TEST_F(ExamplePart, IncPreviewIsThePreviewOfItsAptConversion) {
   const previewtest::SvgPreview inc = Draw("part.inc");
   const previewtest::SvgPreview apt = Draw("part.apt");
+  // The legend differs in the file's name and in why the arcs are read as they are.
   std::string incText = inc.text;
-  const std::string incName = "part.inc (INC, converted)";
-  const std::size_t at = incText.find(">" + incName + "<");
-  ASSERT_NE(at, std::string::npos);
-  incText.replace(at + 1, incName.size(), "part.apt");
-  EXPECT_EQ(incText, apt.text);
+  for (const auto& [incLine, aptLine] : {std::pair<std::string, std::string>{"part.inc (INC, converted)", "part.apt"},
+                                         {"  from quorlan's own output", "  from quorlan's header line (line 1)"}}) {
+    const std::size_t at = incText.find(">" + incLine + "<");
+    ASSERT_NE(at, std::string::npos) << incLine;
+    incText.replace(at + 1, incLine.size(), aptLine);
+  }
+  EXPECT_TRUE(incText == apt.text);
   EXPECT_EQ(inc.summary.stats.counts(), apt.summary.stats.counts());
   EXPECT_EQ(inc.summary.stats.feedLength(), apt.summary.stats.feedLength());
   EXPECT_EQ(inc.summary.stats.rapidLength(), apt.summary.stats.rapidLength());

@@ -49,6 +49,18 @@ TEST(PreviewOptions, InputByDashIAndTheDefaultColumnWidth) {
   EXPECT_EQ(o.height, 1200);
 }
 
+TEST(PreviewOptions, ArcsAndSystems) {
+  const PreviewOptions o = ParsePreviewOptions(Words("part.cls -o out.svg --arcs CW --systems ignore"));
+  EXPECT_EQ(o.arcs, preview::ArcConvention::kClockwise);
+  EXPECT_EQ(o.systems, preview::SystemsRule::kIgnore);
+  const PreviewOptions defaults = ParsePreviewOptions(Words("part.cls -o out.svg"));
+  EXPECT_FALSE(defaults.arcs.has_value());
+  EXPECT_FALSE(defaults.systems.has_value());
+  const PreviewOptions back = ParsePreviewOptions(Words("part.cls -o out.svg --arcs ccw --arcs auto --systems apply"));
+  EXPECT_FALSE(back.arcs.has_value());
+  EXPECT_EQ(back.systems, preview::SystemsRule::kApply);
+}
+
 TEST(PreviewOptions, HelpNeedsNothingElse) { EXPECT_TRUE(ParsePreviewOptions(Words("--help")).help); }
 
 TEST(PreviewOptions, UsageErrors) {
@@ -66,6 +78,8 @@ TEST(PreviewOptions, UsageErrors) {
       {"a.apt -o out.svg --rapid-rate 0", "--rapid-rate takes a rate above 0 in mm/min, not \"0\"."},
       {"a.apt -o out.svg --axis-every -3", "--axis-every takes a whole number from 1, not \"-3\"."},
       {"a.apt -o out.svg --axis-every", "--axis-every needs a value."},
+      {"a.apt -o out.svg --arcs left", "--arcs takes auto, ccw or cw, not \"left\"."},
+      {"a.apt -o out.svg --systems world", "--systems takes auto, apply or ignore, not \"world\"."},
   };
   for (const auto& c : cases) {
     try {

@@ -8,9 +8,9 @@
 
 namespace previewtest {
 
-preview::ToolpathStatistics StatisticsOf(const std::string& apt) {
+preview::ToolpathStatistics StatisticsOf(const std::string& apt, const preview::InterpreterRules& rules) {
   preview::ToolpathStatistics stats;
-  preview::ToolpathInterpreter interpreter(stats);
+  preview::ToolpathInterpreter interpreter(stats, rules);
   preview::AptLineJoiner joiner(interpreter);
   joiner.Feed(apt.data(), apt.size());
   joiner.Finish();

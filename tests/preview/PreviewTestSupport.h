@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "tools/preview/Preview.h"
+#include "tools/preview/ToolpathInterpreter.h"
 #include "tools/preview/ToolpathStatistics.h"
 #include "tools/preview/Vec.h"
 
 namespace previewtest {
 
 /// The statistics of APT text read statement by statement.
-preview::ToolpathStatistics StatisticsOf(const std::string& apt);
+preview::ToolpathStatistics StatisticsOf(const std::string& apt, const preview::InterpreterRules& rules = {});
 
 struct SvgPreview {
   std::string text;

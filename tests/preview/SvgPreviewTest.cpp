@@ -154,6 +154,18 @@ TEST_F(SvgPreview, LegendStatesTheFiguresOfTheFile) {
     EXPECT_TRUE(HasText(svg_, text)) << text;
 }
 
+TEST(SvgPreviewBounds, TextFromTheFileStaysEscapedWellFormedText) {
+  // A part name with markup, a control character and bytes that are not UTF-8 (Latin-1 "é").
+  TempDir dir;
+  WriteFile(dir / "name.apt", std::string("PARTNO/<b>&\"x\"\x01 caf\xe9 \xc3\xa9t\xc3\n") + "GOTO/0,0,0\nGOTO/1,1,1\n");
+  preview::PreviewRequest request;
+  request.inputPath = (dir / "name.apt").string();
+  const std::string text = previewtest::DrawSvg(request).text;
+  EXPECT_NE(text.find(">PARTNO/&lt;b&gt;&amp;&quot;x&quot; caf? \xc3\xa9t?</text>"), std::string::npos);
+  EXPECT_EQ(text.find('\x01'), std::string::npos);
+  EXPECT_EQ(text.find("<b>"), std::string::npos);
+}
+
 TEST(SvgPreviewBounds, MillionsOfTinyStepsDrawAsAFewSegments) {
   // 200000 steps of 0.5 um along a line with a wobble of 10 and 20 nm, far below a pixel.
   std::string apt = "UNITS/MM\nFEDRAT/MMPM,1000\n";
@@ -171,7 +183,7 @@ TEST(SvgPreviewBounds, MillionsOfTinyStepsDrawAsAFewSegments) {
   const ParsedSvg svg = ParseSvg(drawn.text);
   std::size_t points = 0;
   for (const auto& path : svg.paths)
-    if (path.view >= 0) points += path.points.size();
+    if (path.view >= 0 && (path.lineClass == "feed" || path.lineClass == "rapid")) points += path.points.size();
   EXPECT_LE(points, 4u * 3u);  // two segments in each view at most
   EXPECT_LT(drawn.text.size(), 20000u);
 }

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "tests/preview/PreviewTestSupport.h"
+#include "tools/preview/AptLineJoiner.h"
 
 namespace {
 
@@ -133,6 +134,43 @@ TEST(ToolpathStatistics, UnreadableStatementsArePassedOverByName) {
                                                                        {"UNITS (UNREADABLE)", 1},
                                                                        {"G04", 1}}));
   EXPECT_EQ(stats.counts().feed, 2u);
+}
+
+TEST(ToolpathStatistics, OtherDialectsWordsForToolsUnitsAndHome) {
+  // FROM/ is where the tool starts: no move, but in the extents and the
+  // start of the first GOTO. GOHOME/ goes back there.
+  const preview::ToolpathStatistics stats = StatisticsOf(
+      "UNIT/MM\nLOAD/TOOL,5,ADJUST,5\nFEDRAT/MMPM,100\nFROM/0,0,100\nGOTO/0,0,0\nGOTO/30,40,0\nGOHOME/\n"
+      "CSI_SET_FLUTE_LENGTH/25\nTOOL PATH/CONTOUR\nLOAD/TOOL\n");
+  EXPECT_EQ(stats.units(), preview::Units::kMillimetre);
+  ASSERT_EQ(stats.tools().size(), 1u);
+  EXPECT_EQ(stats.tools()[0].number, 5);
+  EXPECT_EQ(stats.counts().feed, 3u);
+  EXPECT_TRUE(stats.hasFrom());
+  EXPECT_NEAR(stats.feedLength(), 100 + 50 + std::hypot(50.0, 100.0), 1e-9);
+  EXPECT_DOUBLE_EQ(stats.extents().max.z, 100);
+  std::vector<std::pair<std::string, std::uint64_t>> words;
+  for (const auto& w : stats.passedOver()) words.emplace_back(w.word, w.count);
+  EXPECT_EQ(words, (std::vector<std::pair<std::string, std::uint64_t>>{
+                       {"CSI_SET_FLUTE_LENGTH", 1}, {"TOOL PATH", 1}, {"LOAD (UNREADABLE)", 1}}));
+  EXPECT_EQ(StatisticsOf("GOHOME/\n").passedOver()[0].word, "GOHOME (NO FROM/)");
+}
+
+TEST(ToolpathStatistics, EveryMoveKnowsTheLineOfItsStatement) {
+  struct Lines : preview::IToolpathSink {
+    void OnMove(const preview::Move& move) override { lines.push_back(move.line); }
+    std::vector<std::uint64_t> lines;
+  } sink;
+  preview::ToolpathInterpreter interpreter(sink);
+  preview::AptLineJoiner joiner(interpreter);
+  const std::string apt =
+      "FROM/0,0,9\nGOTO/1,$\n2,3\n\nCIRCLE/0,0,3,0,0,1,5\nGOTO/0,2.2360679775,3\n"
+      "CYCLE/DRILL,FEDTO,-1,MMPM,10\nGOTO/5,5,0\nCYCLE/OFF\nNCURV/2,2\nCTRLPT/0,0,0,1,0\nCTRLPT/1,1,1,1,0\nEND\n";
+  joiner.Feed(apt.data(), apt.size());
+  joiner.Finish();
+  // FROM, GOTO, the arc's GOTO (not its CIRCLE/), the cycle point and its
+  // hole, the curve (its header's line).
+  EXPECT_EQ(sink.lines, (std::vector<std::uint64_t>{1, 2, 6, 8, 8, 10}));
 }
 
 TEST(ToolpathStatistics, ListsStayBoundedWhateverTheFileHolds) {

@@ -70,7 +70,8 @@ ConversionSettings SettingsFromArgs(const std::string& args) {
   return settings;
 }
 
-ConversionOutcome ConvertBytes(const std::vector<std::uint8_t>& inc, const std::string& args) {
+ConversionOutcome ConvertBytes(const std::vector<std::uint8_t>& inc, const std::string& args,
+                               const inc::ReadWindows& windows) {
   TempDir dir;
   ConversionSettings settings = SettingsFromArgs(args);
   settings.inputPath = (dir / "input.inc").string();
@@ -78,14 +79,14 @@ ConversionOutcome ConvertBytes(const std::vector<std::uint8_t>& inc, const std::
   WriteFile(settings.inputPath, inc);
   CollectingObserver observer;
   ConversionOutcome outcome;
-  outcome.result = RunConversion(settings, observer);
+  outcome.result = RunConversion(settings, observer, windows);
   outcome.messages = observer.messages;
   if (std::filesystem::exists(settings.outputPath)) outcome.apt = ReadFile(settings.outputPath);
   return outcome;
 }
 
-ConversionOutcome ConvertFixture(const std::string& incasm, const std::string& args) {
-  return ConvertBytes(incasm::Assemble(incasm), args);
+ConversionOutcome ConvertFixture(const std::string& incasm, const std::string& args, const inc::ReadWindows& windows) {
+  return ConvertBytes(incasm::Assemble(incasm), args, windows);
 }
 
 std::vector<std::uint8_t> ManyMoves(std::size_t count, int seed) {

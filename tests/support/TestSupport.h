@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "context/ConversionSettings.h"
+#include "inc/ByteSource.h"
 
 namespace testsupport {
 
@@ -43,9 +44,16 @@ struct ConversionOutcome {
   std::string messages;  ///< every message shown, each ending in '\n'
 };
 
-/// Assembles `incasm` into a temporary INC file and converts it.
-ConversionOutcome ConvertFixture(const std::string& incasm, const std::string& args = "");
-ConversionOutcome ConvertBytes(const std::vector<std::uint8_t>& inc, const std::string& args = "");
+/// Assembles `incasm` into a temporary INC file and converts it, reading it
+/// through windows of the given sizes.
+ConversionOutcome ConvertFixture(const std::string& incasm, const std::string& args = "",
+                                 const inc::ReadWindows& windows = {});
+ConversionOutcome ConvertBytes(const std::vector<std::uint8_t>& inc, const std::string& args = "",
+                               const inc::ReadWindows& windows = {});
+
+/// Windows just large enough for the longest record, so that nearly every
+/// record of a file lies across a window's edge somewhere.
+inline constexpr inc::ReadWindows kSmallestWindows{inc::kWindowBytesMin, inc::kWindowBytesMin};
 
 /// A valid INC file of `count` feed moves, for runs that must take a while;
 /// files with different `seed`s convert to different APT text.

@@ -16,7 +16,7 @@ struct Record {
 
 /// Type byte and length byte, or nothing at the end of the file.
 std::optional<Record> ReadHeader(inc::IncReader& reader) {
-  const inc::Bytes header = reader.ReadSpan(2);
+  const inc::Payload header = reader.ReadPayload(2);
   if (header.empty()) return std::nullopt;
   return Record{header[0], header.size() > 1 ? 2u * header[1] : 0u};
 }
@@ -38,7 +38,7 @@ inc::PartTextScan ScanPartText(inc::IncReader& reader, std::string text) {
   inc::PartTextScan result;
   result.text = std::move(text);
   while (auto r = ReadHeader(reader)) {
-    const inc::Bytes payload = reader.ReadSpan(r->length);
+    const inc::Payload payload = reader.ReadPayload(r->length);
     if (r->type == inc::type::Text) {
       result.text = inc::ReadText(payload, 0, payload.size());
     } else if (r->type == inc::type::ToolChangeShort) {
@@ -60,7 +60,7 @@ std::int32_t ScanCycleKind(inc::IncReader& reader) {
   Restore restore(reader);
   while (auto r = ReadHeader(reader)) {
     if (r->type == inc::type::CycleParameters || r->type == inc::type::CycleParametersExtended)
-      return inc::U16(inc::PaddedLayout<72>(reader.ReadSpan(r->length)), 0);
+      return inc::U16(inc::PaddedLayout<72>(reader.ReadPayload(r->length)), 0);
     reader.Skip(r->length);
   }
   return -1;
@@ -73,7 +73,7 @@ std::int32_t ScanWireValue(inc::IncReader& reader, int& messages) {
       reader.Skip(r->length);
       continue;
     }
-    const inc::Bytes payload = reader.ReadSpan(r->length);
+    const inc::Payload payload = reader.ReadPayload(r->length);
     if (r->length != 40 || payload.size() != 40) {
       ++messages;
       return -1;
@@ -88,7 +88,7 @@ std::int32_t ScanWireValue(inc::IncReader& reader, int& messages) {
 double ScanThickness(inc::IncReader& reader, std::uint8_t type) {
   Restore restore(reader);
   while (auto r = ReadHeader(reader)) {
-    const inc::Bytes payload = reader.ReadSpan(r->length);
+    const inc::Payload payload = reader.ReadPayload(r->length);
     if (r->type == type) return inc::F64(inc::PaddedLayout<8>(payload), 0);
   }
   return 0.0;
@@ -102,13 +102,13 @@ inc::NextToolDefinition ScanNextToolDefinition(inc::IncReader& reader) {
     if (r->type == t::MillToolShort || r->type == t::LatheToolShort) {
       result.shortForm = true;
       result.type = r->type;
-      result.shortDefinition = inc::PaddedLayout<36>(reader.ReadSpan(r->length));
+      result.shortDefinition = inc::PaddedLayout<36>(reader.ReadPayload(r->length));
       break;
     }
     if (r->type == t::ToolDefinition || r->type == t::LatheToolDefinition || r->type == t::SimpleToolDefinition) {
       result.fullForm = true;
       result.type = r->type;
-      result.fullDefinition = inc::PaddedLayout<196>(reader.ReadSpan(r->length));
+      result.fullDefinition = inc::PaddedLayout<196>(reader.ReadPayload(r->length));
       break;
     }
     reader.Skip(r->length);
@@ -121,14 +121,14 @@ inc::NextToolChange ScanNextToolChange(inc::IncReader& reader, std::int32_t tool
   inc::NextToolChange result;
   while (auto r = ReadHeader(reader)) {
     if (r->type == inc::type::ToolChangeShort) {
-      result.shortChange = inc::PaddedLayout<36>(reader.ReadSpan(r->length));
+      result.shortChange = inc::PaddedLayout<36>(reader.ReadPayload(r->length));
       if (inc::I16(result.shortChange, 6) != toolNumber) {
         result.shortForm = true;
         result.type = r->type;
         break;
       }
     } else if (r->type == inc::type::ToolChange) {
-      result.fullChange = inc::PaddedLayout<196>(reader.ReadSpan(r->length));
+      result.fullChange = inc::PaddedLayout<196>(reader.ReadPayload(r->length));
       if (inc::I32(result.fullChange, 60) != toolNumber) {
         result.fullForm = true;
         result.type = r->type;
@@ -167,7 +167,7 @@ std::vector<std::string> ToolTexts(inc::IncReader& reader) {
       case t::ToolChange: return texts;
       default: break;
     }
-    const inc::Bytes payload = reader.ReadSpan(r->length);
+    const inc::Payload payload = reader.ReadPayload(r->length);
     if (r->type == t::ToolText) texts.push_back(inc::ReadText(payload, 0, payload.size()));
   }
   return texts;

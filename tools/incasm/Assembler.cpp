@@ -153,9 +153,29 @@ void AssembleHeader(Output& out, const FormArgs& args) {
   out.insert(out.end(), header.begin(), header.end());
 }
 
+void AssembleLine(Output& out, const std::vector<std::string>& words);
+
+/// "repeat <count> <statement>": the statement's bytes, count times.
+void AssembleRepeat(Output& out, const std::vector<std::string>& words) {
+  // Large enough to put records past the reader's windows, small enough
+  // that no fixture can exhaust memory.
+  constexpr std::uint64_t kRepeatBytesMax = 64u << 20;
+  if (words.size() < 3) throw AssembleError("repeat needs a count and a statement");
+  std::uint64_t count = 0;
+  const auto [end, error] = std::from_chars(words[1].data(), words[1].data() + words[1].size(), count);
+  if (error != std::errc() || end != words[1].data() + words[1].size())
+    throw AssembleError("repeat count is not a whole number: " + words[1]);
+  Output once;
+  AssembleLine(once, std::vector<std::string>(words.begin() + 2, words.end()));
+  if (!once.empty() && count > kRepeatBytesMax / once.size())
+    throw AssembleError("repeat gives more than " + std::to_string(kRepeatBytesMax >> 20) + " MiB");
+  for (std::uint64_t i = 0; i < count; ++i) out.insert(out.end(), once.begin(), once.end());
+}
+
 void AssembleLine(Output& out, const std::vector<std::string>& words) {
   const std::string& keyword = words[0];
   if (keyword == "header") return AssembleHeader(out, SplitArgs(words, 1));
+  if (keyword == "repeat") return AssembleRepeat(out, words);
   if (keyword == "raw") {
     for (std::size_t i = 1; i < words.size(); ++i) PutHex(out, words[i]);
     return;

@@ -12,6 +12,7 @@
 //       zeros:12. Without length= an odd payload is padded with one zero byte
 //       and the length byte is the payload's word count.
 //   <FormName> <arguments>               a named record form (see Forms.h)
+//   repeat <count> <statement>           the statement's bytes count times (at most 64 MiB)
 
 #include <cstdint>
 #include <stdexcept>

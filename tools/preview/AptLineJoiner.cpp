@@ -51,7 +51,11 @@ void AptLineJoiner::Finish() {
     partialLine_.clear();
   }
   // A "$" on the very last line has nothing to continue with.
-  if (!statement_.empty()) Line({});
+  if (continuing_) {
+    --lines_;  // the empty line that ends it is not a line of the file
+    Line({});
+  }
+  sink_.EndOfInput();
 }
 
 void AptLineJoiner::Line(std::string_view line) {
@@ -59,14 +63,21 @@ void AptLineJoiner::Line(std::string_view line) {
     line = line.substr(0, kMaxStatement);
     cut_ = true;
   }
+  ++lines_;
+  if (!continuing_) statementLine_ = lines_;
   // The comment goes first: a comment may itself end in "$" without continuing.
-  if (const std::size_t comment = line.find("$$"); comment != std::string_view::npos) line = line.substr(0, comment);
+  if (const std::size_t comment = line.find("$$"); comment != std::string_view::npos) {
+    sink_.Comment(TrimRight(line.substr(comment + 2)), lines_);
+    line = line.substr(0, comment);
+  }
   line = TrimRight(line);
   const bool continues = !line.empty() && line.back() == '$';
   if (continues) line.remove_suffix(1);
 
   std::string_view whole = line;
-  if (!statement_.empty() || continues) {
+  const bool continued = continuing_;
+  continuing_ = continues;
+  if (continued || continues) {
     AppendCapped(statement_, line);
     if (continues) return;
     whole = statement_;
@@ -74,7 +85,7 @@ void AptLineJoiner::Line(std::string_view line) {
   whole = TrimRight(TrimLeft(whole));
   if (!whole.empty()) {
     if (cut_) ++truncated_;
-    sink_.Statement(whole);
+    sink_.Statement(whole, statementLine_);
   }
   statement_.clear();
   cut_ = false;

@@ -16,8 +16,15 @@ class IStatementSink {
  public:
   virtual ~IStatementSink() = default;
   /// One whole statement, continuation lines joined, comment and line end removed;
-  /// never empty. The view is valid only during the call.
-  virtual void Statement(std::string_view text) = 0;
+  /// never empty. `line` is its first physical line, counted from 1. The view
+  /// is valid only during the call.
+  virtual void Statement(std::string_view text, std::uint64_t line) = 0;
+  /// The text after a "$$", which the statements leave out.
+  virtual void Comment(std::string_view text, std::uint64_t line) { (void)text, (void)line; }
+  /// After the last statement.
+  virtual void EndOfInput() {}
+  /// True once the sink needs nothing more; a reader may stop early then.
+  virtual bool Done() const { return false; }
 };
 
 class AptLineJoiner {
@@ -42,6 +49,9 @@ class AptLineJoiner {
   IStatementSink& sink_;
   std::string partialLine_;  // a physical line split across chunks
   std::string statement_;    // continued lines so far
+  std::uint64_t lines_ = 0;  // physical lines seen
+  std::uint64_t statementLine_ = 0;
+  bool continuing_ = false;  // the last line ended in "$"
   bool cut_ = false;
   std::uint64_t truncated_ = 0;
 };

@@ -14,7 +14,17 @@ std::string_view Trim(std::string_view text) {
   return text;
 }
 
-bool IsAlnum(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
+bool IsWordChar(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+}
+
+/// Words joined by single spaces ("TOOL PATH"): the text before a slash is then the major word.
+bool IsSpacedWord(std::string_view text) {
+  if (text.empty() || !IsWordChar(text.front()) || !IsWordChar(text.back())) return false;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (!IsWordChar(text[i]) && !(text[i] == ' ' && IsWordChar(text[i + 1]))) return false;
+  return true;
+}
 
 AptParameter ReadParameter(std::string_view text) {
   AptParameter parameter;
@@ -44,10 +54,11 @@ bool EqualsUpper(std::string_view text, std::string_view upperName) {
 AptStatement::AptStatement(std::string_view text) {
   text = Trim(text);
   std::size_t wordEnd = 0;
-  while (wordEnd < text.size() && IsAlnum(text[wordEnd])) ++wordEnd;
+  while (wordEnd < text.size() && IsWordChar(text[wordEnd])) ++wordEnd;
   major_ = text.substr(0, wordEnd);
   const std::size_t slash = text.find('/');
   if (slash == std::string_view::npos) return;
+  if (slash > wordEnd && IsSpacedWord(Trim(text.substr(0, slash)))) major_ = Trim(text.substr(0, slash));
   rest_ = Trim(text.substr(slash + 1));
   std::string_view parameters = rest_;
   while (count_ < kMaxParameters && !parameters.empty()) {

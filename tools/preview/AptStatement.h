@@ -19,12 +19,13 @@ struct AptParameter {
 class AptStatement {
  public:
   /// Parameters past this many are not kept; no statement the preview reads needs them.
-  static constexpr std::size_t kMaxParameters = 16;
+  static constexpr std::size_t kMaxParameters = 24;
 
   explicit AptStatement(std::string_view text);
 
-  /// The leading letters and digits, as written ("GOTO"); empty when the text
-  /// starts with something else.
+  /// The leading letters, digits, "_" and "-", as written ("GOTO",
+  /// "CSI_SET_FLUTE_LENGTH"); words joined by spaces before a slash count as
+  /// one ("TOOL PATH"). Empty when the text starts with something else.
   std::string_view major() const { return major_; }
   bool HasMajor(std::string_view upperName) const;
   /// Everything after the first slash, trimmed (PARTNO's text).

@@ -1,11 +1,12 @@
 #include "tools/preview/Arc.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 namespace preview {
 
-std::optional<Arc> Arc::Through(Vec3 start, Vec3 end, Vec3 centre, Vec3 axis) {
+std::optional<Arc> Arc::Through(Vec3 start, Vec3 end, Vec3 centre, Vec3 axis, int turns) {
   const double axisLength = Length(axis);
   if (!(axisLength > 1e-12)) return std::nullopt;
   Arc arc;
@@ -31,6 +32,7 @@ std::optional<Arc> Arc::Through(Vec3 start, Vec3 end, Vec3 centre, Vec3 axis) {
     arc.sweep_ = kTwoPi;
   else
     arc.sweep_ = angle > 0 ? angle : angle + kTwoPi;
+  arc.sweep_ += kTwoPi * (std::clamp(turns, 1, kMaxTurns) - 1);
   return arc;
 }
 

@@ -14,12 +14,16 @@ namespace preview {
 
 class Arc {
  public:
+  static constexpr int kMaxTurns = 1000;
+
   /// Nothing when the axis has no length or either point lies on the axis.
-  static std::optional<Arc> Through(Vec3 start, Vec3 end, Vec3 centre, Vec3 axis);
+  /// `turns` (CIRCLE/...,TIMES,n) adds n - 1 full turns before the end, so a
+  /// helix of n turns from a point back above it has n turns in all.
+  static std::optional<Arc> Through(Vec3 start, Vec3 end, Vec3 centre, Vec3 axis, int turns = 1);
 
   /// The point at fraction t (0 at the start, 1 at the end) of the sweep.
   Vec3 At(double t) const;
-  /// Radians, in (0, 2 pi].
+  /// Radians, in (0, 2 pi] for one turn.
   double sweep() const { return sweep_; }
   double startRadius() const { return r0_; }
   double endRadius() const { return r1_; }

@@ -17,14 +17,20 @@ struct Rgb {
 };
 
 enum class LineKind {
-  kFeed,      ///< solid, in the tool's colour
+  kFeed,      ///< solid, in the tool's colour (or in a dash pattern, see LineStyle::dash)
   kRapid,     ///< dashed
   kToolAxis,  ///< thin strokes along the tool axis
+  kGrid,      ///< the faint grid behind a view
+  kGuide,     ///< scale bar and axis triad: thin and solid
 };
+
+/// Feed patterns after the colours run out: solid, long dashes, dash-dot, dots.
+constexpr int kFeedDashPatterns = 4;
 
 struct LineStyle {
   Rgb colour;
   LineKind kind = LineKind::kFeed;
+  int dash = 0;  ///< feed only: 0 solid, 1 to kFeedDashPatterns - 1 a pattern
   bool operator==(const LineStyle&) const = default;
 };
 

@@ -7,7 +7,6 @@
 namespace preview {
 namespace {
 
-constexpr double kTitleHeight = 24;
 constexpr double kMargin = 30;  // room for the tool-axis strokes at the edge
 constexpr double kAxisStrokePixels = 24;
 constexpr double kTinySpan = 1e-9;
@@ -78,8 +77,8 @@ PictureLayout::PictureLayout(int width, int height, const Box3& extents) : width
     view.title = kViews[i].title;
     view.projection = kViews[i].projection;
     view.frame = {kViews[i].column * cellWidth, kViews[i].row * cellHeight, cellWidth, cellHeight};
-    view.drawing = {view.frame.x + kMargin, view.frame.y + kTitleHeight + kMargin, cellWidth - 2 * kMargin,
-                    cellHeight - kTitleHeight - 2 * kMargin};
+    view.drawing = {view.frame.x + kMargin, view.frame.y + PictureLayout::kTitleHeight + kMargin,
+                    cellWidth - 2 * kMargin, cellHeight - PictureLayout::kTitleHeight - 2 * kMargin};
     spans[static_cast<std::size_t>(i)] = Projected(view.projection, box);
   }
 

@@ -38,6 +38,8 @@ enum ViewIndex { kTopView = 0, kIsometricView = 1, kFrontView = 2, kSideView = 3
 class PictureLayout {
  public:
   static constexpr int kMinWidth = 400, kMinHeight = 300, kMaxSide = 8000;
+  /// The strip at the top of each view's frame that holds its title.
+  static constexpr double kTitleHeight = 24;
 
   /// @throw std::invalid_argument when the size is outside the limits above.
   PictureLayout(int width, int height, const Box3& extents);

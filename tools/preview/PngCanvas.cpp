@@ -35,10 +35,12 @@ void PngCanvas::ViewFrame(int view, const Rect& frame, std::string_view title) {
 void PngCanvas::ClipTo(int view) {
   if (view == clipView_) return;
   clipView_ = view;
+  // A whole-pixel rectangle keeps the painter on its fast path; a fractional
+  // one makes it clip through a mask the size of the picture for every stroke.
   if (view < 0)
     painter_.setClipping(false);
   else
-    painter_.setClipRect(frames_[static_cast<std::size_t>(view)]);
+    painter_.setClipRect(frames_[static_cast<std::size_t>(view)].toAlignedRect());
 }
 
 void PngCanvas::SetPen(const LineStyle& style) {
@@ -46,13 +48,28 @@ void PngCanvas::SetPen(const LineStyle& style) {
   pen.setJoinStyle(Qt::RoundJoin);
   pen.setCapStyle(Qt::RoundCap);
   switch (style.kind) {
-    case LineKind::kFeed: pen.setWidthF(1.2); break;
+    case LineKind::kFeed:
+      // One pixel, not the SVG's 1.2: up to one pixel the painter strokes
+      // each line pixel by pixel; a wider pen goes through its general path
+      // filler, tens of times slower on long segments.
+      pen.setWidthF(1.0);
+      // Qt's dash lengths are in pen widths; these match the SVG's pixels.
+      if (style.dash == 1) pen.setDashPattern({10, 3});
+      if (style.dash == 2) pen.setDashPattern({8, 3, 1.5, 3});
+      if (style.dash >= 3) pen.setDashPattern({1.5, 2.5});
+      if (style.dash > 0) pen.setCapStyle(Qt::FlatCap);
+      break;
     case LineKind::kRapid:
       pen.setWidthF(1.0);
       pen.setCapStyle(Qt::FlatCap);
       pen.setDashPattern({5, 4});
       break;
     case LineKind::kToolAxis: pen.setWidthF(0.8); break;
+    case LineKind::kGrid:
+      pen.setWidthF(1.0);
+      pen.setCapStyle(Qt::FlatCap);
+      break;
+    case LineKind::kGuide: pen.setWidthF(1.0); break;
   }
   painter_.setPen(pen);
   painter_.setBrush(Qt::NoBrush);
@@ -62,9 +79,16 @@ void PngCanvas::Polyline(int view, const LineStyle& style, std::span<const Vec2>
   if (points.size() < 2) return;
   ClipTo(view);
   SetPen(style);
-  points_.clear();
-  for (const Vec2& p : points) points_.emplace_back(p.x, p.y);
-  painter_.drawPolyline(points_.data(), static_cast<int>(points_.size()));
+  // Cut to a little more than what is shown, so the painter never strokes
+  // (or dashes) the parts of a long segment that lie outside the picture; the
+  // margin keeps the cut ends behind the painter's own clip.
+  const QRectF shown = view < 0 ? QRectF(image_.rect()) : frames_[static_cast<std::size_t>(view)];
+  const Rect bounds{shown.x() - 3, shown.y() - 3, shown.width() + 6, shown.height() + 6};
+  clipper_.Clip(points, bounds, [&](std::span<const Vec2> run) {
+    points_.clear();
+    for (const Vec2& p : run) points_.emplace_back(p.x, p.y);
+    painter_.drawPolyline(points_.data(), static_cast<int>(points_.size()));
+  });
 }
 
 void PngCanvas::Marker(int view, Rgb colour, Vec2 at) {

@@ -1,6 +1,7 @@
 #pragma once
 // Paints the picture into a QImage with QPainter and saves it as PNG at the
-// end. Needs a QGuiApplication (OffscreenGui makes one without a display).
+// end. Polylines are cut to their view before they are painted, so a long
+// segment costs what its visible part costs. Needs a QGuiApplication (OffscreenGui makes one without a display).
 
 #include <QImage>
 #include <QPainter>
@@ -11,6 +12,7 @@
 
 #include "tools/preview/Canvas.h"
 #include "tools/preview/PictureLayout.h"
+#include "tools/preview/SegmentClip.h"
 
 namespace preview {
 
@@ -37,6 +39,7 @@ class PngCanvas : public ICanvas {
   std::array<QRectF, kViewCount> frames_;
   int clipView_ = -2;
   std::vector<QPointF> points_;
+  PolylineClipper clipper_;
 };
 
 }  // namespace preview

@@ -2,37 +2,67 @@
 
 #include <filesystem>
 
+#include "tools/preview/LegendDrawing.h"
 #include "tools/preview/PictureLayout.h"
 #include "tools/preview/PreviewRenderer.h"
 #include "tools/preview/ToolpathInterpreter.h"
+#include "tools/preview/ViewGuides.h"
 
 namespace preview {
 namespace {
 
 std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
+SystemsRule ChooseSystemsRule(const PreviewRequest& request, const ToolpathSource& source, std::string& why) {
+  if (request.systems) {
+    why = "as asked (--systems)";
+    return *request.systems;
+  }
+  if (source.kind() == InputKind::kInc && request.conversion.worldCoordinates) {
+    why = "-W writes the moves in the part's system";
+    return SystemsRule::kIgnore;
+  }
+  why = "the moves after each are written in it";
+  return SystemsRule::kApply;
+}
+
 }  // namespace
+
+ArcDialect ChooseArcDialect(const PreviewRequest& request, const ToolpathSource& source) {
+  if (request.arcs) return {*request.arcs, "as asked (--arcs)"};
+  if (source.kind() == InputKind::kInc) return {ArcConvention::kCounterClockwise, "quorlan's own output"};
+  DialectDetector detector;
+  (void)source.Read(detector);
+  return detector.Result();
+}
 
 PreviewSummary DrawPreview(const PreviewRequest& request, ICanvas& canvas) {
   const ToolpathSource source(request.inputPath, request.conversion);
   PreviewSummary summary{ToolpathStatistics(request.rapidMmPerMinute), {}, {}};
+  LegendFacts& facts = summary.facts;
+  facts.arcs = ChooseArcDialect(request, source);
+  InterpreterRules rules;
+  rules.arcs = facts.arcs.convention;
+  rules.systems = ChooseSystemsRule(request, source, facts.systemsReason);
+  facts.systemsApplied = rules.systems == SystemsRule::kApply;
   {
-    ToolpathInterpreter interpreter(summary.stats);
+    ToolpathInterpreter interpreter(summary.stats, rules);
     summary.firstPass = source.Read(interpreter);
   }
 
   const PictureLayout layout(request.width, request.height, summary.stats.extents());
   canvas.Begin(layout.width(), layout.height());
   for (int v = 0; v < kViewCount; ++v) canvas.ViewFrame(v, layout.view(v).frame, layout.view(v).title);
+  DrawViewGuides(canvas, layout, summary.stats.units());
+  facts.gridStep = GridStep(layout);
 
   PreviewRenderer renderer(layout, summary.stats, canvas, request.axisEvery);
   {
-    ToolpathInterpreter interpreter(renderer);
+    ToolpathInterpreter interpreter(renderer, rules);
     (void)source.Read(interpreter);  // the same input again: its messages were kept from the first pass
   }
   renderer.Finish();
 
-  LegendFacts& facts = summary.facts;
   facts.fileName = std::filesystem::path(request.inputPath).filename().string();
   facts.convertedFromInc = source.kind() == InputKind::kInc;
   facts.axisEvery = renderer.axisEvery();

@@ -2,11 +2,14 @@
 // The whole preview in two passes over the input: the first gathers the
 // statistics (and with them the extents that fit the views), the second draws
 // every move through the per-view mergers onto the canvas. Neither pass keeps
-// anything that grows with the file.
+// anything that grows with the file. When the arc convention is left to the
+// file, an APT file's head is read before them until a word decides it.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "tools/preview/ArcConvention.h"
 #include "tools/preview/Canvas.h"
 #include "tools/preview/Legend.h"
 #include "tools/preview/ToolpathSource.h"
@@ -20,8 +23,14 @@ struct PreviewRequest {
   int width = 1620;
   int height = 1200;
   double rapidMmPerMinute = kDefaultRapidMmPerMinute;
-  std::uint64_t axisEvery = 0;  ///< 0: chosen from the number of 5-axis moves
+  std::uint64_t axisEvery = 0;         ///< 0: chosen from the number of 5-axis moves
+  std::optional<ArcConvention> arcs;   ///< none: detected from the file
+  std::optional<SystemsRule> systems;  ///< none: applied, unless an INC file is converted with -W
 };
+
+/// The arc convention of a preview: as asked, quorlan's own for an INC file,
+/// else as the file's words say.
+ArcDialect ChooseArcDialect(const PreviewRequest& request, const ToolpathSource& source);
 
 struct PreviewSummary {
   ToolpathStatistics stats;

@@ -37,6 +37,30 @@ void ReadSize(const std::string& text, PreviewOptions& options) {
                      "x" + std::to_string(PictureLayout::kMaxSide) + ".");
 }
 
+void ReadArcs(const std::string& value, PreviewOptions& options) {
+  const std::string way = Lower(value);
+  if (way == "auto")
+    options.arcs.reset();
+  else if (way == "ccw")
+    options.arcs = ArcConvention::kCounterClockwise;
+  else if (way == "cw")
+    options.arcs = ArcConvention::kClockwise;
+  else
+    throw UsageError("--arcs takes auto, ccw or cw, not \"" + value + "\".");
+}
+
+void ReadSystems(const std::string& value, PreviewOptions& options) {
+  const std::string what = Lower(value);
+  if (what == "auto")
+    options.systems.reset();
+  else if (what == "apply")
+    options.systems = SystemsRule::kApply;
+  else if (what == "ignore")
+    options.systems = SystemsRule::kIgnore;
+  else
+    throw UsageError("--systems takes auto, apply or ignore, not \"" + value + "\".");
+}
+
 PictureFormat FormatOf(const std::string& path) {
   const std::string name = Lower(path);
   const auto endsWith = [&](const char* suffix) {
@@ -52,12 +76,17 @@ PictureFormat FormatOf(const std::string& path) {
 
 std::string PreviewUsage() {
   return "usage: quorlan-preview FILE -o OUT.png|OUT.svg [--size WxH] [--rapid-rate MM_PER_MIN]\n"
-         "                       [--axis-every N] [quorlan switches]\n"
+         "                       [--axis-every N] [--arcs auto|ccw|cw] [--systems auto|apply|ignore]\n"
+         "                       [quorlan switches]\n"
          "  FILE            an APT-CL file, or an INC file (converted in memory with the quorlan switches)\n"
          "  -o OUT          the picture: SVG, or PNG when the Qt painter is built\n"
          "  --size WxH      picture size in pixels (default 1620x1200)\n"
          "  --rapid-rate R  rapid traverse rate for the time estimate, mm/min (default 10000)\n"
-         "  --axis-every N  draw the tool axis at every Nth 5-axis move (default: about 300 strokes)\n";
+         "  --axis-every N  draw the tool axis at every Nth 5-axis move (default: about 300 strokes)\n"
+         "  --arcs WAY      which way CIRCLE/ turns about its axis: ccw (APT, quorlan), cw (files that\n"
+         "                  give the axis of clockwise motion), auto (default: from the file's words)\n"
+         "  --systems WHAT  MCS/, CSYS/, MSYS/: apply (place the moves after them in the part's system),\n"
+         "                  ignore (the moves are already there, as quorlan -W writes them), auto (default)\n";
 }
 
 PreviewOptions ParsePreviewOptions(const std::vector<std::string>& arguments) {
@@ -70,7 +99,8 @@ PreviewOptions ParsePreviewOptions(const std::vector<std::string>& arguments) {
       options.help = true;
       return options;
     }
-    const bool takesValue = name == "--size" || name == "--rapid-rate" || name == "--axis-every";
+    const bool takesValue =
+        name == "--size" || name == "--rapid-rate" || name == "--axis-every" || name == "--arcs" || name == "--systems";
     if (!takesValue) {
       quorlanArguments.push_back(argument);
       continue;
@@ -82,6 +112,10 @@ PreviewOptions ParsePreviewOptions(const std::vector<std::string>& arguments) {
     } else if (name == "--rapid-rate") {
       if (!ReadWhole(value, options.rapidMmPerMinute) || !(options.rapidMmPerMinute > 0))
         throw UsageError("--rapid-rate takes a rate above 0 in mm/min, not \"" + value + "\".");
+    } else if (name == "--arcs") {
+      ReadArcs(value, options);
+    } else if (name == "--systems") {
+      ReadSystems(value, options);
     } else if (!ReadWhole(value, options.axisEvery) || options.axisEvery == 0) {
       throw UsageError("--axis-every takes a whole number from 1, not \"" + value + "\".");
     }

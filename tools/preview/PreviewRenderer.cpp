@@ -53,10 +53,22 @@ void PreviewRenderer::LineTo(Vec3 p, const LineStyle& style) {
   for (int v = 0; v < kViewCount; ++v) mergers_[static_cast<std::size_t>(v)].LineTo(layout_.view(v).ToPixel(p), style);
 }
 
+void PreviewRenderer::PenTo(Vec3 p) {
+  for (int v = 0; v < kViewCount; ++v) mergers_[static_cast<std::size_t>(v)].MoveTo(layout_.view(v).ToPixel(p));
+}
+
 void PreviewRenderer::OnMove(const Move& move) {
   const LineStyle style = StyleOf(move);
   if (!move.hasStart) {
-    for (int v = 0; v < kViewCount; ++v) mergers_[static_cast<std::size_t>(v)].MoveTo(layout_.view(v).ToPixel(move.to));
+    PenTo(move.to);
+  } else if (move.kind == MoveKind::kHole) {
+    LineTo(move.to, style);
+    PenTo(move.from);  // the cycle comes back up to its point
+    return;
+  } else if (move.curve) {
+    PenTo(move.from);  // a file may open with a curve: the pen has been nowhere yet
+    LineTo(move.curve->start(), style);
+    for (const Vec3& p : move.curve->samples()) LineTo(p, style);
   } else if (move.arc) {
     const Arc& arc = *move.arc;
     const int steps = ArcSteps(std::max(arc.startRadius(), arc.endRadius()), arc.sweep());

@@ -1,6 +1,7 @@
 #pragma once
 // The drawing pass: every move goes into all four views, through each view's
-// merger. Arcs become polylines fine enough that they stay within a quarter
+// merger. A hole is drawn from its cycle point down to its depth; a curve
+// along its samples. Arcs become polylines fine enough that they stay within a quarter
 // pixel of the true arc in the view with the largest scale. Every Nth move
 // that carries a tool axis also gets a short stroke along the axis, and cycle
 // points get a marker (at most one per pixel, so the count stays bounded).
@@ -40,6 +41,7 @@ class PreviewRenderer : public IToolpathSink {
   int SlotOf(int tool);
   LineStyle StyleOf(const Move& move);
   void LineTo(Vec3 p, const LineStyle& style);
+  void PenTo(Vec3 p);
   void MarkCyclePoint(Vec3 p, Rgb colour);
 
   const PictureLayout& layout_;

@@ -13,18 +13,63 @@ std::string HexColour(Rgb colour) {
   return text;
 }
 
+const char* FeedDashArray(int dash) {
+  switch (dash) {
+    case 1: return "10 3";
+    case 2: return "8 3 1.5 3";
+    default: return "1.5 2.5";
+  }
+}
+
+namespace {
+
+/// The length of the well-formed UTF-8 sequence at the start of `text`; 0 when it is not one.
+std::size_t Utf8Length(std::string_view text) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  std::size_t length = 0;
+  if (lead >= 0xc2 && lead <= 0xdf)
+    length = 2;
+  else if (lead >= 0xe0 && lead <= 0xef)
+    length = 3;
+  else if (lead >= 0xf0 && lead <= 0xf4)
+    length = 4;
+  if (length == 0 || text.size() < length) return 0;
+  for (std::size_t i = 1; i < length; ++i)
+    if ((byte(i) & 0xc0) != 0x80) return 0;
+  // Overlong forms, surrogates and code points past U+10FFFF.
+  if ((lead == 0xe0 && byte(1) < 0xa0) || (lead == 0xed && byte(1) > 0x9f) || (lead == 0xf0 && byte(1) < 0x90) ||
+      (lead == 0xf4 && byte(1) > 0x8f))
+    return 0;
+  return length;
+}
+
+}  // namespace
+
 std::string EscapeXml(std::string_view text) {
   std::string escaped;
   escaped.reserve(text.size());
-  for (char c : text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
     switch (c) {
       case '&': escaped += "&amp;"; break;
       case '<': escaped += "&lt;"; break;
       case '>': escaped += "&gt;"; break;
       case '"': escaped += "&quot;"; break;
       default:
-        // Control characters are not allowed in XML 1.0 text.
-        if (static_cast<unsigned char>(c) >= 0x20 || c == '\t') escaped += c;
+        if (static_cast<unsigned char>(c) >= 0x80) {
+          // Bytes that are not UTF-8 (a file in another code page) would make the SVG unreadable.
+          const std::size_t length = Utf8Length(text.substr(i));
+          if (length == 0) {
+            escaped += '?';
+          } else {
+            escaped.append(text.substr(i, length));
+            i += length - 1;
+          }
+        } else if (static_cast<unsigned char>(c) >= 0x20 || c == '\t') {
+          // Control characters are not allowed in XML 1.0 text.
+          escaped += c;
+        }
     }
   }
   return escaped;
@@ -47,6 +92,7 @@ void SvgCanvas::Begin(int width, int height) {
        << "\" viewBox=\"0 0 " << width << ' ' << height << "\">\n"
        << "<style>path{fill:none;stroke-linejoin:round;stroke-linecap:round}"
           ".feed{stroke-width:1.2}.rapid{stroke-width:1;stroke-dasharray:5 4}.axis{stroke-width:0.8}"
+          ".grid{stroke-width:1;stroke-linecap:butt}.guide{stroke-width:1}"
           "text{font-family:DejaVu Sans,Verdana,sans-serif;fill:#202020}.frame{fill:none;stroke:#c8c8c8}"
           "</style>\n"
        << "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
@@ -78,8 +124,12 @@ void SvgCanvas::StyleAttributes(const LineStyle& style) {
     case LineKind::kFeed: out_ << "class=\"feed\""; break;
     case LineKind::kRapid: out_ << "class=\"rapid\""; break;
     case LineKind::kToolAxis: out_ << "class=\"axis\""; break;
+    case LineKind::kGrid: out_ << "class=\"grid\""; break;
+    case LineKind::kGuide: out_ << "class=\"guide\""; break;
   }
   out_ << " stroke=\"" << HexColour(style.colour) << '"';
+  if (style.kind == LineKind::kFeed && style.dash > 0)
+    out_ << " stroke-dasharray=\"" << FeedDashArray(style.dash) << '"';
 }
 
 void SvgCanvas::ClipAttribute(int view) {

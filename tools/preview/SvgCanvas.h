@@ -32,6 +32,8 @@ class SvgCanvas : public ICanvas {
 
 /// "#1f77b4"
 std::string HexColour(Rgb colour);
+/// The SVG dash array of a feed pattern (1 to kFeedDashPatterns - 1).
+const char* FeedDashArray(int dash);
 /// Text with &, <, > and quotes escaped for XML.
 std::string EscapeXml(std::string_view text);
 

@@ -1,44 +1,71 @@
 #pragma once
 // Reads APT-CL statements with their modal state (position, tool, rapid
-// modes, feed, spindle speed, cycles, a pending CIRCLE/) and hands every GOTO
-// on as a Move. Statements it does not read are passed over and reported by
-// their word, so the legend can say what the picture leaves out.
+// modes, feed, spindle speed, cycles, a pending CIRCLE/, the coordinate
+// system in force, a NURBS curve being gathered) and hands every move on as a
+// Move in the part's system. Statements it does not read are passed over and
+// reported by their word, so the legend can say what the picture leaves out.
 
 #include <optional>
 #include <string_view>
 
 #include "tools/preview/AptLineJoiner.h"
 #include "tools/preview/AptStatement.h"
+#include "tools/preview/ArcConvention.h"
+#include "tools/preview/CurveCollector.h"
+#include "tools/preview/Frame.h"
+#include "tools/preview/HoleCycle.h"
 #include "tools/preview/Motion.h"
 
 namespace preview {
 
+struct InterpreterRules {
+  ArcConvention arcs = ArcConvention::kCounterClockwise;
+  SystemsRule systems = SystemsRule::kApply;
+};
+
 class ToolpathInterpreter : public IStatementSink {
  public:
-  explicit ToolpathInterpreter(IToolpathSink& sink) : sink_(sink) {}
+  explicit ToolpathInterpreter(IToolpathSink& sink, InterpreterRules rules = {}) : sink_(sink), rules_(rules) {}
 
-  void Statement(std::string_view text) override;
+  void Statement(std::string_view text, std::uint64_t line) override;
+  void EndOfInput() override;
 
  private:
   struct Circle {
-    Vec3 centre, axis;
+    Vec3 centre, axis;  // in the part's system, the axis of counter-clockwise motion
+    int turns = 1;
   };
 
+  /// The system the file's coordinates are placed through.
+  const Frame& Placement() const;
   void Goto(const AptStatement& s);
+  void GoHome();
+  void From(const AptStatement& s);
+  /// One move to `to` (in the part's system), as the modal state makes it.
+  Move NextMove(Vec3 to);
+  void Emit(Move& move);
+  void Hole(Vec3 localPoint, Vec3 localAxis, const Move& travel);
   void CircleStatement(const AptStatement& s);
   void Fedrat(const AptStatement& s);
   void Spindle(const AptStatement& s);
   void ToolNumber(const AptStatement& s);
   void UnitsStatement(const AptStatement& s);
-  void CycleStatement(const AptStatement& s);
+  void SystemStatement(const AptStatement& s);
+  void FinishCurve();
 
   IToolpathSink& sink_;
+  InterpreterRules rules_;
+  std::uint64_t line_ = 0;
   Vec3 position_;
   bool havePosition_ = false;
+  std::optional<Vec3> home_;
   bool rapidNext_ = false;
   bool rapidMode_ = false;
-  bool inCycle_ = false;
+  std::optional<HoleCycle> cycle_;
   std::optional<Circle> circle_;
+  Frame frame_;       // the last MCS/, CSYS/ or MSYS/
+  Frame partSystem_;  // when the systems are not applied
+  CurveCollector curve_;
   int tool_ = 0;
   FeedRate feed_;
   Units units_ = Units::kUnknown;

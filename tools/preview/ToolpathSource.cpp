@@ -46,17 +46,20 @@ ToolpathSource::ToolpathSource(std::string path, ConversionSettings settings)
 
 PassResult ToolpathSource::Read(IStatementSink& sink) const {
   AptLineJoiner joiner(sink);
-  PassResult result = kind_ == InputKind::kInc ? ReadInc(joiner) : ReadApt(joiner);
+  PassResult result = kind_ == InputKind::kInc ? ReadInc(joiner) : ReadApt(joiner, sink);
   joiner.Finish();
   result.truncatedStatements = joiner.truncatedStatements();
   return result;
 }
 
-PassResult ToolpathSource::ReadApt(AptLineJoiner& joiner) const {
+PassResult ToolpathSource::ReadApt(AptLineJoiner& joiner, const IStatementSink& sink) const {
   const File file = Open(path_);
   std::vector<char> buffer(kChunk);
-  while (const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), file.get()))
+  while (!sink.Done()) {
+    const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), file.get());
+    if (got == 0) break;
     joiner.Feed(buffer.data(), got);
+  }
   if (std::ferror(file.get())) throw std::runtime_error("Cannot read \"" + path_ + "\" to its end");
   return {};
 }

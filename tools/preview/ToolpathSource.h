@@ -31,12 +31,13 @@ class ToolpathSource {
   InputKind kind() const { return kind_; }
   const std::string& path() const { return path_; }
 
-  /// Every statement of the file to `sink`, in order.
+  /// Every statement of the file to `sink`, in order; an APT file's reading
+  /// stops early once the sink is done.
   /// @throw std::runtime_error when an APT file cannot be read to its end.
   PassResult Read(IStatementSink& sink) const;
 
  private:
-  PassResult ReadApt(AptLineJoiner& joiner) const;
+  PassResult ReadApt(AptLineJoiner& joiner, const IStatementSink& sink) const;
   PassResult ReadInc(AptLineJoiner& joiner) const;
 
   std::string path_;

@@ -10,18 +10,43 @@ constexpr double kMillimetresPerInch = 25.4;
 
 }  // namespace
 
-void ToolpathStatistics::OnMove(const Move& move) {
-  extents_.Add(move.to);
-  if (move.arc) move.arc->AddTo(extents_);
+void ToolpathStatistics::Count(const Move& move) {
   switch (move.kind) {
     case MoveKind::kFeed: ++counts_.feed; break;
     case MoveKind::kRapid: ++counts_.rapid; break;
     case MoveKind::kArc: ++counts_.arc; break;
     case MoveKind::kCyclePoint: ++counts_.cyclePoints; break;
+    case MoveKind::kCurve: ++counts_.curve; break;
+    case MoveKind::kHole:
+    case MoveKind::kFrom: return;
   }
   if (move.toolAxis) ++counts_.toolAxis;
+}
+
+void ToolpathStatistics::AddHole(const Move& move, double length) {
+  ++holes_.count;
+  holes_.length += length;
+  if (const auto perMinute = move.feed.PerMinute())
+    holes_.minutes += length / *perMinute;
+  else
+    holes_.untimedLength += length;
+}
+
+void ToolpathStatistics::OnMove(const Move& move) {
+  extents_.Add(move.to);
+  if (move.arc) move.arc->AddTo(extents_);
+  if (move.curve) {
+    move.curve->AddTo(extents_);
+    extents_.Add(move.from);
+  }
+  if (move.kind == MoveKind::kFrom) {
+    hasFrom_ = true;
+    return;
+  }
+  Count(move);
 
   const double length = move.length();
+  if (move.kind == MoveKind::kHole) return AddHole(move, length);
   ToolUse* tool = Tool(move.tool);
   if (tool != nullptr)
     ++tool->moves;
@@ -75,6 +100,19 @@ void ToolpathStatistics::OnPassedOver(std::string_view word) {
     return;
   }
   passedOver_.push_back({std::move(upper), 1});
+}
+
+void ToolpathStatistics::OnSystem(std::string_view word, bool identity) {
+  if (!identity) ++movedSystems_;
+  std::string upper(word.substr(0, 8));
+  std::transform(upper.begin(), upper.end(), upper.begin(),
+                 [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
+  for (WordCount& entry : systems_)
+    if (entry.word == upper) {
+      ++entry.count;
+      return;
+    }
+  systems_.push_back({std::move(upper), 1});
 }
 
 void ToolpathStatistics::OnPartName(std::string_view name) { partName_ = std::string(name.substr(0, kMaxPartName)); }

@@ -1,5 +1,6 @@
 // quorlan-preview: a backplot of an APT-CL or INC toolpath as SVG or PNG.
-//   quorlan-preview FILE -o OUT.png|OUT.svg [--size WxH] [--rapid-rate R] [--axis-every N] [quorlan switches]
+//   quorlan-preview FILE -o OUT.png|OUT.svg [--size WxH] [--rapid-rate R] [--axis-every N]
+//                   [--arcs auto|ccw|cw] [--systems auto|apply|ignore] [quorlan switches]
 
 #include <filesystem>
 #include <fstream>
@@ -29,6 +30,8 @@ preview::PreviewRequest RequestFrom(const preview::PreviewOptions& options) {
   request.height = options.height;
   request.rapidMmPerMinute = options.rapidMmPerMinute;
   request.axisEvery = options.axisEvery;
+  request.arcs = options.arcs;
+  request.systems = options.systems;
   return request;
 }
 
