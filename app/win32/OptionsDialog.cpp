@@ -26,9 +26,7 @@ constexpr int kEditTop = 45;
 constexpr int kBoxTop = 97;
 constexpr int kRightColumn = 210;
 
-int ControlId(const SwitchRow& row) {
-  return IDC_SWITCH_FIRST + 4 * static_cast<int>(&row - Switches().data());
-}
+int ControlId(const SwitchRow& row) { return IDC_SWITCH_FIRST + 4 * static_cast<int>(&row - Switches().data()); }
 
 int BlockOrder(DialogControl control) {
   switch (control) {
@@ -48,9 +46,9 @@ struct DialogState {
 void Add(HWND dialog, const wchar_t* type, const std::string& text, DWORD style, int id, RECT units) {
   MapDialogRect(dialog, &units);
   const HWND control = CreateWindowExW(
-      type == std::wstring(L"EDIT") ? WS_EX_CLIENTEDGE : 0, type, WideText(text).c_str(),
-      WS_CHILD | WS_VISIBLE | style, units.left, units.top, units.right - units.left, units.bottom - units.top,
-      dialog, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+      type == std::wstring(L"EDIT") ? WS_EX_CLIENTEDGE : 0, type, WideText(text).c_str(), WS_CHILD | WS_VISIBLE | style,
+      units.left, units.top, units.right - units.left, units.bottom - units.top, dialog,
+      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
   SendMessageW(control, WM_SETFONT, SendMessageW(dialog, WM_GETFONT, 0, 0), TRUE);
 }
 
@@ -96,9 +94,8 @@ void BuildControls(HWND dialog, DialogState& state) {
     }
     state.rows.push_back(row);
   }
-  std::sort(state.rows.begin(), state.rows.end(), [](const SwitchRow* a, const SwitchRow* b) {
-    return a->dialog.exchangeRank < b->dialog.exchangeRank;
-  });
+  std::sort(state.rows.begin(), state.rows.end(),
+            [](const SwitchRow* a, const SwitchRow* b) { return a->dialog.exchangeRank < b->dialog.exchangeRank; });
 }
 
 std::string ControlText(HWND dialog, const SwitchRow& row) {
@@ -225,8 +222,8 @@ INT_PTR CALLBACK OptionsProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
 
 DialogOutcome RunWin32OptionsDialog(ConversionSettings& fields) {
   DialogState state{fields, {}};
-  const INT_PTR answer = DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_OPTIONS), nullptr,
-                                         OptionsProc, reinterpret_cast<LPARAM>(&state));
+  const INT_PTR answer = DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_OPTIONS), nullptr, OptionsProc,
+                                         reinterpret_cast<LPARAM>(&state));
   if (answer == -1) return DialogOutcome::kUnavailable;
   if (answer != IDOK) return DialogOutcome::kCancelled;
   fields = state.fields;

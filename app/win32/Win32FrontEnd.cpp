@@ -55,8 +55,8 @@ Win32ConversionObserver::Win32ConversionObserver() = default;
 Win32ConversionObserver::~Win32ConversionObserver() { ProgressFinished(); }
 
 void Win32ConversionObserver::ShowMessage(const std::string& text) {
-  MessageBoxW(window_ ? window_->handle : nullptr, WideText(text).c_str(),
-              WideText(uitext::kMessageBoxTitle).c_str(), MB_OK | MB_ICONWARNING);
+  MessageBoxW(window_ ? window_->handle : nullptr, WideText(text).c_str(), WideText(uitext::kMessageBoxTitle).c_str(),
+              MB_OK | MB_ICONWARNING);
 }
 
 void Win32ConversionObserver::ProgressStarted(std::uint64_t length) {

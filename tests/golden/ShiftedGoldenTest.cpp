@@ -86,6 +86,15 @@ Framing FrameRecords(const Bytes& file) {
 }
 
 std::string RunProgram(const TempDir& dir, const std::string& arguments) {
+#ifdef _WIN32
+  // Through cmd.exe: its own quoting, NUL for standard input, and system()
+  // answers the exit status itself.
+  const std::string program = fs::absolute(fs::path(Program())).make_preferred().string();
+  const std::string command = "cd /d \"" + dir.path().string() + "\" && \"" + program + "\" " + arguments +
+                              " -NOSAVE >stdout.txt 2>stderr.txt <NUL";
+  const int raw = std::system(command.c_str());
+  return "exit " + std::to_string(raw) + "\n" + ReadFile(dir / "stderr.txt");
+#endif
   const std::string command = "cd '" + dir.path().string() +
                               "' && env -u DISPLAY -u WAYLAND_DISPLAY XDG_CONFIG_HOME='" + (dir / "config").string() +
                               "' '" + Program() + "' " + arguments + " -NOSAVE >stdout.txt 2>stderr.txt </dev/null";

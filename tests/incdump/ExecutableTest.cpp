@@ -13,7 +13,6 @@
 #include "tests/support/TestSupport.h"
 #include "tools/incasm/Assembler.h"
 
-
 #ifdef _WIN32
 // These start the program through a POSIX shell (quoting, redirections, exit
 // status from wait); on Windows the program is run by

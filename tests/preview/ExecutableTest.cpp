@@ -15,7 +15,6 @@
 
 #ifdef QUORLAN_PREVIEW_EXECUTABLE
 
-
 #ifdef _WIN32
 // These start the program through a POSIX shell (quoting, redirections, exit
 // status from wait); on Windows the program is run by

@@ -184,8 +184,8 @@ TEST(Win32OptionsDialog, TheProgramOpensWithTheRememberedValuesAndConvertsFromIt
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
-  ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, dir.path().c_str(),
-                             &startup, &process));
+  ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, dir.path().c_str(), &startup,
+                             &process));
   const HWND dialog = WaitForWindow(kCaption, process.dwProcessId);
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(ItemText(dialog, ControlId("PRECISION")), "4");
@@ -204,8 +204,7 @@ TEST(Win32OptionsDialog, TheProgramOpensWithTheRememberedValuesAndConvertsFromIt
   CloseHandle(process.hProcess);
   CloseHandle(process.hThread);
   EXPECT_EQ(status, 0u);
-  EXPECT_EQ(ReadFile(dir / "part.apt"),
-            testsupport::ConvertBytes(inc, "-PRECISION 4 -VPRECISION 7 -WIDTH 72").apt);
+  EXPECT_EQ(ReadFile(dir / "part.apt"), testsupport::ConvertBytes(inc, "-PRECISION 4 -VPRECISION 7 -WIDTH 72").apt);
   EXPECT_EQ(platform::LoadUserSetting(key, "Precision"), 4);
 }
 #endif
