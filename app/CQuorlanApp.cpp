@@ -10,6 +10,7 @@
 #include "app/RunReport.h"
 #include "app/TerminalFrontEnd.h"
 #include "driver/RunConversion.h"
+#include "platform/Paths.h"
 
 namespace {
 
@@ -21,12 +22,12 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
 
 bool IsFolder(const std::string& path) {
   std::error_code ec;
-  return !path.empty() && std::filesystem::is_directory(path, ec) && !ec;
+  return !path.empty() && std::filesystem::is_directory(platform::PathFromUtf8(path), ec) && !ec;
 }
 
 bool OutputFileExists(const std::string& path) {
   std::error_code ec;
-  return !path.empty() && std::filesystem::exists(path, ec) && !ec;
+  return !path.empty() && std::filesystem::exists(platform::PathFromUtf8(path), ec) && !ec;
 }
 
 CQuorlanApp::CQuorlanApp(IRememberedValues& store, IStartupFrontEnd& frontEnd, std::ostream& output,
@@ -122,13 +123,13 @@ int CQuorlanApp::ConvertFolder() {
             << UsageText() << std::flush;
     return kExitUsage;
   }
-  if (fs::exists(out, ec) && !fs::is_directory(out, ec)) {
+  if (fs::exists(platform::PathFromUtf8(out), ec) && !fs::is_directory(platform::PathFromUtf8(out), ec)) {
     errors_ << "quorlan: Fehler: -I nennt den Ordner \"" << in << "\", also muss -O ein Ordner sein; \"" << out
             << "\" ist eine Datei.\n"
             << std::flush;
     return kExitUsage;
   }
-  fs::create_directories(out, ec);
+  fs::create_directories(platform::PathFromUtf8(out), ec);
   if (ec) {
     errors_ << "quorlan: Fehler: Der Ausgabeordner \"" << out << "\" lässt sich nicht anlegen: " << ec.message() << "\n"
             << std::flush;
@@ -136,7 +137,7 @@ int CQuorlanApp::ConvertFolder() {
   }
   conversionAttempted_ = true;
   const auto start = std::chrono::steady_clock::now();
-  const std::vector<FolderJob> jobs = FolderJobs(in, out);
+  const std::vector<FolderJob> jobs = FolderJobs(platform::PathFromUtf8(in), platform::PathFromUtf8(out));
   FolderReport report(errors_, jobs.size(), &errors_ == &std::cerr && StandardErrorIsTerminal(), settings_.debugData);
   ::ConvertFolder(jobs, settings_, WorkerCount(startup_.jobs, jobs.size()), report);
   const FolderTotals totals = report.Finish();

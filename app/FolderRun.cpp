@@ -13,6 +13,7 @@
 #include "app/WarningPrefix.h"
 #include "context/ConversionObserver.h"
 #include "driver/RunConversion.h"
+#include "platform/Paths.h"
 
 namespace fs = std::filesystem;
 
@@ -57,13 +58,13 @@ FileResult ConvertOne(const FolderJob& job, const ConversionSettings& shared) {
   }
   if (!job.sameOutputAs.empty()) {
     result.outcome = FileOutcome::kFailed;
-    result.messages = job.output.filename().string() + " entsteht schon aus " + job.sameOutputAs.filename().string() +
-                      "; diese Datei wird nicht konvertiert.\n";
+    result.messages = platform::Utf8FromPath(job.output.filename()) + " entsteht schon aus " +
+                      platform::Utf8FromPath(job.sameOutputAs.filename()) + "; diese Datei wird nicht konvertiert.\n";
     return result;
   }
   ConversionSettings settings = shared;
-  settings.inputPath = job.input.string();
-  settings.outputPath = job.output.string();
+  settings.inputPath = platform::Utf8FromPath(job.input);
+  settings.outputPath = platform::Utf8FromPath(job.output);
   FileObserver observer;
   const auto start = std::chrono::steady_clock::now();
   const int status = RunConversion(settings, observer);
@@ -111,7 +112,7 @@ unsigned WorkerCount(std::int32_t requested, std::size_t files) {
 }
 
 std::string FileLine(const FolderJob& job, const FileResult& result) {
-  const std::string name = job.input.filename().string();
+  const std::string name = platform::Utf8FromPath(job.input.filename());
   const std::string records = result.reachedRecords ? std::to_string(result.summary.recordsRead) + " " +
                                                           EntryWord(result.summary.recordsRead) + ", "
                                                     : std::string();
@@ -120,7 +121,7 @@ std::string FileLine(const FolderJob& job, const FileResult& result) {
     case FileOutcome::kFailed:
       return name + ": fehlgeschlagen, " + records + Seconds(result.seconds) + ": " + OneLine(result.messages);
     case FileOutcome::kSkipped:
-      return name + ": übersprungen, " + job.output.filename().string() + " existiert schon (-C)";
+      return name + ": übersprungen, " + platform::Utf8FromPath(job.output.filename()) + " existiert schon (-C)";
   }
   return name;
 }
@@ -150,7 +151,7 @@ void FolderReport::FileDone(const FolderJob& job, const FileResult& result) {
   if (result.reachedRecords) AddSummary(totals_.summary, result.summary);
   ClearProgressLine();
   out_ << FileLine(job, result) << '\n';
-  const std::string name = job.input.filename().string();
+  const std::string name = platform::Utf8FromPath(job.input.filename());
   // A converted file's messages are notes the run went on after.
   if (result.outcome == FileOutcome::kConverted && !result.messages.empty())
     out_ << WarningPrefix(name) << OneLine(result.messages) << '\n';
