@@ -94,12 +94,13 @@ std::string RunProgram(const TempDir& dir, const std::string& arguments) {
                               " -NOSAVE >stdout.txt 2>stderr.txt <NUL";
   const int raw = std::system(command.c_str());
   return "exit " + std::to_string(raw) + "\n" + ReadFile(dir / "stderr.txt");
-#endif
+#else
   const std::string command = "cd '" + dir.path().string() +
                               "' && env -u DISPLAY -u WAYLAND_DISPLAY XDG_CONFIG_HOME='" + (dir / "config").string() +
                               "' '" + Program() + "' " + arguments + " -NOSAVE >stdout.txt 2>stderr.txt </dev/null";
   const int raw = std::system(command.c_str());
   return "exit " + std::to_string(raw) + "\n" + ReadFile(dir / "stderr.txt");
+#endif
 }
 
 class ShiftedGolden : public testing::TestWithParam<std::string> {};
