@@ -26,7 +26,7 @@ export WINEPREFIX="$out/wineprefix"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 wineboot -i >/dev/null 2>&1 || true
-wineserver -p 600
+wineserver -p 600 || true  # already running is fine
 
 status=0
 xvfb-run -a -s "-screen 0 1280x1024x24" \
