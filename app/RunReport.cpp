@@ -37,69 +37,17 @@ std::string Row(std::string_view label, const std::string& value) {
 std::string EntryWord(std::uint64_t count) { return count == 1 ? "Eintrag" : "Einträge"; }
 
 std::string_view RecordFamily(std::uint8_t code) {
-  namespace t = inc::type;
-  if (inc::RecordType(code).name.empty()) return kFamilies[6];
-  switch (code) {
-    case t::MillToolShort:
-    case t::ToolDefinition:
-    case t::LatheToolShort:
-    case t::LatheToolDefinition:
-    case t::SimpleToolDefinition:
-    case t::ToolChange:
-    case t::ToolChangeShort:
-    case t::ToolText:
-    case t::CuttingFeed:
-    case t::PlungeFeed:
-    case t::HighFeed:
-    case t::SpindleSpeed: return kFamilies[1];
-    case t::CycleOff:
-    case t::CycleParameters:
-    case t::CyclePoint:
-    case t::CycleParametersExtended:
-    case t::ThreadCycle:
-    case t::Delay:
-    case t::CyclePointAxis:
-    case t::TurningCycleData:
-    case t::ShapeStart:
-    case t::ShapeEnd: return kFamilies[2];
-    case t::WireSettings:
-    case t::CurveHeader:
-    case t::CurveKnot:
-    case t::CurveControlPoint:
-    case t::WireThread:
-    case t::WireCut:
-    case t::WireDrill:
-    case t::WireSub:
-    case t::WireFlood:
-    case t::Thickness1:
-    case t::Thickness2:
-    case t::Thickness3:
-    case t::MultiAxisCurveHeader:
-    case t::CurveControlPointAxis:
-    case t::CoordinateSystem:
-    case t::RotaryAxis:
-    case t::ConstructionView:
-    case t::StockSetup:
-    case t::StockSetupExtended:
-    case t::Operation: return kFamilies[3];
-    case t::PrintText:
-    case t::RawText:
-    case t::DeferredText:
-    case t::Text: return kFamilies[4];
-    case t::Stop:
-    case t::OptionalStop:
-    case t::CoolantOff:
-    case t::CoolantOn:
-    case t::PartChangeOut:
-    case t::PartChangeIn:
-    case t::MultaxOn:
-    case t::MultaxOff:
-    case t::RowEnd:
-    case t::RowStart: return kFamilies[5];
-    default: break;
+  using enum inc::RecordFamily;
+  switch (inc::RecordType(code).family) {
+    case Motion: return kFamilies[0];
+    case Tools: return kFamilies[1];
+    case Cycles: return kFamilies[2];
+    case Setup: return kFamilies[3];
+    case Texts: return kFamilies[4];
+    case Control: return kFamilies[5];
+    case Unknown: break;
   }
-  if (!inc::EventMarkerName(code).empty()) return kFamilies[5];
-  return kFamilies[0];  // the points, arcs and cutter-compensation moves
+  return kFamilies[6];
 }
 
 std::vector<std::string> WarningLines(const ConversionSummary& summary, bool debugComments, std::string_view file) {

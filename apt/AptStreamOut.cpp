@@ -1,5 +1,7 @@
 #include "apt/AptStreamOut.h"
 
+#include <algorithm>
+
 namespace quorlan {
 namespace {
 // Lines gather here and go to the chain in blocks of this size.
@@ -31,6 +33,7 @@ void AptStreamOut::PutLine(std::string_view line, bool continued) {
   buffered_.append(line);
   if (continued) buffered_.push_back('$');
   buffered_.push_back('\n');
+  ++lineCount_;
 }
 
 void AptStreamOut::Drain() {
@@ -66,6 +69,7 @@ void AptStreamOut::WriteLine() {
 
 void AptStreamOut::WriteRaw(std::string_view text) {
   buffered_.append(text);
+  lineCount_ += static_cast<std::uint64_t>(std::count(text.begin(), text.end(), '\n'));
   if (buffered_.size() >= kBlockBytes) Drain();
 }
 

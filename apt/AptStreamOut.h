@@ -73,6 +73,8 @@ class AptStreamOut final : public IAptStreamOut {
   int columnWidth() const { return columnWidth_; }
   /// Statements ended so far (each EndStatement and WriteLine counts one).
   std::uint64_t statementCount() const { return statementCount_; }
+  /// Lines ended so far, the lines of a broken statement each.
+  std::uint64_t lineCount() const { return lineCount_; }
 
  private:
   void PutLine(std::string_view line, bool continued);
@@ -85,6 +87,7 @@ class AptStreamOut final : public IAptStreamOut {
   BlockWriter writer_;
   int columnWidth_;
   std::uint64_t statementCount_ = 0;
+  std::uint64_t lineCount_ = 0;
 };
 
 }  // namespace quorlan

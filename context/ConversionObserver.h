@@ -8,6 +8,16 @@
 
 #include "context/ConversionSummary.h"
 
+/// The INC record being handled when APT lines were written: the byte offset
+/// of its type byte, its number (1 is the first record after the header)
+/// and its type code.
+struct RecordOrigin {
+  std::uint64_t offset = 0;
+  std::uint64_t number = 0;
+  std::uint8_t type = 0;
+  bool operator==(const RecordOrigin&) const = default;
+};
+
 class IConversionObserver {
  public:
   virtual ~IConversionObserver() = default;
@@ -24,6 +34,13 @@ class IConversionObserver {
   /// `done` of them so far (first with done == 0).
   virtual void ManySteps(std::uint64_t recordOffset, std::uint64_t done, std::uint64_t total) {
     (void)recordOffset, (void)done, (void)total;
+  }
+  /// Handling the record `origin` wrote APT lines `firstLine` (1 is the
+  /// file's first line) to firstLine + count - 1. Lines held back earlier and
+  /// written now count as this record's; the opening and closing statements
+  /// belong to no record and are not reported.
+  virtual void LinesWritten(const RecordOrigin& origin, std::uint64_t firstLine, std::uint64_t count) {
+    (void)origin, (void)firstLine, (void)count;
   }
   /// The progress window closes (normal end or failure).
   virtual void ProgressFinished() {}

@@ -97,7 +97,19 @@ void ConvertAllRecords(Run& run) {
       run.recordOffset = reader.Position();
       const auto header = reader.ReadRecordHeader();
       if (!header) break;
-      DispatchRecord(run, *header, handlers.Get(header->type));
+      const RecordOrigin origin{run.recordOffset, reader.RecordsRead(), header->type};
+      const std::uint64_t linesBefore = run.out.lineCount();
+      const auto reportLines = [&] {
+        if (run.out.lineCount() != linesBefore)
+          run.observer.LinesWritten(origin, linesBefore + 1, run.out.lineCount() - linesBefore);
+      };
+      try {
+        DispatchRecord(run, *header, handlers.Get(header->type));
+      } catch (...) {
+        reportLines();  // what a failing record wrote stays in the file
+        throw;
+      }
+      reportLines();
       run.observer.ProgressPosition(reader.Position());
     }
   } catch (inc::RecordError& e) {

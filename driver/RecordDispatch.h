@@ -1,13 +1,15 @@
 #pragma once
 // The dispatch table: one handler per record code. Each record family
-// registers its handlers from its own file in driver/handlers/; the loop
-// frames the payload according to the type table before calling the handler.
+// registers its handlers from its own file in driver/handlers/, and only for
+// the types the record table puts in that family; the loop frames the
+// payload according to the record table before calling the handler.
 
 #include <array>
 #include <cstdint>
 
 #include "driver/Run.h"
 #include "inc/Payload.h"
+#include "inc/RecordTypes.h"
 
 struct IncRecord {
   std::uint8_t type = 0;
@@ -24,6 +26,22 @@ class DispatchTable {
 
  private:
   std::array<RecordHandler, 256> handlers_{};
+};
+
+/// Registers the handlers of one record family. A record type that the
+/// record table puts in another family does not compile.
+template <inc::RecordFamily Family>
+class FamilyHandlers {
+ public:
+  explicit FamilyHandlers(DispatchTable& table) : table_(table) {}
+  template <std::uint8_t Code>
+  void Set(RecordHandler handler) {
+    static_assert(inc::RecordType(Code).family == Family, "this record type belongs to another family");
+    table_.Set(Code, handler);
+  }
+
+ private:
+  DispatchTable& table_;
 };
 
 /// The table with every family's handlers, built once.

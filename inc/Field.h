@@ -1,12 +1,14 @@
 #pragma once
 // Named fields of record payloads: where a value lies and how it is stored.
 // Each record layout (inc/MotionRecords.h, inc/ToolRecords.h,
-// inc/SetupRecords.h) states its fields once; the handlers, the lookahead
-// scans and the fixture assembler read and write through them.
+// inc/SetupRecords.h) lists its fields once, with QUORLAN_LAYOUT below; the
+// handlers, the lookahead scans, the fixture assembler and the dumper read
+// and write through them.
 //
-//   const float feed = CuttingFeedLayout::feed(payload);
+//   const float feed = FeedLayout::feed(payload);
 //   ToolChangeLayout::toolNumber.Put(bytes, 12);
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -120,22 +122,54 @@ struct Field {
   constexpr operator AnyField() const { return {name, offset, FieldTraits<T>::kind, kWidth}; }
 };
 
+/// The type of an 8-bit text field of `Width` bytes: Field<Text<40>>.
+template <std::size_t Width>
+struct Text {};
+
 /// 8-bit text of a fixed width, ending at the first NUL or at the width.
-struct TextField {
+template <std::size_t Width>
+struct Field<Text<Width>> {
   std::string_view name;
   std::size_t offset;
-  std::size_t width;
 
-  std::string operator()(Bytes payload) const { return ReadText(payload, offset, width); }
-  std::string operator()(const Payload& payload) const { return ReadText(payload.span(), offset, width); }
+  static constexpr std::size_t kWidth = Width;
+
+  std::string operator()(Bytes payload) const { return ReadText(payload, offset, Width); }
+  std::string operator()(const Payload& payload) const { return ReadText(payload.span(), offset, Width); }
   /// NUL-padded to the width; a longer text is cut.
   void Put(MutableBytes payload, std::string_view text) const {
-    for (std::size_t i = 0; i < width; ++i)
+    for (std::size_t i = 0; i < Width; ++i)
       PutLE<std::uint8_t>(payload, offset + i, i < text.size() ? static_cast<std::uint8_t>(text[i]) : 0);
   }
 
-  constexpr std::size_t End() const { return offset + width; }
-  constexpr operator AnyField() const { return {name, offset, FieldKind::Text, width}; }
+  constexpr std::size_t End() const { return offset + Width; }
+  constexpr operator AnyField() const { return {name, offset, FieldKind::Text, Width}; }
+};
+
+/// The layout of records without a payload.
+struct NoPayloadLayout {
+  static constexpr std::size_t kBytes = 0;
+  static constexpr std::array<AnyField, 0> kFields{};
 };
 
 }  // namespace inc
+
+/// The body of a payload layout: its length and its fields, from one list
+/// that names each field once as X(type, name, offset):
+///
+///   #define QUORLAN_FEED_FIELDS(X) X(float, feed, 0)
+///   struct FeedLayout { QUORLAN_LAYOUT(4, QUORLAN_FEED_FIELDS) };
+///
+/// Each field becomes a member (FeedLayout::feed), all of them kFields in
+/// the order listed (for code that walks a layout, such as the dumper), and
+/// a field that would end outside the layout does not compile.
+#define QUORLAN_LAYOUT(bytes, FIELDS)                                           \
+  static constexpr std::size_t kBytes = bytes;                                  \
+  FIELDS(QUORLAN_LAYOUT_FIELD_)                                                 \
+  static constexpr ::inc::AnyField kFields[] = {FIELDS(QUORLAN_LAYOUT_ENTRY_)}; \
+  FIELDS(QUORLAN_LAYOUT_FITS_)
+
+#define QUORLAN_LAYOUT_FIELD_(T, name, offset) static constexpr ::inc::Field<T> name{#name, offset};
+#define QUORLAN_LAYOUT_ENTRY_(T, name, offset) ::inc::AnyField(name),
+#define QUORLAN_LAYOUT_FITS_(T, name, offset) \
+  static_assert(name.End() <= kBytes, "the field " #name " ends outside its layout");

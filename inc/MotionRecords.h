@@ -12,110 +12,121 @@ namespace inc {
 
 /// RapidPoint, FeedPoint, PlungePoint, the CUTCOM/ point records and the
 /// point records of a threading cycle.
+#define QUORLAN_POINT_FIELDS(X) X(Float3, point, 0)
 struct PointLayout {
-  static constexpr std::size_t kBytes = 12;
-  static constexpr Field<Float3> point{"point", 0};
+  QUORLAN_LAYOUT(12, QUORLAN_POINT_FIELDS)
 };
 
 /// RapidPointNormal, FeedPointNormal, PlungePointNormal.
+#define QUORLAN_POINT_NORMAL_FIELDS(X) \
+  X(Float3, point, 0)                  \
+  X(Float3, surface, 12)
 struct PointNormalLayout {
-  static constexpr std::size_t kBytes = 24;
-  static constexpr Field<Float3> point{"point", 0};
-  static constexpr Field<Float3> surface{"surface", 12};
+  QUORLAN_LAYOUT(24, QUORLAN_POINT_NORMAL_FIELDS)
 };
 
 /// RapidPointAxis, FeedPointAxis, PlungePointAxis and the CUTCOM/ axis records.
+#define QUORLAN_POINT_AXIS_FIELDS(X) \
+  X(Float3, point, 0)                \
+  X(Float3, axis, 12)
 struct PointAxisLayout {
-  static constexpr std::size_t kBytes = 24;
-  static constexpr Field<Float3> point{"point", 0};
-  static constexpr Field<Float3> axis{"axis", 12};
+  QUORLAN_LAYOUT(24, QUORLAN_POINT_AXIS_FIELDS)
 };
 
 /// RapidPointAxisNormal, FeedPointAxisNormal, PlungePointAxisNormal: one
 /// whole tool position.
+#define QUORLAN_POINT_AXIS_NORMAL_FIELDS(X) \
+  X(Float3, point, 0)                       \
+  X(Float3, axis, 12)                       \
+  X(Float3, surface, 24)
 struct PointAxisNormalLayout {
-  static constexpr std::size_t kBytes = 36;
-  static constexpr Field<Float3> point{"point", 0};
-  static constexpr Field<Float3> axis{"axis", 12};
-  static constexpr Field<Float3> surface{"surface", 24};
+  QUORLAN_LAYOUT(36, QUORLAN_POINT_AXIS_NORMAL_FIELDS)
 };
 
 /// ArcCW, ArcCCW, PlungeArcCW, PlungeArcCCW. The clockwise ones store the
 /// axis of the counter-clockwise sense.
+#define QUORLAN_ARC_FIELDS(X) \
+  X(Float3, center, 0)        \
+  X(Float3, arcAxis, 12)      \
+  X(Float3, endPoint, 24)     \
+  X(float, arcRadius, 36)
 struct ArcLayout {
-  static constexpr std::size_t kBytes = 40;
-  static constexpr Field<Float3> center{"center", 0};
-  static constexpr Field<Float3> arcAxis{"arcAxis", 12};
-  static constexpr Field<Float3> endPoint{"endPoint", 24};
-  static constexpr Field<float> arcRadius{"arcRadius", 36};
+  QUORLAN_LAYOUT(40, QUORLAN_ARC_FIELDS)
 };
 
 /// CyclePoint; feedTo is the depth of the cycle.
+#define QUORLAN_CYCLE_POINT_FIELDS(X) \
+  X(Float3, point, 0)                 \
+  X(float, feedTo, 12)
 struct CyclePointLayout {
-  static constexpr std::size_t kBytes = 16;
-  static constexpr Field<Float3> point{"point", 0};
-  static constexpr Field<float> feedTo{"feedTo", 12};
+  QUORLAN_LAYOUT(16, QUORLAN_CYCLE_POINT_FIELDS)
 };
 
 /// CyclePointAxis: the tool axis comes after feedTo.
+#define QUORLAN_CYCLE_POINT_AXIS_FIELDS(X) \
+  X(Float3, point, 0)                      \
+  X(float, feedTo, 12)                     \
+  X(Float3, axis, 16)
 struct CyclePointAxisLayout {
-  static constexpr std::size_t kBytes = 28;
-  static constexpr Field<Float3> point{"point", 0};
-  static constexpr Field<float> feedTo{"feedTo", 12};
-  static constexpr Field<Float3> axis{"axis", 16};
+  QUORLAN_LAYOUT(28, QUORLAN_CYCLE_POINT_AXIS_FIELDS)
 };
 
 /// CycleParameters; CycleParametersExtended shares its first 34 bytes.
+#define QUORLAN_CYCLE_PARAMETERS_FIELDS(X) \
+  X(std::uint16_t, cycleCode, 0)           \
+  X(float, dwell, 2)                       \
+  X(float, feed, 6)                        \
+  X(float, increment, 14)                  \
+  X(float, orientAngle, 18)                \
+  X(float, retract, 26)                    \
+  X(float, rapidTo, 30)
 struct CycleParametersLayout {
-  static constexpr std::size_t kBytes = 34;
-  static constexpr Field<std::uint16_t> cycleCode{"cycleCode", 0};
-  static constexpr Field<float> dwell{"dwell", 2};
-  static constexpr Field<float> feed{"feed", 6};
-  static constexpr Field<float> increment{"increment", 14};
-  static constexpr Field<float> orientAngle{"orientAngle", 18};
-  static constexpr Field<float> retract{"retract", 26};
-  static constexpr Field<float> rapidTo{"rapidTo", 30};
+  QUORLAN_LAYOUT(34, QUORLAN_CYCLE_PARAMETERS_FIELDS)
 };
 
-struct CycleParametersExtendedLayout : CycleParametersLayout {
-  static constexpr std::size_t kBytes = 72;
-  static constexpr Field<std::uint16_t> pullBack{"pullBack", 34};
+#define QUORLAN_CYCLE_PARAMETERS_EXTENDED_FIELDS(X) \
+  QUORLAN_CYCLE_PARAMETERS_FIELDS(X)                \
+  X(std::uint16_t, pullBack, 34)
+struct CycleParametersExtendedLayout {
+  QUORLAN_LAYOUT(72, QUORLAN_CYCLE_PARAMETERS_EXTENDED_FIELDS)
 };
 
 /// ThreadCycle; its point records follow it (see inc/ConsumingReads.h).
+#define QUORLAN_THREAD_CYCLE_FIELDS(X) \
+  X(std::uint16_t, threadFlags, 0)     \
+  X(float, threadDepth, 2)             \
+  X(float, increment1, 6)              \
+  X(float, increment2, 10)             \
+  X(float, threadsPerUnit, 14)         \
+  X(float, infeedAngle, 18)            \
+  X(std::uint16_t, repeatCount, 22)    \
+  X(std::uint16_t, startCount, 24)     \
+  X(float, pullBack1, 26)              \
+  X(float, pullBack2, 30)
 struct ThreadCycleLayout {
-  static constexpr std::size_t kBytes = 42;
-  static constexpr Field<std::uint16_t> threadFlags{"threadFlags", 0};
-  static constexpr Field<float> threadDepth{"threadDepth", 2};
-  static constexpr Field<float> increment1{"increment1", 6};
-  static constexpr Field<float> increment2{"increment2", 10};
-  static constexpr Field<float> threadsPerUnit{"threadsPerUnit", 14};
-  static constexpr Field<float> infeedAngle{"infeedAngle", 18};
-  static constexpr Field<std::uint16_t> repeatCount{"repeatCount", 22};
-  static constexpr Field<std::uint16_t> startCount{"startCount", 24};
-  static constexpr Field<float> pullBack1{"pullBack1", 26};
-  static constexpr Field<float> pullBack2{"pullBack2", 30};
+  QUORLAN_LAYOUT(42, QUORLAN_THREAD_CYCLE_FIELDS)
 };
 
 /// RotaryAxis: a line from which tool axes are derived when rotaryKind is 3.
+#define QUORLAN_ROTARY_AXIS_FIELDS(X) \
+  X(std::int16_t, rotaryKind, 2)      \
+  X(Double3, rotaryPoint, 4)          \
+  X(Double3, rotaryDirection, 28)
 struct RotaryAxisLayout {
-  static constexpr std::size_t kBytes = 52;
-  static constexpr Field<std::int16_t> rotaryKind{"rotaryKind", 2};
-  static constexpr Field<Double3> rotaryPoint{"rotaryPoint", 4};
-  static constexpr Field<Double3> rotaryDirection{"rotaryDirection", 28};
+  QUORLAN_LAYOUT(52, QUORLAN_ROTARY_AXIS_FIELDS)
   static constexpr std::int16_t kDerivesToolAxes = 3;
 };
 
 /// CuttingFeed and PlungeFeed.
+#define QUORLAN_FEED_FIELDS(X) X(float, feed, 0)
 struct FeedLayout {
-  static constexpr std::size_t kBytes = 4;
-  static constexpr Field<float> feed{"feed", 0};
+  QUORLAN_LAYOUT(4, QUORLAN_FEED_FIELDS)
 };
 
 /// HighFeed.
+#define QUORLAN_HIGH_FEED_FIELDS(X) X(double, feed, 0)
 struct HighFeedLayout {
-  static constexpr std::size_t kBytes = 8;
-  static constexpr Field<double> feed{"feed", 0};
+  QUORLAN_LAYOUT(8, QUORLAN_HIGH_FEED_FIELDS)
 };
 
 }  // namespace inc

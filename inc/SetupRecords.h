@@ -10,135 +10,162 @@
 namespace inc {
 
 /// Operation.
+#define QUORLAN_OPERATION_FIELDS(X) X(std::int32_t, operationType, 0)
 struct OperationLayout {
-  static constexpr std::size_t kBytes = 4;
-  static constexpr Field<std::int32_t> operationType{"operationType", 0};
+  QUORLAN_LAYOUT(4, QUORLAN_OPERATION_FIELDS)
 };
 
 /// TurningCycleData: the parameters of a lathe roughing cycle.
+#define QUORLAN_TURNING_CYCLE_DATA_FIELDS(X) \
+  X(double, depth1, 0)                       \
+  X(double, depth2, 8)                       \
+  X(double, turnFeed, 16)                    \
+  X(double, retractPlane, 24)                \
+  X(double, rapidPlane, 32)                  \
+  X(double, safeClearance, 40)               \
+  X(double, stock1, 48)                      \
+  X(double, stock2, 56)                      \
+  X(double, cutAngle, 64)                    \
+  X(double, retractAngle, 72)                \
+  X(double, leadInAngle, 80)                 \
+  X(double, leadInLength, 88)                \
+  X(double, leadOutAngle, 96)                \
+  X(double, leadOutLength, 104)              \
+  X(double, turnPlungeFeed, 112)             \
+  X(std::int32_t, finishPasses, 120)         \
+  X(std::uint32_t, springPasses, 124)
 struct TurningCycleDataLayout {
-  static constexpr std::size_t kBytes = 128;
-  static constexpr Field<double> depth1{"depth1", 0};
-  static constexpr Field<double> depth2{"depth2", 8};
-  static constexpr Field<double> turnFeed{"turnFeed", 16};
-  static constexpr Field<double> retractPlane{"retractPlane", 24};
-  static constexpr Field<double> rapidPlane{"rapidPlane", 32};
-  static constexpr Field<double> safeClearance{"safeClearance", 40};
-  static constexpr Field<double> stock1{"stock1", 48};
-  static constexpr Field<double> stock2{"stock2", 56};
-  static constexpr Field<double> cutAngle{"cutAngle", 64};
-  static constexpr Field<double> retractAngle{"retractAngle", 72};
-  static constexpr Field<double> leadInAngle{"leadInAngle", 80};
-  static constexpr Field<double> leadInLength{"leadInLength", 88};
-  static constexpr Field<double> leadOutAngle{"leadOutAngle", 96};
-  static constexpr Field<double> leadOutLength{"leadOutLength", 104};
-  static constexpr Field<double> turnPlungeFeed{"turnPlungeFeed", 112};
-  static constexpr Field<std::int32_t> finishPasses{"finishPasses", 120};
-  static constexpr Field<std::uint32_t> springPasses{"springPasses", 124};
+  QUORLAN_LAYOUT(128, QUORLAN_TURNING_CYCLE_DATA_FIELDS)
 };
 
 /// WireSettings.
+#define QUORLAN_WIRE_SETTINGS_FIELDS(X) \
+  X(float, power1, 0)                   \
+  X(float, power2, 4)                   \
+  X(float, wireTaper, 8)                \
+  X(float, spark, 12)                   \
+  X(float, wireOn, 16)                  \
+  X(float, compensationValue, 20)       \
+  X(float, wireOperationValue, 24)
 struct WireSettingsLayout {
-  static constexpr std::size_t kBytes = 40;
-  static constexpr Field<float> power1{"power1", 0};
-  static constexpr Field<float> power2{"power2", 4};
-  static constexpr Field<float> wireTaper{"wireTaper", 8};
-  static constexpr Field<float> spark{"spark", 12};
-  static constexpr Field<float> wireOn{"wireOn", 16};
-  static constexpr Field<float> compensationValue{"compensationValue", 20};
-  static constexpr Field<float> wireOperationValue{"wireOperationValue", 24};
+  QUORLAN_LAYOUT(40, QUORLAN_WIRE_SETTINGS_FIELDS)
 };
 
 /// WireFlood.
+#define QUORLAN_WIRE_FLOOD_FIELDS(X) X(std::int32_t, floodLevel, 0)
 struct WireFloodLayout {
-  static constexpr std::size_t kBytes = 4;
-  static constexpr Field<std::int32_t> floodLevel{"floodLevel", 0};
+  QUORLAN_LAYOUT(4, QUORLAN_WIRE_FLOOD_FIELDS)
 };
 
 /// Delay: delayUnit 0 seconds, 1 revolutions, anything else no statement.
+#define QUORLAN_DELAY_FIELDS(X)   \
+  X(std::uint16_t, delayValue, 0) \
+  X(std::uint16_t, delayUnit, 2)
 struct DelayLayout {
-  static constexpr std::size_t kBytes = 4;
-  static constexpr Field<std::uint16_t> delayValue{"delayValue", 0};
-  static constexpr Field<std::uint16_t> delayUnit{"delayUnit", 2};
+  QUORLAN_LAYOUT(4, QUORLAN_DELAY_FIELDS)
 };
 
 /// Thickness1, Thickness2, Thickness3 (the latter two may be longer; their
 /// value is the first 8 bytes).
+#define QUORLAN_THICKNESS_FIELDS(X) X(double, thickness, 0)
 struct ThicknessLayout {
-  static constexpr std::size_t kBytes = 8;
-  static constexpr Field<double> thickness{"thickness", 0};
+  QUORLAN_LAYOUT(8, QUORLAN_THICKNESS_FIELDS)
 };
 
 /// The twelve float64 of a coordinate frame: the rows R0, R1, R2 (the frame's
-/// axes) and the origin T, at `base`.
+/// axes) and the origin T.
 struct FrameFields {
   Field<Double3> r0, r1, r2, t;
-  static constexpr FrameFields At(std::size_t base) {
-    return {{"r0", base}, {"r1", base + 24}, {"r2", base + 48}, {"t", base + 72}};
-  }
 };
 
 /// CoordinateSystem.
+#define QUORLAN_COORDINATE_SYSTEM_FIELDS(X) \
+  X(Double3, r0, 0)                         \
+  X(Double3, r1, 24)                        \
+  X(Double3, r2, 48)                        \
+  X(Double3, t, 72)
 struct CoordinateSystemLayout {
-  static constexpr std::size_t kBytes = 96;
-  static constexpr FrameFields frame = FrameFields::At(0);
+  QUORLAN_LAYOUT(96, QUORLAN_COORDINATE_SYSTEM_FIELDS)
+  static constexpr FrameFields frame{r0, r1, r2, t};
 };
 
 /// ConstructionView; a viewNumber of kHiddenViewNumber or more is not written.
+#define QUORLAN_CONSTRUCTION_VIEW_FIELDS(X) \
+  X(Text<30>, viewName, 0)                  \
+  X(std::uint16_t, viewNumber, 30)          \
+  X(Double3, r0, 32)                        \
+  X(Double3, r1, 56)                        \
+  X(Double3, r2, 80)                        \
+  X(Double3, t, 104)
 struct ConstructionViewLayout {
-  static constexpr std::size_t kBytes = 128;
-  static constexpr TextField viewName{"viewName", 0, 30};
-  static constexpr Field<std::uint16_t> viewNumber{"viewNumber", 30};
-  static constexpr FrameFields viewFrame = FrameFields::At(32);
+  QUORLAN_LAYOUT(128, QUORLAN_CONSTRUCTION_VIEW_FIELDS)
+  static constexpr FrameFields viewFrame{r0, r1, r2, t};
   static constexpr std::uint16_t kHiddenViewNumber = 32767;
 };
 
 /// CurveHeader and MultiAxisCurveHeader; bit 0 of curveFlags: rational.
+#define QUORLAN_CURVE_HEADER_FIELDS(X) \
+  X(std::uint16_t, curveCount1, 0)     \
+  X(std::uint16_t, curveCount2, 2)     \
+  X(double, curveValue1, 4)            \
+  X(double, curveValue2, 12)           \
+  X(std::uint16_t, curveFlags, 20)
 struct CurveHeaderLayout {
-  static constexpr std::size_t kBytes = 36;
-  static constexpr Field<std::uint16_t> curveCount1{"curveCount1", 0};
-  static constexpr Field<std::uint16_t> curveCount2{"curveCount2", 2};
-  static constexpr Field<double> curveValue1{"curveValue1", 4};
-  static constexpr Field<double> curveValue2{"curveValue2", 12};
-  static constexpr Field<std::uint16_t> curveFlags{"curveFlags", 20};
+  QUORLAN_LAYOUT(36, QUORLAN_CURVE_HEADER_FIELDS)
 };
 
 /// CurveKnot.
+#define QUORLAN_CURVE_KNOT_FIELDS(X) X(double, knotValue, 0)
 struct CurveKnotLayout {
-  static constexpr std::size_t kBytes = 8;
-  static constexpr Field<double> knotValue{"knotValue", 0};
+  QUORLAN_LAYOUT(8, QUORLAN_CURVE_KNOT_FIELDS)
 };
 
 /// CurveControlPoint: five float64 point values.
+#define QUORLAN_CURVE_CONTROL_POINT_FIELDS(X) \
+  X(double, pointValue1, 0)                   \
+  X(double, pointValue2, 8)                   \
+  X(double, pointValue3, 16)                  \
+  X(double, pointValue4, 24)                  \
+  X(double, pointValue5, 32)
 struct CurveControlPointLayout {
-  static constexpr std::size_t kBytes = 40;
-  static constexpr Field<double> pointValues[5] = {
-      {"pointValue1", 0}, {"pointValue2", 8}, {"pointValue3", 16}, {"pointValue4", 24}, {"pointValue5", 32}};
+  QUORLAN_LAYOUT(40, QUORLAN_CURVE_CONTROL_POINT_FIELDS)
+  static constexpr Field<double> pointValues[5] = {pointValue1, pointValue2, pointValue3, pointValue4, pointValue5};
 };
 
 /// CurveControlPointAxis: the five point values and three axis values.
-struct CurveControlPointAxisLayout : CurveControlPointLayout {
-  static constexpr std::size_t kBytes = 64;
-  static constexpr Field<double> axisValues[3] = {{"axisValue1", 40}, {"axisValue2", 48}, {"axisValue3", 56}};
+#define QUORLAN_CURVE_CONTROL_POINT_AXIS_FIELDS(X) \
+  QUORLAN_CURVE_CONTROL_POINT_FIELDS(X)            \
+  X(double, axisValue1, 40)                        \
+  X(double, axisValue2, 48)                        \
+  X(double, axisValue3, 56)
+struct CurveControlPointAxisLayout {
+  QUORLAN_LAYOUT(64, QUORLAN_CURVE_CONTROL_POINT_AXIS_FIELDS)
+  static constexpr Field<double> pointValues[5] = {pointValue1, pointValue2, pointValue3, pointValue4, pointValue5};
+  static constexpr Field<double> axisValues[3] = {axisValue1, axisValue2, axisValue3};
 };
 
 /// StockSetup and StockSetupExtended: the same fields, the file name at
 /// another offset. kind: 1 stock, 2 fixture, 3 part; shape: 1 box (two
 /// corners), 2 cylinder (origin in the first corner, radius, length), 3 STL file.
+#define QUORLAN_STOCK_FIELDS(X) \
+  X(std::int32_t, kind, 0)      \
+  X(std::int32_t, shape, 4)     \
+  X(Float3, firstCorner, 8)     \
+  X(Float3, secondCorner, 20)   \
+  X(float, radius, 32)          \
+  X(float, length, 36)
+#define QUORLAN_STOCK_SETUP_FIELDS(X) \
+  QUORLAN_STOCK_FIELDS(X)             \
+  X(Text<256>, fileName, 40)
 struct StockSetupLayout {
-  static constexpr std::size_t kBytes = 296;
-  static constexpr Field<std::int32_t> kind{"kind", 0};
-  static constexpr Field<std::int32_t> shape{"shape", 4};
-  static constexpr Field<Float3> firstCorner{"firstCorner", 8};
-  static constexpr Field<Float3> secondCorner{"secondCorner", 20};
-  static constexpr Field<float> radius{"radius", 32};
-  static constexpr Field<float> length{"length", 36};
-  static constexpr TextField fileName{"fileName", 40, 256};
+  QUORLAN_LAYOUT(296, QUORLAN_STOCK_SETUP_FIELDS)
 };
 
-struct StockSetupExtendedLayout : StockSetupLayout {
-  static constexpr std::size_t kBytes = 432;
-  static constexpr TextField fileName{"fileName", 176, 256};
+#define QUORLAN_STOCK_SETUP_EXTENDED_FIELDS(X) \
+  QUORLAN_STOCK_FIELDS(X)                      \
+  X(Text<256>, fileName, 176)
+struct StockSetupExtendedLayout {
+  QUORLAN_LAYOUT(432, QUORLAN_STOCK_SETUP_EXTENDED_FIELDS)
 };
 
 }  // namespace inc

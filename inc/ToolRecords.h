@@ -14,74 +14,78 @@ namespace inc {
 
 /// ToolDefinition and SimpleToolDefinition; also the layout of the current
 /// tool the dispatch loop keeps.
+#define QUORLAN_MILL_TOOL_FIELDS(X) \
+  X(std::int32_t, toolKind, 0)      \
+  X(std::int32_t, libraryNumber, 4) \
+  X(Text<40>, description, 8)       \
+  X(std::int32_t, material, 48)     \
+  X(std::int32_t, controlPoint, 56) \
+  X(std::int32_t, fluteCount, 60)   \
+  X(double, cornerRadius, 76)       \
+  X(double, radius, 84)             \
+  X(double, reserved92, 92)         \
+  X(double, clearRadius, 100)       \
+  X(double, reserved108, 108)       \
+  X(double, tipAngle, 116)          \
+  X(double, taperAngle, 124)        \
+  X(double, height, 132)            \
+  X(double, reserved140, 140)
 struct MillToolLayout {
-  static constexpr std::size_t kBytes = 196;
-  static constexpr Field<std::int32_t> toolKind{"toolKind", 0};
-  static constexpr Field<std::int32_t> libraryNumber{"libraryNumber", 4};
-  static constexpr TextField description{"description", 8, 40};
-  static constexpr Field<std::int32_t> material{"material", 48};
-  static constexpr Field<std::int32_t> controlPoint{"controlPoint", 56};
-  static constexpr Field<std::int32_t> fluteCount{"fluteCount", 60};
-  static constexpr Field<double> cornerRadius{"cornerRadius", 76};
-  static constexpr Field<double> radius{"radius", 84};
-  static constexpr Field<double> reserved92{"reserved92", 92};
-  static constexpr Field<double> clearRadius{"clearRadius", 100};
-  static constexpr Field<double> reserved108{"reserved108", 108};
-  static constexpr Field<double> tipAngle{"tipAngle", 116};
-  static constexpr Field<double> taperAngle{"taperAngle", 124};
-  static constexpr Field<double> height{"height", 132};
-  static constexpr Field<double> reserved140{"reserved140", 140};
+  QUORLAN_LAYOUT(196, QUORLAN_MILL_TOOL_FIELDS)
 };
 
 /// MillToolShort. The flags word packs the fields of the full form (see ShortToolFlags).
+#define QUORLAN_MILL_TOOL_SHORT_FIELDS(X) \
+  X(float, cornerRadius, 0)               \
+  X(float, radius, 4)                     \
+  X(float, reserved8, 8)                  \
+  X(float, clearRadius, 12)               \
+  X(std::uint16_t, toolFlags, 16)         \
+  X(std::uint8_t, libraryNumber, 17)
 struct MillToolShortLayout {
-  static constexpr std::size_t kBytes = 18;
-  static constexpr Field<float> cornerRadius{"cornerRadius", 0};
-  static constexpr Field<float> radius{"radius", 4};
-  static constexpr Field<float> reserved8{"reserved8", 8};
-  static constexpr Field<float> clearRadius{"clearRadius", 12};
-  static constexpr Field<std::uint16_t> toolFlags{"toolFlags", 16};
-  static constexpr Field<std::uint8_t> libraryNumber{"libraryNumber", 17};
+  QUORLAN_LAYOUT(18, QUORLAN_MILL_TOOL_SHORT_FIELDS)
 };
 
 /// LatheToolDefinition.
+#define QUORLAN_LATHE_TOOL_FIELDS(X) \
+  X(std::int32_t, toolKind, 0)       \
+  X(std::int32_t, libraryNumber, 4)  \
+  X(Text<40>, description, 8)        \
+  X(std::int32_t, material, 48)      \
+  X(std::int32_t, formCode, 52)      \
+  X(std::int32_t, controlPoint, 56)  \
+  X(std::int32_t, orientation, 60)   \
+  X(std::int32_t, reserved64, 64)    \
+  X(double, tipRadius, 80)           \
+  X(double, width, 88)               \
+  X(double, rearValue, 96)           \
+  X(double, frontValue, 104)         \
+  X(double, clearance, 112)          \
+  X(double, reserved152, 152)        \
+  X(double, reserved160, 160)        \
+  X(double, reserved168, 168)
 struct LatheToolLayout {
-  static constexpr std::size_t kBytes = 176;
-  static constexpr Field<std::int32_t> toolKind{"toolKind", 0};
-  static constexpr Field<std::int32_t> libraryNumber{"libraryNumber", 4};
-  static constexpr TextField description{"description", 8, 40};
-  static constexpr Field<std::int32_t> material{"material", 48};
-  static constexpr Field<std::int32_t> formCode{"formCode", 52};
-  static constexpr Field<std::int32_t> controlPoint{"controlPoint", 56};
-  static constexpr Field<std::int32_t> orientation{"orientation", 60};
-  static constexpr Field<std::int32_t> reserved64{"reserved64", 64};
-  static constexpr Field<double> tipRadius{"tipRadius", 80};
-  static constexpr Field<double> width{"width", 88};
-  static constexpr Field<double> rearValue{"rearValue", 96};
-  static constexpr Field<double> frontValue{"frontValue", 104};
-  static constexpr Field<double> clearance{"clearance", 112};
-  static constexpr Field<double> reserved152{"reserved152", 152};
-  static constexpr Field<double> reserved160{"reserved160", 160};
-  static constexpr Field<double> reserved168{"reserved168", 168};
+  QUORLAN_LAYOUT(176, QUORLAN_LATHE_TOOL_FIELDS)
   /// formCode that adds the clearance to the TOOLNO/ statement.
   static constexpr std::int32_t kFormWithClearance = 3;
 };
 
 /// LatheToolShort.
+#define QUORLAN_LATHE_TOOL_SHORT_FIELDS(X) \
+  X(float, tipRadius, 0)                   \
+  X(float, width, 4)                       \
+  X(float, rearValue, 8)                   \
+  X(float, frontValue, 12)                 \
+  X(std::uint16_t, toolFlags, 16)          \
+  X(std::uint8_t, libraryNumber, 17)       \
+  X(std::int16_t, orientation, 18)         \
+  X(std::int16_t, reserved20, 20)          \
+  X(std::int16_t, reserved22, 22)          \
+  X(std::int16_t, reserved24, 24)          \
+  X(float, clearance, 26)                  \
+  X(float, reserved30, 30)
 struct LatheToolShortLayout {
-  static constexpr std::size_t kBytes = 34;
-  static constexpr Field<float> tipRadius{"tipRadius", 0};
-  static constexpr Field<float> width{"width", 4};
-  static constexpr Field<float> rearValue{"rearValue", 8};
-  static constexpr Field<float> frontValue{"frontValue", 12};
-  static constexpr Field<std::uint16_t> toolFlags{"toolFlags", 16};
-  static constexpr Field<std::uint8_t> libraryNumber{"libraryNumber", 17};
-  static constexpr Field<std::int16_t> orientation{"orientation", 18};
-  static constexpr Field<std::int16_t> reserved20{"reserved20", 20};
-  static constexpr Field<std::int16_t> reserved22{"reserved22", 22};
-  static constexpr Field<std::int16_t> reserved24{"reserved24", 24};
-  static constexpr Field<float> clearance{"clearance", 26};
-  static constexpr Field<float> reserved30{"reserved30", 30};
+  QUORLAN_LAYOUT(34, QUORLAN_LATHE_TOOL_SHORT_FIELDS)
 };
 
 /// The flags word of both short tool definitions: bit 0 the control point,
@@ -95,29 +99,30 @@ struct ShortToolFlags {
 };
 
 /// ToolChange; also the layout of the last tool change the dispatch loop keeps.
+#define QUORLAN_TOOL_CHANGE_FIELDS(X)       \
+  X(std::int32_t, reserved0, 0)             \
+  X(std::int32_t, unitsCode, 44)            \
+  X(std::int32_t, partNumber, 48)           \
+  X(std::int32_t, reserved52, 52)           \
+  X(std::int32_t, reserved56, 56)           \
+  X(std::int32_t, toolNumber, 60)           \
+  X(std::int32_t, compensationRegister, 64) \
+  X(std::int32_t, offsetNumber, 68)         \
+  X(std::int32_t, selectNumber, 72)         \
+  X(std::int32_t, turretPosition, 76)       \
+  X(std::int32_t, spindleSpeed, 80)         \
+  X(std::int32_t, surfaceSpeed, 84)         \
+  X(std::int32_t, perRevolution, 88)        \
+  X(std::int32_t, coolantCode, 92)          \
+  X(std::int32_t, reserved96, 96)           \
+  X(std::int32_t, toolChangeFlags, 100)     \
+  X(std::int32_t, flip, 104)                \
+  X(std::int32_t, maxSpindleSpeed, 108)     \
+  X(double, secondLength, 112)              \
+  X(double, length, 120)                    \
+  X(double, reserved128, 128)
 struct ToolChangeLayout {
-  static constexpr std::size_t kBytes = 196;
-  static constexpr Field<std::int32_t> reserved0{"reserved0", 0};
-  static constexpr Field<std::int32_t> unitsCode{"unitsCode", 44};
-  static constexpr Field<std::int32_t> partNumber{"partNumber", 48};
-  static constexpr Field<std::int32_t> reserved52{"reserved52", 52};
-  static constexpr Field<std::int32_t> reserved56{"reserved56", 56};
-  static constexpr Field<std::int32_t> toolNumber{"toolNumber", 60};
-  static constexpr Field<std::int32_t> compensationRegister{"compensationRegister", 64};
-  static constexpr Field<std::int32_t> offsetNumber{"offsetNumber", 68};
-  static constexpr Field<std::int32_t> selectNumber{"selectNumber", 72};
-  static constexpr Field<std::int32_t> turretPosition{"turretPosition", 76};
-  static constexpr Field<std::int32_t> spindleSpeed{"spindleSpeed", 80};
-  static constexpr Field<std::int32_t> surfaceSpeed{"surfaceSpeed", 84};
-  static constexpr Field<std::int32_t> perRevolution{"perRevolution", 88};
-  static constexpr Field<std::int32_t> coolantCode{"coolantCode", 92};
-  static constexpr Field<std::int32_t> reserved96{"reserved96", 96};
-  static constexpr Field<std::int32_t> toolChangeFlags{"toolChangeFlags", 100};
-  static constexpr Field<std::int32_t> flip{"flip", 104};
-  static constexpr Field<std::int32_t> maxSpindleSpeed{"maxSpindleSpeed", 108};
-  static constexpr Field<double> secondLength{"secondLength", 112};
-  static constexpr Field<double> length{"length", 120};
-  static constexpr Field<double> reserved128{"reserved128", 128};
+  QUORLAN_LAYOUT(196, QUORLAN_TOOL_CHANGE_FIELDS)
 
   /// Bits of toolChangeFlags.
   static constexpr std::int32_t kTurretMounted = 1;
@@ -126,23 +131,24 @@ struct ToolChangeLayout {
 
 /// ToolChangeShort. Its flags word packs what the full form keeps in separate
 /// fields (see ShortChangeFlags).
+#define QUORLAN_TOOL_CHANGE_SHORT_FIELDS(X) \
+  X(std::int16_t, partNumber, 0)            \
+  X(std::int16_t, reserved2, 2)             \
+  X(std::int16_t, reserved4, 4)             \
+  X(std::int16_t, toolNumber, 6)            \
+  X(std::int16_t, compensationRegister, 8)  \
+  X(std::int16_t, offsetNumber, 10)         \
+  X(std::int16_t, turretPosition, 12)       \
+  X(std::int16_t, spindleSpeed, 14)         \
+  X(std::int16_t, coolantCode, 16)          \
+  X(std::int16_t, reserved18, 18)           \
+  X(float, secondLength, 20)                \
+  X(float, length, 24)                      \
+  X(float, reserved28, 28)                  \
+  X(std::uint16_t, flagsWord, 32)           \
+  X(std::int16_t, selectNumber, 34)
 struct ToolChangeShortLayout {
-  static constexpr std::size_t kBytes = 36;
-  static constexpr Field<std::int16_t> partNumber{"partNumber", 0};
-  static constexpr Field<std::int16_t> reserved2{"reserved2", 2};
-  static constexpr Field<std::int16_t> reserved4{"reserved4", 4};
-  static constexpr Field<std::int16_t> toolNumber{"toolNumber", 6};
-  static constexpr Field<std::int16_t> compensationRegister{"compensationRegister", 8};
-  static constexpr Field<std::int16_t> offsetNumber{"offsetNumber", 10};
-  static constexpr Field<std::int16_t> turretPosition{"turretPosition", 12};
-  static constexpr Field<std::int16_t> spindleSpeed{"spindleSpeed", 14};
-  static constexpr Field<std::int16_t> coolantCode{"coolantCode", 16};
-  static constexpr Field<std::int16_t> reserved18{"reserved18", 18};
-  static constexpr Field<float> secondLength{"secondLength", 20};
-  static constexpr Field<float> length{"length", 24};
-  static constexpr Field<float> reserved28{"reserved28", 28};
-  static constexpr Field<std::uint16_t> flagsWord{"flagsWord", 32};
-  static constexpr Field<std::int16_t> selectNumber{"selectNumber", 34};
+  QUORLAN_LAYOUT(36, QUORLAN_TOOL_CHANGE_SHORT_FIELDS)
 };
 
 /// The flags word of a ToolChangeShort: bit 0 per-revolution feeds, bit 1
@@ -158,9 +164,9 @@ struct ShortChangeFlags {
 };
 
 /// SpindleSpeed; bytes 4 to 19 are not read.
+#define QUORLAN_SPINDLE_SPEED_FIELDS(X) X(std::int32_t, spindleSpeed, 0)
 struct SpindleSpeedLayout {
-  static constexpr std::size_t kBytes = 20;
-  static constexpr Field<std::int32_t> spindleSpeed{"spindleSpeed", 0};
+  QUORLAN_LAYOUT(20, QUORLAN_SPINDLE_SPEED_FIELDS)
 };
 
 /// The tool kinds that decide how a tool is loaded. Other values occur and

@@ -1,5 +1,5 @@
 // Machine-control records: program stops, coolant, part change, dwell, row
-// brackets, the wire EDM records and the spindle speed record.
+// brackets, the wire EDM records and the event markers.
 
 #include "context/NumberConversions.h"
 #include "driver/RecordDispatch.h"
@@ -7,6 +7,7 @@
 #include "inc/SetupRecords.h"
 #include "inc/ToolRecords.h"
 #include "writers/auxiliary/ControlStatements.h"
+#include "writers/auxiliary/PartHeader.h"
 #include "writers/auxiliary/WireSettings.h"
 #include "writers/tools/MachineControl.h"
 
@@ -59,34 +60,31 @@ void HandleWireSettings(Run& run, const IncRecord& record) {
   inc::ToolChangeLayout::compensationRegister.Put(run.loop.lastToolChange, TruncatedToInt32(compensation));
 }
 
-void HandleSpindleSpeed(Run& run, const IncRecord& record) {
-  const std::int32_t speed = inc::SpindleSpeedLayout::spindleSpeed(record.payload);
-  LoopState& loop = run.loop;
-  if (loop.suppressRepeatedSpindle) {
-    if (SpindleMagnitude(speed) == SpindleMagnitude(loop.lastSpindleSpeed)) return;
-    loop.lastSpindleSpeed = static_cast<std::int16_t>(speed);
-  }
-  WriteSpindleSpeed(run.out, speed);
+void HandleEventMarker(Run& run, const IncRecord& record) {
+  WriteEvent(run.out, run.settings(), inc::EventMarkerName(record.type));
 }
 
 }  // namespace
 
 void RegisterControlHandlers(DispatchTable& table) {
+  FamilyHandlers<inc::RecordFamily::Control> handlers(table);
   namespace t = inc::type;
-  table.Set(t::Stop, &HandleStop);
-  table.Set(t::OptionalStop, &HandleOptionalStop);
-  table.Set(t::CoolantOff, &HandleCoolantOff);
-  table.Set(t::CoolantOn, &HandleCoolantOn);
-  table.Set(t::PartChangeOut, &HandlePartChangeOut);
-  table.Set(t::PartChangeIn, &HandlePartChangeIn);
-  table.Set(t::WireThread, &HandleWireCommand<WireCommand::Thread>);
-  table.Set(t::WireCut, &HandleWireCommand<WireCommand::Cut>);
-  table.Set(t::WireDrill, &HandleWireCommand<WireCommand::Drill>);
-  table.Set(t::WireSub, &HandleWireCommand<WireCommand::Sub>);
-  table.Set(t::WireFlood, &HandleWireFlood);
-  table.Set(t::WireSettings, &HandleWireSettings);
-  table.Set(t::Delay, &HandleDelay);
-  table.Set(t::RowStart, &HandleRowStart);
-  table.Set(t::RowEnd, &HandleRowEnd);
-  table.Set(t::SpindleSpeed, &HandleSpindleSpeed);
+  handlers.Set<t::Stop>(&HandleStop);
+  handlers.Set<t::OptionalStop>(&HandleOptionalStop);
+  handlers.Set<t::CoolantOff>(&HandleCoolantOff);
+  handlers.Set<t::CoolantOn>(&HandleCoolantOn);
+  handlers.Set<t::PartChangeOut>(&HandlePartChangeOut);
+  handlers.Set<t::PartChangeIn>(&HandlePartChangeIn);
+  handlers.Set<t::WireThread>(&HandleWireCommand<WireCommand::Thread>);
+  handlers.Set<t::WireCut>(&HandleWireCommand<WireCommand::Cut>);
+  handlers.Set<t::WireDrill>(&HandleWireCommand<WireCommand::Drill>);
+  handlers.Set<t::WireSub>(&HandleWireCommand<WireCommand::Sub>);
+  handlers.Set<t::WireFlood>(&HandleWireFlood);
+  handlers.Set<t::WireSettings>(&HandleWireSettings);
+  handlers.Set<t::Delay>(&HandleDelay);
+  handlers.Set<t::RowStart>(&HandleRowStart);
+  handlers.Set<t::RowEnd>(&HandleRowEnd);
+#define QUORLAN_EVENT_HANDLER_(code, word) handlers.Set<code>(&HandleEventMarker);
+  QUORLAN_EVENT_MARKERS(QUORLAN_EVENT_HANDLER_)
+#undef QUORLAN_EVENT_HANDLER_
 }

@@ -106,14 +106,15 @@ void HandleShapeEnd(Run& run, const IncRecord&) {
 }  // namespace
 
 void RegisterCycleHandlers(DispatchTable& table) {
+  FamilyHandlers<inc::RecordFamily::Cycles> handlers(table);
   namespace t = inc::type;
-  table.Set(t::CycleParameters, &HandleCycleParameters);
-  table.Set(t::CycleParametersExtended, &HandleCycleParameters);
-  table.Set(t::CyclePoint, &HandleCyclePoint);
-  table.Set(t::CyclePointAxis, &HandleCyclePoint);
-  table.Set(t::CycleOff, &HandleCycleOff);
-  table.Set(t::ThreadCycle, &HandleThreadCycle);
-  table.Set(t::TurningCycleData, &HandleTurningCycleData);
-  table.Set(t::ShapeStart, &HandleShapeStart);
-  table.Set(t::ShapeEnd, &HandleShapeEnd);
+  handlers.Set<t::CycleParameters>(&HandleCycleParameters);
+  handlers.Set<t::CycleParametersExtended>(&HandleCycleParameters);
+  handlers.Set<t::CyclePoint>(&HandleCyclePoint);
+  handlers.Set<t::CyclePointAxis>(&HandleCyclePoint);
+  handlers.Set<t::CycleOff>(&HandleCycleOff);
+  handlers.Set<t::ThreadCycle>(&HandleThreadCycle);
+  handlers.Set<t::TurningCycleData>(&HandleTurningCycleData);
+  handlers.Set<t::ShapeStart>(&HandleShapeStart);
+  handlers.Set<t::ShapeEnd>(&HandleShapeEnd);
 }

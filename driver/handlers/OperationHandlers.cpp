@@ -50,4 +50,7 @@ void HandleOperation(Run& run, const IncRecord& record) {
 
 }  // namespace
 
-void RegisterOperationHandlers(DispatchTable& table) { table.Set(inc::type::Operation, &HandleOperation); }
+void RegisterOperationHandlers(DispatchTable& table) {
+  FamilyHandlers<inc::RecordFamily::Setup> handlers(table);
+  handlers.Set<inc::type::Operation>(&HandleOperation);
+}

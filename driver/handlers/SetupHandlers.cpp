@@ -86,15 +86,16 @@ void HandleStockSetup(Run& run, const IncRecord& record) {
 }  // namespace
 
 void RegisterSetupHandlers(DispatchTable& table) {
+  FamilyHandlers<inc::RecordFamily::Setup> handlers(table);
   namespace t = inc::type;
-  table.Set(t::Thickness1, &HandleThickness1);
-  table.Set(t::CoordinateSystem, &HandleCoordinateSystem);
-  table.Set(t::ConstructionView, &HandleConstructionView);
-  table.Set(t::CurveHeader, &HandleCurveHeader);
-  table.Set(t::MultiAxisCurveHeader, &HandleCurveHeader);
-  table.Set(t::CurveKnot, &HandleCurveKnot);
-  table.Set(t::CurveControlPoint, &HandleCurveControlPoint);
-  table.Set(t::CurveControlPointAxis, &HandleCurveControlPointAxis);
-  table.Set(t::StockSetup, &HandleStockSetup);
-  table.Set(t::StockSetupExtended, &HandleStockSetup);
+  handlers.Set<t::Thickness1>(&HandleThickness1);
+  handlers.Set<t::CoordinateSystem>(&HandleCoordinateSystem);
+  handlers.Set<t::ConstructionView>(&HandleConstructionView);
+  handlers.Set<t::CurveHeader>(&HandleCurveHeader);
+  handlers.Set<t::MultiAxisCurveHeader>(&HandleCurveHeader);
+  handlers.Set<t::CurveKnot>(&HandleCurveKnot);
+  handlers.Set<t::CurveControlPoint>(&HandleCurveControlPoint);
+  handlers.Set<t::CurveControlPointAxis>(&HandleCurveControlPointAxis);
+  handlers.Set<t::StockSetup>(&HandleStockSetup);
+  handlers.Set<t::StockSetupExtended>(&HandleStockSetup);
 }

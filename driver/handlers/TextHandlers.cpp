@@ -1,11 +1,10 @@
-// Print texts, raw text lines, deferred texts and event markers.
+// Print texts, raw text lines and deferred texts.
 
 #include <string>
 
 #include "driver/RecordDispatch.h"
 #include "inc/ConsumingReads.h"
 #include "inc/RecordTypes.h"
-#include "writers/auxiliary/PartHeader.h"
 #include "writers/auxiliary/PrintText.h"
 
 namespace {
@@ -30,17 +29,11 @@ void HandleDeferredText(Run& run, const IncRecord& record) {
   run.deferredTexts.Append(line);
 }
 
-void HandleEventMarker(Run& run, const IncRecord& record) {
-  WriteEvent(run.out, run.settings(), inc::EventMarkerName(record.type));
-}
-
 }  // namespace
 
 void RegisterTextHandlers(DispatchTable& table) {
-  table.Set(inc::type::PrintText, &HandlePrintText);
-  table.Set(inc::type::RawText, &HandleRawText);
-  table.Set(inc::type::DeferredText, &HandleDeferredText);
-  for (int code = 0; code < 256; ++code)
-    if (!inc::EventMarkerName(static_cast<std::uint8_t>(code)).empty())
-      table.Set(static_cast<std::uint8_t>(code), &HandleEventMarker);
+  FamilyHandlers<inc::RecordFamily::Texts> handlers(table);
+  handlers.Set<inc::type::PrintText>(&HandlePrintText);
+  handlers.Set<inc::type::RawText>(&HandleRawText);
+  handlers.Set<inc::type::DeferredText>(&HandleDeferredText);
 }

@@ -1,7 +1,8 @@
 // Tool changes (ToolChange, ToolChangeShort): the queued texts, LOADTL/ or
 // TURRET/, the next-tool preselection, the tool's texts, spindle, coolant,
 // the feeds that follow and SELECT/. A change that repeats the tool in use
-// loads nothing.
+// loads nothing. Also the spindle speed record, which changes the speed
+// between tool changes.
 
 #include "context/OperationTypes.h"
 #include "driver/RecordDispatch.h"
@@ -148,9 +149,21 @@ void HandleToolChange(Run& run, const IncRecord& record) {
   run.loop.firstToolChange = false;
 }
 
+void HandleSpindleSpeed(Run& run, const IncRecord& record) {
+  const std::int32_t speed = inc::SpindleSpeedLayout::spindleSpeed(record.payload);
+  LoopState& loop = run.loop;
+  if (loop.suppressRepeatedSpindle) {
+    if (SpindleMagnitude(speed) == SpindleMagnitude(loop.lastSpindleSpeed)) return;
+    loop.lastSpindleSpeed = static_cast<std::int16_t>(speed);
+  }
+  WriteSpindleSpeed(run.out, speed);
+}
+
 }  // namespace
 
 void RegisterToolChangeHandlers(DispatchTable& table) {
-  table.Set(inc::type::ToolChange, &HandleToolChange);
-  table.Set(inc::type::ToolChangeShort, &HandleToolChange);
+  FamilyHandlers<inc::RecordFamily::Tools> handlers(table);
+  handlers.Set<inc::type::ToolChange>(&HandleToolChange);
+  handlers.Set<inc::type::ToolChangeShort>(&HandleToolChange);
+  handlers.Set<inc::type::SpindleSpeed>(&HandleSpindleSpeed);
 }

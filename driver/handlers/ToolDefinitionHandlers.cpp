@@ -122,7 +122,10 @@ void HandleLatheToolDefinition(Run& run, const IncRecord& record) {
 }  // namespace
 
 void RegisterToolDefinitionHandlers(DispatchTable& table) {
-  for (std::uint8_t t : {type::MillToolShort, type::ToolDefinition, type::SimpleToolDefinition})
-    table.Set(t, &HandleMillingToolDefinition);
-  for (std::uint8_t t : {type::LatheToolShort, type::LatheToolDefinition}) table.Set(t, &HandleLatheToolDefinition);
+  FamilyHandlers<inc::RecordFamily::Tools> handlers(table);
+  handlers.Set<type::MillToolShort>(&HandleMillingToolDefinition);
+  handlers.Set<type::ToolDefinition>(&HandleMillingToolDefinition);
+  handlers.Set<type::SimpleToolDefinition>(&HandleMillingToolDefinition);
+  handlers.Set<type::LatheToolShort>(&HandleLatheToolDefinition);
+  handlers.Set<type::LatheToolDefinition>(&HandleLatheToolDefinition);
 }

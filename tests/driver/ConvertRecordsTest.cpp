@@ -10,6 +10,8 @@
 
 #include "driver/ConvertRecords.h"
 #include "driver/Run.h"
+#include "driver/RunConversion.h"
+#include "inc/RecordTypes.h"
 #include "tests/support/TestSupport.h"
 #include "tools/incasm/Assembler.h"
 
@@ -200,6 +202,54 @@ TEST(ConvertRecords, ReportsTheFilePositionAfterEveryRecordAndAlwaysClosesThePro
             "Ort: Byte 0, Dateikopf (94 Bytes), Kennung oder Version falsch;finish;result -1;");
   EXPECT_EQ(ProgressOf("header\nrecord 229\nrecord FeedPoint zeros:2"),
             "start 100;96;finish;error Invalid INC record encountered;");
+}
+
+}  // namespace
+
+namespace {
+
+/// The lines each record wrote, as "Type@offset#number:first+count;".
+class LineOriginObserver : public CollectingObserver {
+ public:
+  void LinesWritten(const RecordOrigin& origin, std::uint64_t firstLine, std::uint64_t count) override {
+    events << inc::RecordType(origin.type).name << '@' << origin.offset << '#' << origin.number << ':' << firstLine
+           << '+' << count << ';';
+  }
+  std::ostringstream events;
+};
+
+std::string LineOriginsOf(const std::string& incasm, int columnWidth, std::string& apt) {
+  ConversionSettings settings;
+  settings.columnWidth = columnWidth;
+  std::ostringstream text;
+  LineOriginObserver observer;
+  const std::vector<std::uint8_t> file = incasm::Assemble(incasm);
+  ConvertBytesToStream(file, settings, text, observer);
+  apt = text.str();
+  return observer.events.str();
+}
+
+const char* const kToolAndMove =
+    "header\n"
+    "Operation 5\n"                              // 94, writes nothing
+    "MillToolShort radius=0.25\n"                // 100: CUTTER/
+    "ToolChange tool=1 offset=1 toollength=2\n"  // 120: LOADTL/, SPINDL/, COOLNT/, SELECT/
+    "FeedPoint 1 0 0\n"                          // 318: MULTAX/OFF, FEDRAT/, GOTO/
+    "record FeedPoint zeros:2\n";                // 332: invalid, writes nothing
+
+TEST(ConvertRecords, TellsWhichRecordWroteEachLine) {
+  std::string apt;
+  EXPECT_EQ(LineOriginsOf(kToolAndMove, 120, apt), "MillToolShort@100#2:4+1;ToolChange@120#3:5+4;FeedPoint@318#4:9+3;");
+  EXPECT_EQ(apt, Opening() + CrLf({"CUTTER/0.5,0", "LOADTL/1,LENGTH,2,OSETNO,1", "SPINDL/RPM,0,CLW", "COOLNT/OFF",
+                                   "SELECT/0", "MULTAX/OFF", "FEDRAT/IPM,2", "GOTO/1,0,0"}));
+}
+
+TEST(ConvertRecords, CountsEveryLineOfABrokenStatement) {
+  // At 12 columns LOADTL/ takes three lines ("LOADTL/1,$", "LENGTH,2,$",
+  // "OSETNO,1") and SPINDL/ two ("SPINDL/RPM,$", "0,CLW").
+  std::string apt;
+  EXPECT_EQ(LineOriginsOf(kToolAndMove, 12, apt), "MillToolShort@100#2:4+1;ToolChange@120#3:5+7;FeedPoint@318#4:12+3;");
+  EXPECT_NE(apt.find("\r\nLOADTL/1,$\r\nLENGTH,2,$\r\nOSETNO,1\r\n"), std::string::npos) << apt;
 }
 
 }  // namespace

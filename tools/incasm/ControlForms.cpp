@@ -46,21 +46,21 @@ std::vector<FormRecord> WireSettings(const FormArgs& a) {
 }  // namespace
 
 void RegisterControlForms(FormTable& table) {
-  table.Add("Stop", Empty(inc::type::Stop));
-  table.Add("OptionalStop", Empty(inc::type::OptionalStop));
-  table.Add("CoolantOn", Empty(inc::type::CoolantOn));
-  table.Add("CoolantOff", Empty(inc::type::CoolantOff));
-  table.Add("PartChangeOut", Empty(inc::type::PartChangeOut));
-  table.Add("PartChangeIn", Empty(inc::type::PartChangeIn));
-  table.Add("RowStart", Empty(inc::type::RowStart));
-  table.Add("RowEnd", Empty(inc::type::RowEnd));
-  table.Add("WireThread", Empty(inc::type::WireThread));
-  table.Add("WireCut", Empty(inc::type::WireCut));
-  table.Add("WireDrill", Empty(inc::type::WireDrill));
-  table.Add("WireSub", Empty(inc::type::WireSub));
-  table.Add("WireFlood", WireFlood);
-  table.Add("Delay", Delay);
-  table.Add("WireSettings", WireSettings);
+  table.Add(inc::type::Stop, Empty(inc::type::Stop));
+  table.Add(inc::type::OptionalStop, Empty(inc::type::OptionalStop));
+  table.Add(inc::type::CoolantOn, Empty(inc::type::CoolantOn));
+  table.Add(inc::type::CoolantOff, Empty(inc::type::CoolantOff));
+  table.Add(inc::type::PartChangeOut, Empty(inc::type::PartChangeOut));
+  table.Add(inc::type::PartChangeIn, Empty(inc::type::PartChangeIn));
+  table.Add(inc::type::RowStart, Empty(inc::type::RowStart));
+  table.Add(inc::type::RowEnd, Empty(inc::type::RowEnd));
+  table.Add(inc::type::WireThread, Empty(inc::type::WireThread));
+  table.Add(inc::type::WireCut, Empty(inc::type::WireCut));
+  table.Add(inc::type::WireDrill, Empty(inc::type::WireDrill));
+  table.Add(inc::type::WireSub, Empty(inc::type::WireSub));
+  table.Add(inc::type::WireFlood, WireFlood);
+  table.Add(inc::type::Delay, Delay);
+  table.Add(inc::type::WireSettings, WireSettings);
 }
 
 }  // namespace incasm

@@ -120,15 +120,15 @@ Form Empty(std::uint8_t type) {
 }  // namespace
 
 void RegisterCycleForms(FormTable& table) {
-  table.Add("CycleParameters", ShortParameters);
-  table.Add("CycleParametersExtended", ExtendedParameters);
-  table.Add("CyclePoint", Point);
-  table.Add("CyclePointAxis", PointAxis);
-  table.Add("CycleOff", Empty(inc::type::CycleOff));
-  table.Add("ThreadCycle", Thread);
-  table.Add("TurningCycleData", TurningData);
-  table.Add("ShapeStart", Empty(inc::type::ShapeStart));
-  table.Add("ShapeEnd", Empty(inc::type::ShapeEnd));
+  table.Add(inc::type::CycleParameters, ShortParameters);
+  table.Add(inc::type::CycleParametersExtended, ExtendedParameters);
+  table.Add(inc::type::CyclePoint, Point);
+  table.Add(inc::type::CyclePointAxis, PointAxis);
+  table.Add(inc::type::CycleOff, Empty(inc::type::CycleOff));
+  table.Add(inc::type::ThreadCycle, Thread);
+  table.Add(inc::type::TurningCycleData, TurningData);
+  table.Add(inc::type::ShapeStart, Empty(inc::type::ShapeStart));
+  table.Add(inc::type::ShapeEnd, Empty(inc::type::ShapeEnd));
 }
 
 }  // namespace incasm

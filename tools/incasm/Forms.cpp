@@ -1,5 +1,7 @@
 #include "tools/incasm/Forms.h"
 
+#include "inc/RecordTypes.h"
+
 #include <cstring>
 #include <sstream>
 
@@ -50,6 +52,14 @@ std::vector<double> FormArgs::Numbers(const std::string& key, std::vector<double
   if (values.size() != count)
     throw AssembleError(key + "= needs " + std::to_string(count) + " numbers, has " + std::to_string(values.size()));
   return values;
+}
+
+void FormTable::Add(std::uint8_t type, Form form) { forms_[std::string(inc::RecordType(type).name)] = std::move(form); }
+
+void FormTable::AddEvent(std::uint8_t code) {
+  forms_[std::string(inc::EventMarkerName(code))] = [code](const FormArgs&) {
+    return std::vector<FormRecord>{{code, {}}};
+  };
 }
 
 const Form* FormTable::Find(const std::string& name) const {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "inc/Field.h"
@@ -49,7 +50,7 @@ class PayloadBuilder {
   /// A number into a field of the layout, converted as a C cast would (so
   /// -1 and 65535 give the same 16 bits).
   template <typename T, typename V>
-  PayloadBuilder& Put(const inc::Field<T>& field, V value) {
+  requires std::is_arithmetic_v<T> PayloadBuilder& Put(const inc::Field<T>& field, V value) {
     field.Put(bytes_, static_cast<T>(value));
     return *this;
   }
@@ -61,7 +62,8 @@ class PayloadBuilder {
               T{static_cast<Component>(v.at(0)), static_cast<Component>(v.at(1)), static_cast<Component>(v.at(2))});
     return *this;
   }
-  PayloadBuilder& Put(const inc::TextField& field, std::string_view text) {
+  template <std::size_t Width>
+  PayloadBuilder& Put(const inc::Field<inc::Text<Width>>& field, std::string_view text) {
     field.Put(bytes_, text);
     return *this;
   }
@@ -81,7 +83,10 @@ using Form = std::function<std::vector<FormRecord>(const FormArgs& args)>;
 
 class FormTable {
  public:
-  void Add(std::string name, Form form) { forms_[std::move(name)] = std::move(form); }
+  /// The form of a record type, named as the record table names the type.
+  void Add(std::uint8_t type, Form form);
+  /// The form of an EventMarker code, named by its event word ("LDIN_S").
+  void AddEvent(std::uint8_t code);
   const Form* Find(const std::string& name) const;
 
  private:

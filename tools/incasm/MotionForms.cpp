@@ -107,34 +107,34 @@ std::vector<FormRecord> RotaryAxis(const FormArgs& a) {
 
 void RegisterMotionForms(FormTable& table) {
   namespace t = inc::type;
-  table.Add("RapidPoint", PointForm(t::RapidPoint));
-  table.Add("FeedPoint", PointForm(t::FeedPoint));
-  table.Add("PlungePoint", PointForm(t::PlungePoint));
-  table.Add("CutcomOffPoint", PointForm(t::CutcomOffPoint));
-  table.Add("CutcomLeftPoint", PointForm(t::CutcomLeftPoint));
-  table.Add("CutcomRightPoint", PointForm(t::CutcomRightPoint));
-  table.Add("RapidPointNormal", PointNormalForm(t::RapidPointNormal));
-  table.Add("FeedPointNormal", PointNormalForm(t::FeedPointNormal));
-  table.Add("PlungePointNormal", PointNormalForm(t::PlungePointNormal));
-  table.Add("RapidPointAxis", PointAxisForm(t::RapidPointAxis));
-  table.Add("FeedPointAxis", PointAxisForm(t::FeedPointAxis));
-  table.Add("PlungePointAxis", PointAxisForm(t::PlungePointAxis));
-  table.Add("CutcomOffPointAxis", PointAxisForm(t::CutcomOffPointAxis));
-  table.Add("CutcomLeftPointAxis", PointAxisForm(t::CutcomLeftPointAxis));
-  table.Add("CutcomRightPointAxis", PointAxisForm(t::CutcomRightPointAxis));
-  table.Add("RapidPointAxisNormal", PointAxisNormalForm(t::RapidPointAxisNormal));
-  table.Add("FeedPointAxisNormal", PointAxisNormalForm(t::FeedPointAxisNormal));
-  table.Add("PlungePointAxisNormal", PointAxisNormalForm(t::PlungePointAxisNormal));
-  table.Add("ArcCW", ArcForm(t::ArcCW));
-  table.Add("ArcCCW", ArcForm(t::ArcCCW));
-  table.Add("PlungeArcCW", ArcForm(t::PlungeArcCW));
-  table.Add("PlungeArcCCW", ArcForm(t::PlungeArcCCW));
-  table.Add("CuttingFeed", FeedForm(t::CuttingFeed));
-  table.Add("PlungeFeed", FeedForm(t::PlungeFeed));
-  table.Add("HighFeed", &HighFeed);
-  table.Add("MultaxOn", EmptyForm(t::MultaxOn));
-  table.Add("MultaxOff", EmptyForm(t::MultaxOff));
-  table.Add("RotaryAxis", &RotaryAxis);
+  table.Add(inc::type::RapidPoint, PointForm(t::RapidPoint));
+  table.Add(inc::type::FeedPoint, PointForm(t::FeedPoint));
+  table.Add(inc::type::PlungePoint, PointForm(t::PlungePoint));
+  table.Add(inc::type::CutcomOffPoint, PointForm(t::CutcomOffPoint));
+  table.Add(inc::type::CutcomLeftPoint, PointForm(t::CutcomLeftPoint));
+  table.Add(inc::type::CutcomRightPoint, PointForm(t::CutcomRightPoint));
+  table.Add(inc::type::RapidPointNormal, PointNormalForm(t::RapidPointNormal));
+  table.Add(inc::type::FeedPointNormal, PointNormalForm(t::FeedPointNormal));
+  table.Add(inc::type::PlungePointNormal, PointNormalForm(t::PlungePointNormal));
+  table.Add(inc::type::RapidPointAxis, PointAxisForm(t::RapidPointAxis));
+  table.Add(inc::type::FeedPointAxis, PointAxisForm(t::FeedPointAxis));
+  table.Add(inc::type::PlungePointAxis, PointAxisForm(t::PlungePointAxis));
+  table.Add(inc::type::CutcomOffPointAxis, PointAxisForm(t::CutcomOffPointAxis));
+  table.Add(inc::type::CutcomLeftPointAxis, PointAxisForm(t::CutcomLeftPointAxis));
+  table.Add(inc::type::CutcomRightPointAxis, PointAxisForm(t::CutcomRightPointAxis));
+  table.Add(inc::type::RapidPointAxisNormal, PointAxisNormalForm(t::RapidPointAxisNormal));
+  table.Add(inc::type::FeedPointAxisNormal, PointAxisNormalForm(t::FeedPointAxisNormal));
+  table.Add(inc::type::PlungePointAxisNormal, PointAxisNormalForm(t::PlungePointAxisNormal));
+  table.Add(inc::type::ArcCW, ArcForm(t::ArcCW));
+  table.Add(inc::type::ArcCCW, ArcForm(t::ArcCCW));
+  table.Add(inc::type::PlungeArcCW, ArcForm(t::PlungeArcCW));
+  table.Add(inc::type::PlungeArcCCW, ArcForm(t::PlungeArcCCW));
+  table.Add(inc::type::CuttingFeed, FeedForm(t::CuttingFeed));
+  table.Add(inc::type::PlungeFeed, FeedForm(t::PlungeFeed));
+  table.Add(inc::type::HighFeed, &HighFeed);
+  table.Add(inc::type::MultaxOn, EmptyForm(t::MultaxOn));
+  table.Add(inc::type::MultaxOff, EmptyForm(t::MultaxOff));
+  table.Add(inc::type::RotaryAxis, &RotaryAxis);
 }
 
 }  // namespace incasm

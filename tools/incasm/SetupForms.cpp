@@ -43,7 +43,7 @@ std::vector<FormRecord> ConstructionViewForm(const FormArgs& args) {
   using V = inc::ConstructionViewLayout;
   PayloadBuilder payload(V::kBytes);
   const std::string name = args.Text("name", "");
-  if (name.size() > V::viewName.width) throw AssembleError("a view name has at most 30 characters");
+  if (name.size() > V::viewName.kWidth) throw AssembleError("a view name has at most 30 characters");
   payload.Put(V::viewName, name).Put(V::viewNumber, args.Integer("number", 0));
   PutFrame(payload, V::viewFrame, args);
   return One(inc::type::ConstructionView, payload);
@@ -99,7 +99,7 @@ Form StockSetupForm(std::uint8_t type) {
     // "length=" is the length byte of every form, so the cylinder length has its own key.
     payload.Put(Layout::radius, args.Number("radius", 0)).Put(Layout::length, args.Number("cylinderlength", 0));
     const std::string file = args.Text("file", "");
-    if (file.size() > Layout::fileName.width) throw AssembleError("a stock file name has at most 256 characters");
+    if (file.size() > Layout::fileName.kWidth) throw AssembleError("a stock file name has at most 256 characters");
     payload.Put(Layout::fileName, file);
     return One(type, payload);
   };
@@ -108,18 +108,19 @@ Form StockSetupForm(std::uint8_t type) {
 }  // namespace
 
 void RegisterSetupForms(FormTable& table) {
-  table.Add("Thickness1", ThicknessForm(inc::type::Thickness1));
-  table.Add("Thickness2", ThicknessForm(inc::type::Thickness2));
-  table.Add("Thickness3", ThicknessForm(inc::type::Thickness3));
-  table.Add("CoordinateSystem", CoordinateSystemForm);
-  table.Add("ConstructionView", ConstructionViewForm);
-  table.Add("CurveHeader", CurveHeaderForm(inc::type::CurveHeader));
-  table.Add("MultiAxisCurveHeader", CurveHeaderForm(inc::type::MultiAxisCurveHeader));
-  table.Add("CurveKnot", CurveKnotForm);
-  table.Add("CurveControlPoint", CurveControlPointForm);
-  table.Add("CurveControlPointAxis", CurveControlPointAxisForm);
-  table.Add("StockSetup", StockSetupForm<inc::StockSetupLayout>(inc::type::StockSetup));
-  table.Add("StockSetupExtended", StockSetupForm<inc::StockSetupExtendedLayout>(inc::type::StockSetupExtended));
+  table.Add(inc::type::Thickness1, ThicknessForm(inc::type::Thickness1));
+  table.Add(inc::type::Thickness2, ThicknessForm(inc::type::Thickness2));
+  table.Add(inc::type::Thickness3, ThicknessForm(inc::type::Thickness3));
+  table.Add(inc::type::CoordinateSystem, CoordinateSystemForm);
+  table.Add(inc::type::ConstructionView, ConstructionViewForm);
+  table.Add(inc::type::CurveHeader, CurveHeaderForm(inc::type::CurveHeader));
+  table.Add(inc::type::MultiAxisCurveHeader, CurveHeaderForm(inc::type::MultiAxisCurveHeader));
+  table.Add(inc::type::CurveKnot, CurveKnotForm);
+  table.Add(inc::type::CurveControlPoint, CurveControlPointForm);
+  table.Add(inc::type::CurveControlPointAxis, CurveControlPointAxisForm);
+  table.Add(inc::type::StockSetup, StockSetupForm<inc::StockSetupLayout>(inc::type::StockSetup));
+  table.Add(inc::type::StockSetupExtended,
+            StockSetupForm<inc::StockSetupExtendedLayout>(inc::type::StockSetupExtended));
 }
 
 }  // namespace incasm

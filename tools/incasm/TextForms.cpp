@@ -34,13 +34,14 @@ std::vector<FormRecord> EventMarkerForm(const FormArgs& args) { return {{EventCo
 }  // namespace
 
 void RegisterTextForms(FormTable& table) {
-  table.Add("PrintText", TextRecordForm(inc::type::PrintText));
-  table.Add("RawText", TextRecordForm(inc::type::RawText));
-  table.Add("EventMarker", EventMarkerForm);
-  for (std::uint8_t code = 223; code <= 236; ++code) {
-    const std::string_view name = inc::EventMarkerName(code);
-    if (!name.empty())
-      table.Add(std::string(name), [code](const FormArgs&) { return std::vector<FormRecord>{{code, {}}}; });
+  table.Add(inc::type::PrintText, TextRecordForm(inc::type::PrintText));
+  table.Add(inc::type::RawText, TextRecordForm(inc::type::RawText));
+  for (int code = 0; code < 256; ++code) {
+    const auto type = static_cast<std::uint8_t>(code);
+    if (inc::EventMarkerName(type).empty()) continue;
+    // "EventMarker <word or code>", and each event word as a form of its own.
+    if (!table.Find(std::string(inc::RecordType(type).name))) table.Add(type, EventMarkerForm);
+    table.AddEvent(type);
   }
 }
 

@@ -136,18 +136,18 @@ std::vector<FormRecord> SpindleSpeed(const FormArgs& a) {
 }  // namespace
 
 void RegisterToolForms(FormTable& table) {
-  table.Add("ToolChange", ToolChange);
-  table.Add("ToolChangeShort", ToolChangeShort);
-  table.Add("ToolDefinition", FullMillForm(type::ToolDefinition));
-  table.Add("SimpleToolDefinition", FullMillForm(type::SimpleToolDefinition));
-  table.Add("MillToolShort", MillToolShort);
-  table.Add("LatheToolDefinition", LatheToolDefinition);
-  table.Add("LatheToolShort", LatheToolShort);
-  table.Add("Operation", Operation);
-  table.Add("SpindleSpeed", SpindleSpeed);
-  table.Add("Text", TextForm(type::Text));
-  table.Add("ToolText", TextForm(type::ToolText));
-  table.Add("DeferredText", TextForm(type::DeferredText));
+  table.Add(inc::type::ToolChange, ToolChange);
+  table.Add(inc::type::ToolChangeShort, ToolChangeShort);
+  table.Add(inc::type::ToolDefinition, FullMillForm(type::ToolDefinition));
+  table.Add(inc::type::SimpleToolDefinition, FullMillForm(type::SimpleToolDefinition));
+  table.Add(inc::type::MillToolShort, MillToolShort);
+  table.Add(inc::type::LatheToolDefinition, LatheToolDefinition);
+  table.Add(inc::type::LatheToolShort, LatheToolShort);
+  table.Add(inc::type::Operation, Operation);
+  table.Add(inc::type::SpindleSpeed, SpindleSpeed);
+  table.Add(inc::type::Text, TextForm(type::Text));
+  table.Add(inc::type::ToolText, TextForm(type::ToolText));
+  table.Add(inc::type::DeferredText, TextForm(type::DeferredText));
 }
 
 }  // namespace incasm

@@ -27,7 +27,7 @@ std::optional<std::string> CoordinateSystem(std::string_view name, inc::Bytes p)
 std::optional<std::string> ConstructionView(std::string_view name, inc::Bytes p) {
   using V = inc::ConstructionViewLayout;
   FormWords w(name);
-  w.KeyText("name", FieldBytes(p, V::viewName.offset, V::viewName.width)).KeyInteger("number", V::viewNumber(p));
+  w.KeyText("name", FieldBytes(p, V::viewName.offset, V::viewName.kWidth)).KeyInteger("number", V::viewNumber(p));
   return Frame(w, V::viewFrame, p).Line();
 }
 
@@ -64,7 +64,7 @@ std::optional<std::string> StockSetup(std::string_view name, inc::Bytes p) {
   const inc::Float3 a = Layout::firstCorner(p), b = Layout::secondCorner(p);
   w.KeyFloats("values", {a.x, a.y, a.z, b.x, b.y, b.z});
   w.Key("radius", Layout::radius(p)).Key("cylinderlength", Layout::length(p));
-  return w.KeyText("file", FieldBytes(p, Layout::fileName.offset, Layout::fileName.width)).Line();
+  return w.KeyText("file", FieldBytes(p, Layout::fileName.offset, Layout::fileName.kWidth)).Line();
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ std::optional<std::string> MillTool(std::string_view name, inc::Bytes p) {
   using M = inc::MillToolLayout;
   FormWords w(name);
   w.KeyInteger("kind", M::toolKind(p)).KeyInteger("library", M::libraryNumber(p));
-  w.KeyText("desc", FieldBytes(p, M::description.offset, M::description.width));
+  w.KeyText("desc", FieldBytes(p, M::description.offset, M::description.kWidth));
   w.KeyInteger("material", M::material(p)).KeyInteger("control", M::controlPoint(p));
   w.KeyInteger("flutes", M::fluteCount(p));
   w.Key("corner", M::cornerRadius(p)).Key("radius", M::radius(p)).Key("clear", M::clearRadius(p));
@@ -58,7 +58,7 @@ std::optional<std::string> LatheTool(std::string_view name, inc::Bytes p) {
   using L = inc::LatheToolLayout;
   FormWords w(name);
   w.KeyInteger("kind", L::toolKind(p)).KeyInteger("library", L::libraryNumber(p));
-  w.KeyText("desc", FieldBytes(p, L::description.offset, L::description.width));
+  w.KeyText("desc", FieldBytes(p, L::description.offset, L::description.kWidth));
   w.KeyInteger("material", L::material(p)).KeyInteger("form", L::formCode(p));
   w.KeyInteger("control", L::controlPoint(p)).KeyInteger("orientation", L::orientation(p));
   w.Key("tip", L::tipRadius(p)).Key("width", L::width(p)).Key("rear", L::rearValue(p));
