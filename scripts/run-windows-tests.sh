@@ -35,10 +35,12 @@ xvfb-run -a -s "-screen 0 1280x1024x24" \
 # The example part through the Windows programs, byte for byte as on Linux.
 example=$(mktemp -d)
 trap 'rm -rf "$example"' EXIT
+# Neither run takes values that the tests left remembered.
+wine reg delete 'HKCU\Software\TALMIRCO\Quorlan\Settings' /f >/dev/null 2>&1 || true
 wine "$out/incasm.exe" examples/part.incasm "$example/part.inc"
 wine "$out/quorlan.exe" -I "$example/part.inc" -O "$example/part-windows.apt" -NOSAVE
 if [ -x build/incasm ] && [ -x build/app/quorlan ]; then
-  build/app/quorlan -I "$example/part.inc" -O "$example/part-linux.apt" -NOSAVE
+  XDG_CONFIG_HOME="$example/config" build/app/quorlan -I "$example/part.inc" -O "$example/part-linux.apt" -NOSAVE
   if cmp "$example/part-windows.apt" "$example/part-linux.apt"; then
     echo "example part: quorlan.exe wrote the same APT bytes as the Linux build"
   else

@@ -24,7 +24,8 @@ namespace {
 constexpr int kPathTop = 7;
 constexpr int kEditTop = 45;
 constexpr int kBoxTop = 97;
-constexpr int kRightColumn = 210;
+constexpr int kRightColumn = 240;
+constexpr int kRightEdge = 463;
 
 int ControlId(const SwitchRow& row) { return IDC_SWITCH_FIRST + 4 * static_cast<int>(&row - Switches().data()); }
 
@@ -70,8 +71,9 @@ void BuildControls(HWND dialog, DialogState& state) {
         const int y = kPathTop + 16 * d.row;
         Add(dialog, L"STATIC", std::string(d.controlText), SS_LEFT, id + 1, {7, y + 2, 25, y + 10});
         Add(dialog, L"STATIC", std::string(d.caption), SS_LEFT, id + 2, {27, y + 2, 98, y + 10});
-        Add(dialog, L"EDIT", "", WS_TABSTOP | ES_AUTOHSCROLL, id, {100, y, 370, y + 12});
-        Add(dialog, L"BUTTON", uitext::kBrowse, WS_TABSTOP | BS_PUSHBUTTON, id + 3, {374, y, 396, y + 12});
+        Add(dialog, L"EDIT", "", WS_TABSTOP | ES_AUTOHSCROLL, id, {100, y, kRightEdge - 26, y + 12});
+        Add(dialog, L"BUTTON", uitext::kBrowse, WS_TABSTOP | BS_PUSHBUTTON, id + 3,
+            {kRightEdge - 22, y, kRightEdge, y + 12});
         break;
       }
       case DialogControl::kEdit: {
@@ -79,15 +81,15 @@ void BuildControls(HWND dialog, DialogState& state) {
         const bool left = d.column == DialogColumn::kLeft;
         Add(dialog, L"STATIC", std::string(d.controlText), SS_LEFT, id + 1, {x, y + 2, x + (left ? 18 : 48), y + 10});
         const int captionX = x + (left ? 20 : 50);
-        Add(dialog, L"STATIC", std::string(d.caption), SS_LEFT, id + 2, {captionX, y + 2, captionX + 80, y + 10});
-        const int editX = left ? 110 : 335;
+        Add(dialog, L"STATIC", std::string(d.caption), SS_LEFT, id + 2, {captionX, y + 2, captionX + 95, y + 10});
+        const int editX = left ? 125 : kRightEdge - 60;
         Add(dialog, L"EDIT", "", WS_TABSTOP | ES_AUTOHSCROLL, id, {editX, y, editX + 60, y + 12});
         break;
       }
       case DialogControl::kCheckBox: {
         const int y = kBoxTop + 11 * d.row;
         Add(dialog, L"BUTTON", std::string(d.controlText), WS_TABSTOP | BS_AUTOCHECKBOX, id, {x, y, x + 50, y + 10});
-        Add(dialog, L"STATIC", std::string(d.caption), SS_LEFT, id + 2, {x + 52, y + 1, x + 192, y + 10});
+        Add(dialog, L"STATIC", std::string(d.caption), SS_LEFT, id + 2, {x + 52, y + 1, x + 223, y + 10});
         break;
       }
       case DialogControl::kNone: break;

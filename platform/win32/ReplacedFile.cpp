@@ -3,9 +3,12 @@
 #include <windows.h>
 
 #include <chrono>
+#include <cstddef>
+#include <cstring>
 #include <filesystem>
 #include <random>
 #include <thread>
+#include <vector>
 
 #include "platform/SystemError.h"
 #include "platform/TemporaryRegistry.h"
@@ -28,11 +31,28 @@ struct Existing {
   bool regular = true;  // a disk file, not a device (NUL, CON, COM1) or a pipe
 };
 
+/// A named pipe (\\.\pipe\name, \\server\pipe\name): opening one, even to
+/// look at it, takes the instance the reader waits on.
+bool IsPipe(const std::wstring& path) {
+  auto separator = [](wchar_t c) { return c == L'\\' || c == L'/'; };
+  if (path.size() < 2 || !separator(path[0]) || !separator(path[1])) return false;
+  const std::size_t server = path.find_first_of(L"\\/", 2);
+  if (server == std::wstring::npos) return false;
+  const std::size_t end = path.find_first_of(L"\\/", server + 1);
+  if (end == std::wstring::npos || end - server - 1 != 4) return false;
+  return ::CompareStringOrdinal(path.c_str() + server + 1, 4, L"pipe", 4, TRUE) == CSTR_EQUAL;
+}
+
 Existing Look(const std::wstring& path) {
+  Existing found;
+  if (IsPipe(path)) {
+    found.exists = true;
+    found.regular = false;
+    return found;
+  }
   // No access asked for: the probe is refused by no other program's sharing.
   const HANDLE probe = ::CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-  Existing found;
   if (probe == INVALID_HANDLE_VALUE) return found;
   found.exists = true;
   found.regular = ::GetFileType(probe) == FILE_TYPE_DISK;
@@ -49,7 +69,8 @@ HANDLE OpenInPlace(const std::wstring& path, DWORD disposition) {
 }
 
 /// A new file beside `target`, ".<name>.quorlan-<6 hex digits>" as on Linux.
-/// Shared for deletion, so the interrupt clean-up can remove it while open.
+/// Shared for deletion, so the interrupt clean-up can remove it while open;
+/// opened for deletion too, so that it can be renamed through its handle.
 HANDLE CreateTemporary(const std::filesystem::path& target, std::wstring& name) {
   const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : L".";
   std::random_device random;
@@ -57,11 +78,34 @@ HANDLE CreateTemporary(const std::filesystem::path& target, std::wstring& name) 
     wchar_t suffix[8];
     ::swprintf(suffix, 8, L"%06x", random() & 0xFFFFFF);
     name = (folder / (L"." + target.filename().native() + L".quorlan-" + suffix)).native();
-    const HANDLE file = ::CreateFileW(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
-                                      CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file = ::CreateFileW(name.c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_READ | FILE_SHARE_DELETE,
+                                      nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file != INVALID_HANDLE_VALUE || ::GetLastError() != ERROR_FILE_EXISTS) return file;
   }
   return INVALID_HANDLE_VALUE;
+}
+
+// FILE_INFO_BY_HANDLE_CLASS and FILE_RENAME_INFO's flags of Windows 10
+// 1809, which mingw-w64's headers give only for a newer _WIN32_WINNT.
+constexpr auto kFileRenameInfoEx = static_cast<FILE_INFO_BY_HANDLE_CLASS>(22);
+constexpr DWORD kRenameReplaceIfExists = 0x1;
+constexpr DWORD kRenamePosixSemantics = 0x2;
+
+/// Renames the open temporary file `file` to `name` in its own folder the
+/// way rename(2) does: a reader that holds the old file open, allowing it to
+/// be deleted, keeps reading the old bytes while the name takes the new
+/// file. Only NTFS on Windows 10 1809 and later can; elsewhere this fails.
+bool RenameAsPosixDoes(HANDLE file, const std::wstring& name) {
+  const std::size_t nameBytes = name.size() * sizeof(wchar_t);
+  std::vector<unsigned char> buffer(offsetof(FILE_RENAME_INFO, FileName) + nameBytes + sizeof(wchar_t));
+  auto* information = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+  // The flags share their place with ReplaceIfExists, at the start.
+  const DWORD flags = kRenameReplaceIfExists | kRenamePosixSemantics;
+  std::memcpy(buffer.data(), &flags, sizeof flags);
+  information->RootDirectory = nullptr;
+  information->FileNameLength = static_cast<DWORD>(nameBytes);
+  std::memcpy(information->FileName, name.data(), nameBytes);
+  return ::SetFileInformationByHandle(file, kFileRenameInfoEx, information, static_cast<DWORD>(buffer.size()));
 }
 
 /// Moves `from` over `to`, waiting a while for a program that holds `to`.
@@ -131,9 +175,12 @@ void ReplacedFile::Write(const char* data, std::size_t size) {
 
 void ReplacedFile::Commit() {
   const HANDLE file = AsHandle(handle_);
+  const bool renamed =
+      !temporary_.empty() && RenameAsPosixDoes(file, std::filesystem::path(detail::Wide(target_)).filename().native());
   handle_ = AsInteger(INVALID_HANDLE_VALUE);
   if (!::CloseHandle(file)) detail::ThrowLastError();
-  if (!temporary_.empty() && !MoveIntoPlace(detail::Wide(temporary_), detail::Wide(target_))) detail::ThrowLastError();
+  if (!temporary_.empty() && !renamed && !MoveIntoPlace(detail::Wide(temporary_), detail::Wide(target_)))
+    detail::ThrowLastError();
   committed_ = true;
   if (registration_ >= 0) detail::UnregisterTemporary(registration_);
   registration_ = -1;

@@ -28,12 +28,15 @@ TEST(FolderJobs, TakesRegularIncFilesOfAnyCaseNotRecursingSortedByName) {
   const std::vector<FolderJob> jobs = FolderJobs(dir.path(), dir / "out");
   std::vector<std::string> pairs;
   for (const FolderJob& job : jobs)
-    pairs.push_back(job.input.filename().string() + ">" + fs::relative(job.output, dir.path()).string());
+    pairs.push_back(job.input.filename().string() + ">" + fs::relative(job.output, dir.path()).generic_string());
   // ".inc" alone is a name without an extension.
   EXPECT_EQ(pairs, (std::vector<std::string>{"A.INC>out/A.apt", "b.inc>out/b.apt", "c.Inc>out/c.apt"}));
 }
 
 TEST(FolderJobs, TwoFilesForOneAptFileConvertOnlyTheFirst) {
+#ifdef _WIN32
+  GTEST_SKIP() << "a Windows folder does not tell a.INC from a.inc: it cannot hold both";
+#endif
   TempDir dir;
   WriteFile(dir / "a.INC", incasm::Assemble("header\nFeedPoint 1 0 0"));
   WriteFile(dir / "a.inc", incasm::Assemble("header\nFeedPoint 2 0 0"));

@@ -63,6 +63,9 @@ TEST(AptOutputFile, ANewFileAppearsOnlyOnCommit) {
 }
 
 TEST(AptOutputFile, KeepsTheEarlierFilesPermissionsAndALinksTarget) {
+#ifdef _WIN32
+  GTEST_SKIP() << "POSIX permission bits and symbolic links; Windows keeps neither as a file mode";
+#endif
   TempDir dir;
   WriteFile(dir / "real.apt", kEarlier);
   fs::permissions(dir / "real.apt", fs::perms::owner_read | fs::perms::owner_write);
@@ -77,12 +80,21 @@ TEST(AptOutputFile, KeepsTheEarlierFilesPermissionsAndALinksTarget) {
 }
 
 TEST(AptOutputFile, ADeviceIsWrittenDirectly) {
+#ifdef _WIN32
+  quorlan::AptOutputFile file("NUL", 120);
+#else
   quorlan::AptOutputFile file("/dev/null", 120);
+#endif
   file.stream().Write("PARTNO/1");
   EXPECT_NO_THROW(file.Commit());
 }
 
+// Windows has no full device: AptOutputFileWin32.cpp fails a write through a
+// pipe whose reader goes away instead.
 TEST(AptOutputFile, AFullDeviceFailsOnCommitNamingTheFileAndTheReason) {
+#ifdef _WIN32
+  GTEST_SKIP() << "no /dev/full on Windows (see AptOutputFileWin32.cpp)";
+#endif
   quorlan::AptOutputFile file("/dev/full", 120);
   file.stream().Write("PARTNO/1");
   try {
@@ -102,7 +114,18 @@ TEST(AptOutputFile, TheTemporaryFileOfARunningConversionCanBeRemovedAtOnce) {
   file.stream().Flush();
   EXPECT_EQ(NamesIn(dir.path()).size(), 2u);
   EXPECT_EQ(platform::RemoveTemporaryFiles(), 1);
+#ifdef _WIN32
+  // Windows may keep the name of a file deleted while open until its last
+  // handle closes, which the end of the process does right after the
+  // clean-up; until then nothing can open the file under that name.
+  for (const std::string& name : NamesIn(dir.path())) {
+    if (name != "out.apt") {
+      EXPECT_THROW(ReadFile(dir / name), std::runtime_error) << name << " can still be read";
+    }
+  }
+#else
   EXPECT_EQ(NamesIn(dir.path()), std::vector<std::string>{"out.apt"});
+#endif
   EXPECT_EQ(ReadFile(dir / "out.apt"), kEarlier);
 }
 

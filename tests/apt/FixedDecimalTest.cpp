@@ -2,7 +2,9 @@
 // trimming on top of it): millions of random float32 and float64 values over
 // the precisions 0 to 16, then the values where such a formatter goes wrong,
 // built on purpose: exact ties, carries through every digit, the ends of the
-// magnitude range it covers, subnormals, infinities and NaNs.
+// magnitude range it covers, subnormals, infinities and NaNs. Infinities and
+// NaNs are compared with glibc's spelling, which the APT text keeps on every
+// system (see apt/NonFinite.h).
 
 #include <gtest/gtest.h>
 
@@ -34,8 +36,7 @@ class PrintfComparison {
   /// Checks the trimmed text (PutTrimmed) and printf's own text (AppendFixed).
   template <typename Real>
   void Check(Real value, int precision) {
-    const int length = std::snprintf(reference_, sizeof reference_, "%.*f", precision, static_cast<double>(value));
-    const std::string_view fixed(reference_, static_cast<std::size_t>(length));
+    const std::string_view fixed = Reference(static_cast<double>(value), precision);
     char buffer[quorlan::MaxTrimmedLength(1074)];
     const std::string_view trimmed(buffer, quorlan::PutTrimmed(buffer, value, precision));
     if (trimmed != Trimmed(fixed, precision)) Record("trimmed", value, precision, trimmed, Trimmed(fixed, precision));
@@ -65,6 +66,18 @@ class PrintfComparison {
   }
 
  private:
+  /// printf's text for a finite value; glibc's "inf", "-inf", "nan" and
+  /// "-nan" (the sign bit decides) otherwise: the runtimes of Windows write a
+  /// NaN with its sign bit set as "nan", every finite value as glibc does.
+  std::string_view Reference(double value, int precision) {
+    if (!std::isfinite(value)) {
+      const std::string_view text = std::isnan(value) ? "-nan" : "-inf";
+      return std::signbit(value) ? text : text.substr(1);
+    }
+    const int length = std::snprintf(reference_, sizeof reference_, "%.*f", precision, value);
+    return std::string_view(reference_, static_cast<std::size_t>(length));
+  }
+
   static std::string_view Trimmed(std::string_view text, int precision) {
     if (precision < 1 || text.find('.') == std::string_view::npos) return text;
     while (text.back() == '0') text.remove_suffix(1);

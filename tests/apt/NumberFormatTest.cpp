@@ -1,5 +1,7 @@
 // The trimmed fixed format against the C library's own "%.<n>f" in the
 // classic locale, then the trimming rule, over special and random values.
+// Infinities and NaNs are compared with glibc's spelling, which the APT text
+// keeps on every system (see apt/NonFinite.h).
 
 #include <gtest/gtest.h>
 
@@ -29,9 +31,18 @@ std::string Printf(double value, int precision) {
   return buffer;
 }
 
+/// printf's text for a finite value; glibc's "inf", "-inf", "nan" and "-nan"
+/// (the sign bit decides) otherwise. The runtimes of Windows write a NaN
+/// with its sign bit set as "nan", so their printf cannot be the reference
+/// there; every finite value they write as glibc does.
+std::string Reference(double value, int precision) {
+  if (std::isfinite(value)) return Printf(value, precision);
+  return std::string(std::signbit(value) ? "-" : "") + (std::isnan(value) ? "nan" : "inf");
+}
+
 /// What the format must print: printf's text, trailing zeros and point dropped.
 std::string Expected(double value, int precision) {
-  std::string text = Printf(value, precision);
+  std::string text = Reference(value, precision);
   if (text.find('.') == std::string::npos) return text;
   while (text.back() == '0') text.pop_back();
   if (text.back() == '.') text.pop_back();
@@ -174,10 +185,14 @@ TEST(NumberFormat, NanAndInfinityPrintAsPrintfPrintsThem) {
   for (int i = 0; i < 4; ++i) {
     for (int precision : {0, 1, 6, 16}) {
       EXPECT_EQ(FormatTrimmed(values[i], precision), texts[i]);
-      EXPECT_EQ(FormatTrimmed(values[i], precision), Printf(values[i], precision));
+      EXPECT_EQ(FormatTrimmed(values[i], precision), Reference(values[i], precision));
       std::string fixed;
       AppendFixed(fixed, values[i], precision);
-      EXPECT_EQ(fixed, Printf(values[i], precision));
+      EXPECT_EQ(fixed, Reference(values[i], precision));
+#ifdef __GLIBC__
+      // The spelling kept is glibc's own.
+      EXPECT_EQ(Printf(values[i], precision), texts[i]);
+#endif
     }
   }
 }

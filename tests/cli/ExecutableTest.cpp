@@ -49,7 +49,7 @@ TEST(Executable, AFailedConversionExitsWithOneShowsWhyAndStillRemembersTheValues
   TempDir dir;
   const Started missing = Start(dir, {"-I", "nowhere.inc", "-O", "out.apt", "-PRECISION", "3", "-WIDTH", "44"});
   EXPECT_EQ(missing.status, 1);
-  EXPECT_EQ(missing.errors, "Unable to open INC file \"nowhere.inc\": No such file or directory\n");
+  EXPECT_EQ(missing.errors, "Unable to open INC file \"nowhere.inc\": " + testsupport::MissingFileReason() + "\n");
   EXPECT_FALSE(fs::exists(dir / "out.apt"));
   EXPECT_EQ(Remembered(dir), "Precision=3;Vector%20Precision=10;Width=44;");
 
@@ -81,6 +81,9 @@ TEST(Executable, RefusesToWriteOverItsInput) {
 }
 
 TEST(Executable, WithoutBothPathsAndWithoutADisplayItShowsTheUsage) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows always has a desktop: without both paths the dialog opens (tests/win32 drives it)";
+#endif
   TempDir dir;
   for (const std::vector<std::string>& arguments :
        {std::vector<std::string>{}, {"-I", "part.inc"}, {"-O", "part.apt", "-W"}}) {

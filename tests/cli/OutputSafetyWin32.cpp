@@ -1,12 +1,14 @@
 // The Windows counterparts of the output safety tests: names outside the
 // ANSI code page, an APT file another program holds open, a run ended by
-// Ctrl+Break, two runs on one APT file and an output that fails to take the
-// bytes. Each behaves as on Linux, where Windows lets it.
+// Ctrl+C or Ctrl+Break, two runs on one APT file and an output that fails to
+// take the bytes. Each behaves as on Linux, where Windows lets it.
 
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <chrono>
+#include <cstddef>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -53,6 +55,33 @@ bool WaitForOutputUnderWay(Background& run, const fs::path& folder) {
   return false;
 }
 
+/// Whether the file system renames as rename(2) does, over a file that
+/// another handle holds open allowing deletion: NTFS on Windows 10 1809 and
+/// later. Older systems, FAT and wine refuse while the file is open.
+bool RenamesOverAnOpenFile(const fs::path& folder) {
+  WriteFile(folder / "probe-old", std::string("old"));
+  WriteFile(folder / "probe-new", std::string("new"));
+  const HANDLE held = ::CreateFileW((folder / "probe-old").c_str(), GENERIC_READ,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE moved = ::CreateFileW((folder / "probe-new").c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_DELETE,
+                                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  const std::wstring name = L"probe-old";
+  std::vector<unsigned char> buffer(offsetof(FILE_RENAME_INFO, FileName) + (name.size() + 1) * sizeof(wchar_t));
+  auto* information = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+  const DWORD replaceIfExistsPosixSemantics = 0x1 | 0x2;
+  std::memcpy(buffer.data(), &replaceIfExistsPosixSemantics, sizeof(DWORD));
+  information->FileNameLength = static_cast<DWORD>(name.size() * sizeof(wchar_t));
+  std::memcpy(information->FileName, name.data(), information->FileNameLength);
+  const bool renamed = ::SetFileInformationByHandle(moved, static_cast<FILE_INFO_BY_HANDLE_CLASS>(22), information,
+                                                    static_cast<DWORD>(buffer.size()));
+  ::CloseHandle(moved);
+  ::CloseHandle(held);
+  fs::remove(folder / "probe-old");
+  fs::remove(folder / "probe-new");
+  return renamed;
+}
+
 /// The APT text of `inc` as the core writes it in-process.
 std::string ExpectedApt(const std::vector<std::uint8_t>& inc) { return testsupport::ConvertBytes(inc).apt; }
 
@@ -97,20 +126,30 @@ TEST(OutputSafetyWindows, NamesOutsideTheAnsiCodePageConvertInBothModes) {
   EXPECT_EQ(ReadFile(dir.path() / PathFromUtf8("Ausgabe ü") / PathFromUtf8("部品.apt")), ExpectedApt(inc));
 }
 
-// As on Linux: the reader keeps reading the earlier file to its end, and the
-// name holds the new one afterwards.
-TEST(OutputSafetyWindows, AnAptFileHeldOpenByAReaderThatAllowsDeletingIsReplaced) {
+// Where the file system lets it, as on Linux: the reader keeps reading the
+// earlier file to its end, and the name holds the new one at once. Elsewhere
+// (wine among them) as with a reader that does not allow deleting: the run
+// waits for it a while, then fails and leaves the earlier file whole.
+TEST(OutputSafetyWindows, AnAptFileHeldOpenByAReaderThatAllowsDeletingIsReplacedWhereTheSystemCan) {
   TempDir dir;
+  const bool replacesAtOnce = RenamesOverAnOpenFile(dir.path());
+  RecordProperty("replaced_while_open", replacesAtOnce ? "yes" : "no: the run waits and fails");
   const std::vector<std::uint8_t> inc = ManyMoves(50);
   WriteFile(dir / "part.inc", inc);
   WriteFile(dir / "part.apt", std::string(kEarlier));
   HeldOpen reader(dir / "part.apt", FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE);
   ASSERT_TRUE(reader.open());
   const Started run = Start(dir, {"-I", "part.inc", "-O", "part.apt", "-NOSAVE"});
-  EXPECT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(reader.ReadAll(), kEarlier);
   reader.Close();
-  EXPECT_EQ(ReadFile(dir / "part.apt"), ExpectedApt(inc));
+  if (replacesAtOnce) {
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(ReadFile(dir / "part.apt"), ExpectedApt(inc));
+  } else {
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.errors.rfind("Unable to write APT file \"part.apt\": ", 0), 0u) << run.errors;
+    EXPECT_EQ(ReadFile(dir / "part.apt"), kEarlier);
+  }
   EXPECT_TRUE(TemporaryFilesIn(dir.path()).empty());
 }
 
@@ -149,19 +188,34 @@ TEST(OutputSafetyWindows, AnAptFileHeldOpenThroughoutFailsTheRunAndStaysWhole) {
   EXPECT_TRUE(TemporaryFilesIn(dir.path()).empty());
 }
 
-TEST(OutputSafetyWindows, CtrlBreakTakesTheUnfinishedOutputAwayAndLeavesTheEarlierFile) {
+struct ConsoleKey {
+  bool ctrlBreak;
+  int status;          // 128 plus the number of the C runtime's signal
+  const char* signal;  // as the program names it
+};
+
+class InterruptedOnTheConsole : public testing::TestWithParam<ConsoleKey> {};
+
+TEST_P(InterruptedOnTheConsole, TakesTheUnfinishedOutputAwayAndLeavesTheEarlierFile) {
   TempDir dir;
   WriteFile(dir / "part.inc", ManyMoves(kLongRunMoves));
   WriteFile(dir / "part.apt", std::string(kEarlier));
   Background run(dir, {"-I", "part.inc", "-O", "part.apt", "-NOSAVE"});
   ASSERT_TRUE(WaitForOutputUnderWay(run, dir.path())) << "the run ended before it could be interrupted";
-  run.SendBreak();
+  ASSERT_TRUE(run.SendConsoleEvent(GetParam().ctrlBreak));
   const Started ended = run.Wait();
-  EXPECT_EQ(ended.status, 149);
-  EXPECT_NE(ended.errors.find("abgebrochen (SIGBREAK)"), std::string::npos) << ended.errors;
+  EXPECT_EQ(ended.status, GetParam().status);
+  EXPECT_NE(ended.errors.find(std::string("abgebrochen (") + GetParam().signal + ")"), std::string::npos)
+      << ended.errors;
   EXPECT_EQ(ReadFile(dir / "part.apt"), kEarlier);
   EXPECT_TRUE(TemporaryFilesIn(dir.path()).empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Keys, InterruptedOnTheConsole,
+                         testing::Values(ConsoleKey{false, 130, "SIGINT"}, ConsoleKey{true, 149, "SIGBREAK"}),
+                         [](const testing::TestParamInfo<ConsoleKey>& info) {
+                           return std::string(info.param.ctrlBreak ? "CtrlBreak" : "CtrlC");
+                         });
 
 TEST(OutputSafetyWindows, TwoRunsOnOneFileLeaveOneCompleteFile) {
   TempDir dir;

@@ -30,6 +30,7 @@ Started StartOnTerminal(const testsupport::TempDir& dir, const std::vector<std::
 
 /// The program started as Start starts it, but left running so that the test
 /// can act while it runs. A program still running at destruction is killed.
+/// On Windows it runs on a console of its own (hidden), for console events.
 class Background {
  public:
   Background(const testsupport::TempDir& dir, const std::vector<std::string>& arguments);
@@ -38,8 +39,9 @@ class Background {
   Background& operator=(const Background&) = delete;
 
 #ifdef _WIN32
-  /// Ctrl+Break to the program alone (it runs in a console group of its own).
-  void SendBreak();
+  /// Ctrl+C, or Ctrl+Break, on the program's console, as a person would
+  /// press it there. False when it could not be sent.
+  bool SendConsoleEvent(bool ctrlBreak);
 #else
   void Signal(int signalNumber);
 #endif

@@ -2,16 +2,19 @@
 // the test's folder, standard output and error into files there, standard
 // input from NUL. The remembered values live in the registry, one key for
 // every test: a test that starts in a new folder starts with none, as a new
-// configuration folder does on Linux.
+// configuration folder does on Linux. A program that opens a window here has
+// nobody to close it: it is ended at once and the test fails.
 
 #include <gtest/gtest.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <tlhelp32.h>
 
 #include <chrono>
+#include <cwchar>
 #include <optional>
 #include <thread>
 
-#include "platform/Paths.h"
 #include "platform/UserSettings.h"
 #include "tests/cli/ProgramRun.h"
 
@@ -26,26 +29,6 @@ namespace {
 
 constexpr DWORD kPatienceMs = 60'000;
 constexpr const char* kKey = "TALMIRCO\\Quorlan\\Settings";
-constexpr const wchar_t* kWideKey = L"Software\\TALMIRCO\\Quorlan\\Settings";
-
-std::wstring Wide(const std::string& utf8) { return platform::PathFromUtf8(utf8).native(); }
-
-// The quoting CommandLineToArgvW and the C runtime undo.
-std::wstring Quoted(const std::wstring& argument) {
-  std::wstring quoted = L"\"";
-  std::size_t backslashes = 0;
-  for (wchar_t c : argument) {
-    if (c == L'\\') {
-      ++backslashes;
-      continue;
-    }
-    quoted.append(c == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
-    backslashes = 0;
-    quoted.push_back(c);
-  }
-  quoted.append(backslashes * 2, L'\\');
-  return quoted + L"\"";
-}
 
 /// The registry stands for the configuration folder of Linux: the values of
 /// one test's folder, cleared when another folder comes.
@@ -53,7 +36,7 @@ void StartRememberingFor(const TempDir& dir) {
   static std::optional<fs::path> current;
   if (current == dir.path()) return;
   current = dir.path();
-  ::RegDeleteKeyW(HKEY_CURRENT_USER, kWideKey);
+  testsupport::ForgetRememberedValues();
 }
 
 HANDLE Inheritable(const fs::path& path, DWORD access, DWORD disposition) {
@@ -62,39 +45,77 @@ HANDLE Inheritable(const fs::path& path, DWORD access, DWORD disposition) {
                        disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
-/// Starts the program; `group` gives it a console process group of its own
-/// (for console events sent to it alone).
-PROCESS_INFORMATION Spawn(const TempDir& dir, const std::vector<std::string>& arguments, bool group) {
+/// Starts the program; `ownConsole` gives it a hidden console of its own, on
+/// which console events reach it alone.
+PROCESS_INFORMATION Spawn(const TempDir& dir, const std::vector<std::string>& arguments, bool ownConsole) {
   StartRememberingFor(dir);
-  std::wstring command = Quoted(Wide(QUORLAN_EXECUTABLE));
-  for (const std::string& argument : arguments) command += L" " + Quoted(Wide(argument));
+  std::wstring command = testsupport::WindowsCommandLine(QUORLAN_EXECUTABLE, arguments);
   const HANDLE input = Inheritable(L"NUL", GENERIC_READ, OPEN_EXISTING);
   const HANDLE output = Inheritable(dir / "stdout.txt", GENERIC_WRITE, CREATE_ALWAYS);
   const HANDLE errors = Inheritable(dir / "stderr.txt", GENERIC_WRITE, CREATE_ALWAYS);
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
-  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.dwFlags = STARTF_USESTDHANDLES | STARTF_USESHOWWINDOW;
+  startup.wShowWindow = SW_HIDE;
   startup.hStdInput = input;
   startup.hStdOutput = output;
   startup.hStdError = errors;
   PROCESS_INFORMATION process{};
-  const DWORD flags = group ? CREATE_NEW_PROCESS_GROUP : 0;
-  if (!::CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, flags, nullptr, dir.path().c_str(), &startup,
-                        &process))
-    ADD_FAILURE() << "cannot start " << QUORLAN_EXECUTABLE << ": error " << ::GetLastError();
+  const DWORD flags = ownConsole ? CREATE_NEW_CONSOLE : 0;
+  // Wine now and then fails to start a console under load (error 1359,
+  // ERROR_INTERNAL_ERROR) and succeeds when asked again.
+  bool started = false;
+  for (int attempt = 0; attempt < 3 && !started; ++attempt) {
+    started = ::CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, flags, nullptr, dir.path().c_str(),
+                               &startup, &process);
+    if (!started && ::GetLastError() != ERROR_INTERNAL_ERROR) break;
+  }
+  if (!started) ADD_FAILURE() << "cannot start " << QUORLAN_EXECUTABLE << ": error " << ::GetLastError();
   ::CloseHandle(input);
   ::CloseHandle(output);
   ::CloseHandle(errors);
   return process;
 }
 
+/// Whether `process` shows a window: the dialog, a message box.
+bool ShowsAWindow(DWORD process) {
+  struct Search {
+    DWORD process;
+    bool found;
+  } search{process, false};
+  ::EnumWindows(
+      [](HWND window, LPARAM data) -> BOOL {
+        auto& search = *reinterpret_cast<Search*>(data);
+        DWORD owner = 0;
+        ::GetWindowThreadProcessId(window, &owner);
+        search.found = owner == search.process && ::IsWindowVisible(window);
+        return !search.found;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+/// Waits for the end, at most kPatienceMs; a window of the program ends the
+/// wait at once, as nobody would ever answer it.
+bool WaitWithoutWindows(const PROCESS_INFORMATION& process) {
+  constexpr DWORD kLookEveryMs = 100;
+  for (DWORD waited = 0; waited < kPatienceMs; waited += kLookEveryMs) {
+    if (::WaitForSingleObject(process.hProcess, kLookEveryMs) == WAIT_OBJECT_0) return true;
+    if (ShowsAWindow(process.dwProcessId)) {
+      ADD_FAILURE() << "the program opened a window that no test drives";
+      return false;
+    }
+  }
+  ADD_FAILURE() << "the program did not end";
+  return false;
+}
+
 Started Collect(const TempDir& dir, PROCESS_INFORMATION& process) {
   Started started;
   if (process.hProcess != nullptr) {
-    if (::WaitForSingleObject(process.hProcess, kPatienceMs) != WAIT_OBJECT_0) {
+    if (!WaitWithoutWindows(process)) {
       ::TerminateProcess(process.hProcess, 999);
       ::WaitForSingleObject(process.hProcess, INFINITE);
-      ADD_FAILURE() << "the program did not end";
     }
     DWORD code = 0;
     ::GetExitCodeProcess(process.hProcess, &code);
@@ -129,6 +150,52 @@ Background::Background(const TempDir& dir, const std::vector<std::string>& argum
   handle_ = process.hProcess;
 }
 
+namespace {
+
+BOOL WINAPI IgnoreConsoleEvent(DWORD) { return TRUE; }
+
+/// Where kernel32's CtrlRoutine lies in `process`: the routine that Windows
+/// starts a thread at in every program on a console when a key like Ctrl+C
+/// is pressed there, and which calls the program's console handlers.
+LPTHREAD_START_ROUTINE ControlRoutineIn(HANDLE process) {
+  const auto* routine =
+      reinterpret_cast<const char*>(::GetProcAddress(::GetModuleHandleW(L"kernel32.dll"), "CtrlRoutine"));
+  HMODULE module = nullptr;
+  wchar_t path[MAX_PATH];
+  if (routine == nullptr ||
+      !::GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                            reinterpret_cast<LPCWSTR>(routine), &module) ||
+      ::GetModuleFileNameW(module, path, MAX_PATH) == 0)
+    return nullptr;
+  // The same library in the other program, at its own address there.
+  const wchar_t* name = std::wcsrchr(path, L'\\') != nullptr ? std::wcsrchr(path, L'\\') + 1 : path;
+  const HANDLE modules = ::CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, ::GetProcessId(process));
+  if (modules == INVALID_HANDLE_VALUE) return nullptr;
+  MODULEENTRY32W entry{};
+  entry.dwSize = sizeof entry;
+  LPTHREAD_START_ROUTINE there = nullptr;
+  for (bool more = ::Module32FirstW(modules, &entry); more && there == nullptr; more = ::Module32NextW(modules, &entry))
+    if (::_wcsicmp(entry.szModule, name) == 0)
+      there = reinterpret_cast<LPTHREAD_START_ROUTINE>(entry.modBaseAddr +
+                                                       (routine - reinterpret_cast<const char*>(module)));
+  ::CloseHandle(modules);
+  return there;
+}
+
+/// Delivers a console event to `process` as Windows does: a thread of the
+/// program's own at CtrlRoutine.
+bool StartControlRoutine(HANDLE process, DWORD event) {
+  const LPTHREAD_START_ROUTINE routine = ControlRoutineIn(process);
+  if (routine == nullptr) return false;
+  const HANDLE thread = ::CreateRemoteThread(process, nullptr, 0, routine,
+                                             reinterpret_cast<LPVOID>(static_cast<DWORD_PTR>(event)), 0, nullptr);
+  if (thread == nullptr) return false;
+  ::CloseHandle(thread);
+  return true;
+}
+
+}  // namespace
+
 Background::~Background() {
   if (handle_ == nullptr) return;
   ::TerminateProcess(handle_, 999);
@@ -136,7 +203,26 @@ Background::~Background() {
   ::CloseHandle(handle_);
 }
 
-void Background::SendBreak() { ::GenerateConsoleCtrlEvent(CTRL_BREAK_EVENT, static_cast<DWORD>(pid_)); }
+// A console event goes to every process on a console, from a process on it:
+// this one joins the program's console for the moment and goes back to its
+// own console (if it had one) afterwards. It ignores console events from then
+// on, as one may reach it late, on a thread of its own. Where the console
+// cannot send the event (wine sends Ctrl+C only), the program gets it as the
+// console would give it: see StartControlRoutine.
+bool Background::SendConsoleEvent(bool ctrlBreak) {
+  static const bool ignoring = ::SetConsoleCtrlHandler(IgnoreConsoleEvent, TRUE);
+  (void)ignoring;
+  const DWORD event = ctrlBreak ? CTRL_BREAK_EVENT : CTRL_C_EVENT;
+  const bool hadConsole = ::GetConsoleWindow() != nullptr;
+  ::FreeConsole();
+  bool sent = false;
+  if (::AttachConsole(static_cast<DWORD>(pid_))) {
+    sent = ::GenerateConsoleCtrlEvent(event, 0);
+    ::FreeConsole();
+  }
+  if (hadConsole) ::AttachConsole(ATTACH_PARENT_PROCESS);
+  return sent || StartControlRoutine(static_cast<HANDLE>(handle_), event);
+}
 
 bool Background::Running() { return handle_ != nullptr && ::WaitForSingleObject(handle_, 0) == WAIT_TIMEOUT; }
 
@@ -151,6 +237,8 @@ fs::path ConfigFile(const TempDir& dir) { return dir / "registry"; }
 
 void WriteRemembered(const TempDir& dir, const std::string& lines) {
   StartRememberingFor(dir);
+  // The lines are all there is, as the whole configuration file on Linux.
+  testsupport::ForgetRememberedValues();
   std::size_t at = 0;
   while (at < lines.size()) {
     const std::size_t end = std::min(lines.find('\n', at), lines.size());

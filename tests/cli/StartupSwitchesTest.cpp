@@ -65,7 +65,8 @@ TEST(StartupSwitches, IgnoredSwitchesAreReportedOnStandardErrorAndChangeNeitherF
   EXPECT_EQ(failed.status, 1);
   EXPECT_EQ(failed.errors,
             "quorlan: Warnung: -PRECISION ohne Wert am Ende der Befehlszeile wird ignoriert\n"
-            "Unable to open INC file \"missing.inc\": No such file or directory\n");
+            "Unable to open INC file \"missing.inc\": " +
+                testsupport::MissingFileReason() + "\n");
 }
 
 TEST(StartupSwitches, NoSaveConvertsWithTheValuesButLeavesTheRememberedOnesAlone) {
@@ -108,6 +109,9 @@ TEST(StartupSwitches, HelpAndVersionAnswerOnStandardOutputWithOrWithoutADisplay)
 }
 
 TEST(StartupSwitches, ADisplayThatDoesNotAnswerGivesTheUsageInsteadOfAnAbort) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows always has a desktop for the dialog (driven in tests/win32), no display to miss";
+#endif
   TempDir dir;
   WritePart(dir);
 #ifdef QUORLAN_EXECUTABLE_HAS_DIALOG
@@ -138,6 +142,9 @@ TEST(StartupSwitches, ADisplayThatDoesNotAnswerGivesTheUsageInsteadOfAnAbort) {
 }
 
 TEST(StartupSwitches, TheOverwriteQuestionTakesItsAnswerFromTheTerminal) {
+#ifdef _WIN32
+  GTEST_SKIP() << "typed on a pseudo-terminal, which Windows has not; typing into a console is not tested";
+#endif
   const std::string question = "OK zum Überschreiben? (j/n) ";
   struct Case {
     const char* typed;

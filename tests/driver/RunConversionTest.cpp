@@ -48,7 +48,8 @@ TEST(RunConversion, AMissingInputIsReportedByNameAndReasonAndTouchesNoApt) {
   WriteFile(dir / "old.apt", kOldApt);
   const RunOutcome existing = Convert(missing, (dir / "old.apt").string());
   EXPECT_EQ(existing.result, -1);
-  EXPECT_EQ(existing.messages, "Unable to open INC file \"" + missing + "\": No such file or directory\n");
+  EXPECT_EQ(existing.messages,
+            "Unable to open INC file \"" + missing + "\": " + testsupport::MissingFileReason() + "\n");
   EXPECT_EQ(ReadFile(dir / "old.apt"), kOldApt);
 
   const RunOutcome fresh = Convert(missing, (dir / "new.apt").string());
@@ -143,11 +144,20 @@ TEST(RunConversion, AnOutputThatIsTheInputIsRefusedBeforeAnythingIsWritten) {
   const std::vector<std::uint8_t> inc = incasm::Assemble("header\nrecord 250 hex:0102");
   const fs::path input = dir / "part.inc";
   WriteFile(input, inc);
-  fs::create_symlink(input, dir / "link.apt");
   fs::create_hard_link(input, dir / "hard.apt");
-  const std::string spellings[] = {input.string(), (dir / "sub" / ".." / "part.inc").string(),
-                                   (dir / "." / "part.inc").string(), (dir / "link.apt").string(),
-                                   (dir / "hard.apt").string()};
+  std::vector<std::string> spellings = {input.string(), (dir / "sub" / ".." / "part.inc").string(),
+                                        (dir / "." / "part.inc").string(), (dir / "hard.apt").string()};
+#ifdef _WIN32
+  // A symbolic link needs a privilege on Windows that a test cannot count on
+  // (and wine makes none): the hard link stands for both kinds.
+  const fs::path link = dir / "hard.apt";
+  const std::vector<std::string> names = {"hard.apt", "part.inc", "sub"};
+#else
+  const fs::path link = dir / "link.apt";
+  fs::create_symlink(input, link);
+  spellings.push_back(link.string());
+  const std::vector<std::string> names = {"hard.apt", "link.apt", "part.inc", "sub"};
+#endif
   for (const std::string& output : spellings) {
     const RunOutcome run = Convert(input.string(), output);
     EXPECT_EQ(run.result, -1) << output;
@@ -156,10 +166,10 @@ TEST(RunConversion, AnOutputThatIsTheInputIsRefusedBeforeAnythingIsWritten) {
     EXPECT_EQ(ReadFile(input), std::string(inc.begin(), inc.end())) << output;
   }
   // The same through a link on the input side.
-  const RunOutcome viaLink = Convert((dir / "link.apt").string(), input.string());
+  const RunOutcome viaLink = Convert(link.string(), input.string());
   EXPECT_EQ(viaLink.result, -1);
   EXPECT_EQ(ReadFile(input), std::string(inc.begin(), inc.end()));
-  EXPECT_EQ(NamesIn(dir.path()), (std::vector<std::string>{"hard.apt", "link.apt", "part.inc", "sub"}));
+  EXPECT_EQ(NamesIn(dir.path()), names);
 }
 
 TEST(RunConversion, AConvertedFileIsCompleteOnDiskAndAnExistingAptIsReplaced) {

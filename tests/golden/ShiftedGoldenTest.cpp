@@ -85,25 +85,21 @@ Framing FrameRecords(const Bytes& file) {
   return framing;
 }
 
+/// The program's exit status and standard error, run in `dir` with the case's
+/// arguments; the remembered values of no other run take part.
 std::string RunProgram(const TempDir& dir, const std::string& arguments) {
-#ifdef _WIN32
-  // Through cmd.exe: its own quoting, NUL for standard input, and system()
-  // answers the exit status itself.
-  const std::string program = fs::absolute(fs::path(Program())).make_preferred().string();
-  const std::string command = "cd /d \"" + dir.path().string() + "\" && \"" + program + "\" " + arguments +
-                              " -NOSAVE >stdout.txt 2>stderr.txt <NUL";
-  const int raw = std::system(command.c_str());
-  return "exit " + std::to_string(raw) + "\n" + ReadFile(dir / "stderr.txt");
-#else
-  const std::string command = "cd '" + dir.path().string() +
-                              "' && env -u DISPLAY -u WAYLAND_DISPLAY XDG_CONFIG_HOME='" + (dir / "config").string() +
-                              "' '" + Program() + "' " + arguments + " -NOSAVE >stdout.txt 2>stderr.txt </dev/null";
-  const int raw = std::system(command.c_str());
-  return "exit " + std::to_string(raw) + "\n" + ReadFile(dir / "stderr.txt");
-#endif
+  std::vector<std::string> words = incasm::SplitWords(arguments + " -NOSAVE");
+  for (std::string& word : words)
+    if (word.size() >= 2 && word.front() == '"' && word.back() == '"') word = word.substr(1, word.size() - 2);
+  const testsupport::ProgramOutcome run = testsupport::RunInFolder(dir.path(), Program(), words);
+  return "exit " + std::to_string(run.status) + "\n" + run.errors;
 }
 
-class ShiftedGolden : public testing::TestWithParam<std::string> {};
+class ShiftedGolden : public testing::TestWithParam<std::string> {
+ protected:
+  // On Windows the registry holds what earlier runs remembered.
+  static void SetUpTestSuite() { testsupport::ForgetRememberedValues(); }
+};
 
 TEST_P(ShiftedGolden, GivesItsOwnOutputWithRecordsAtEveryWindowEdge) {
   const golden::Case c = golden::LoadCase(GetParam());

@@ -3,24 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#ifndef _WIN32
-#include <sys/wait.h>
-#endif
-
-#include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
+#include "platform/Paths.h"
 #include "tests/support/TestSupport.h"
 #include "tools/incasm/Assembler.h"
 
 #ifdef QUORLAN_PREVIEW_EXECUTABLE
-
-#ifdef _WIN32
-// These start the program through a POSIX shell (quoting, redirections, exit
-// status from wait); on Windows the program is run by
-// scripts/run-windows-tests.sh instead.
-TEST(PreviewExecutable, NeedsAPosixShell) { GTEST_SKIP() << "starts the program through a POSIX shell"; }
-#else
 
 namespace {
 
@@ -29,28 +20,15 @@ using testsupport::ReadFile;
 using testsupport::TempDir;
 using testsupport::WriteFile;
 
-struct Started {
-  int status = -1;
-  std::string errors;
-};
-
-/// Runs the program in `dir` without a display; arguments in single quotes.
-Started Start(const TempDir& dir, const std::vector<std::string>& arguments) {
-  std::string command =
-      "cd '" + dir.path().string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY '" + QUORLAN_PREVIEW_EXECUTABLE + "'";
-  for (const std::string& argument : arguments) command += " '" + argument + "'";
-  command += " >stdout.txt 2>stderr.txt </dev/null";
-  const int raw = std::system(command.c_str());
-  Started started;
-  started.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  started.errors = ReadFile(dir / "stderr.txt");
-  return started;
+/// Runs the program in `dir` without a display.
+testsupport::ProgramOutcome Start(const TempDir& dir, const std::vector<std::string>& arguments) {
+  return testsupport::RunInFolder(dir.path(), QUORLAN_PREVIEW_EXECUTABLE, arguments);
 }
 
 TEST(PreviewExecutable, WritesTheSvgAndSaysWhatItPassedOver) {
   TempDir dir;
   WriteFile(dir / "part.apt", "UNITS/MM\nCOOLNT/ON\nGOTO/0,0,0\nGOTO/10,0,0\nCOOLNT/OFF\n");
-  const Started started = Start(dir, {"part.apt", "-o", "part.svg"});
+  const testsupport::ProgramOutcome started = Start(dir, {"part.apt", "-o", "part.svg"});
   EXPECT_EQ(started.status, 0) << started.errors;
   EXPECT_NE(started.errors.find("passed over: COOLNT=2"), std::string::npos) << started.errors;
   EXPECT_NE(started.errors.find("wrote part.svg: 2 moves"), std::string::npos) << started.errors;
@@ -76,7 +54,7 @@ TEST(PreviewExecutable, ExitStatuses) {
       {{"--help"}, 0, ""},
   };
   for (const auto& c : cases) {
-    const Started started = Start(dir, c.arguments);
+    const testsupport::ProgramOutcome started = Start(dir, c.arguments);
     const std::string line = c.arguments.empty() ? "(none)" : c.arguments.front();
     EXPECT_EQ(started.status, c.status) << line << ": " << started.errors;
     EXPECT_NE(started.errors.find(c.says), std::string::npos) << line << ": " << started.errors;
@@ -88,16 +66,30 @@ TEST(PreviewExecutable, ExitStatuses) {
 TEST(PreviewExecutable, PictureNeverReplacesTheInput) {
   TempDir dir;
   WriteFile(dir / "part.svg", "GOTO/0,0,0\n");
-  const Started started = Start(dir, {"part.svg", "-o", "part.svg"});
+  const testsupport::ProgramOutcome started = Start(dir, {"part.svg", "-o", "part.svg"});
   EXPECT_EQ(started.status, 2);
   EXPECT_EQ(ReadFile(dir / "part.svg"), "GOTO/0,0,0\n");
+}
+
+// Its arguments are UTF-8 on every system: on Windows from the wide command
+// line, as argv there is in the ANSI code page.
+TEST(PreviewExecutable, NamesOutsideTheAnsiCodePage) {
+  TempDir dir;
+  fs::create_directory(dir.path() / platform::PathFromUtf8("Teile ü"));
+  WriteFile(dir.path() / platform::PathFromUtf8("Teile ü/部品.inc"), incasm::Assemble("header\nFeedPoint 1 2 3\n"));
+  const testsupport::ProgramOutcome started = Start(dir, {"Teile ü/部品.inc", "-o", "Teile ü/部品.svg"});
+  EXPECT_EQ(started.status, 0) << started.errors;
+  EXPECT_NE(started.errors.find("wrote Teile ü/部品.svg"), std::string::npos) << started.errors;
+  const std::string picture = ReadFile(dir.path() / platform::PathFromUtf8("Teile ü/部品.svg"));
+  EXPECT_EQ(picture.rfind("<?xml", 0), 0u);
+  EXPECT_NE(picture.find("部品.inc"), std::string::npos) << "the picture names its file";
 }
 
 #ifdef QUORLAN_PREVIEW_PNG
 TEST(PreviewExecutable, PngWithoutADisplay) {
   TempDir dir;
   WriteFile(dir / "part.apt", "GOTO/0,0,0\nGOTO/10,5,0\n");
-  const Started started = Start(dir, {"part.apt", "-o", "part.png", "--size", "640x480"});
+  const testsupport::ProgramOutcome started = Start(dir, {"part.apt", "-o", "part.png", "--size", "640x480"});
   EXPECT_EQ(started.status, 0) << started.errors;
   EXPECT_EQ(ReadFile(dir / "part.png").substr(1, 3), "PNG");
 }
@@ -106,5 +98,3 @@ TEST(PreviewExecutable, PngWithoutADisplay) {
 }  // namespace
 
 #endif  // QUORLAN_PREVIEW_EXECUTABLE
-
-#endif  // _WIN32

@@ -34,6 +34,37 @@ void WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t
 /// The names of what `folder` holds (not below it), sorted.
 std::vector<std::string> NamesIn(const std::filesystem::path& folder);
 
+/// The system's reason for a file that does not exist, as a message that
+/// passes it on reads: "No such file or directory" on Linux, the text of
+/// ERROR_FILE_NOT_FOUND on Windows.
+std::string MissingFileReason();
+
+struct ProgramOutcome {
+  int status = -1;  ///< the exit status; -1 when the program did not end by itself
+  std::string output;
+  std::string errors;
+};
+
+/// Runs `program` with `arguments` (UTF-8, each passed as it is) in `folder`
+/// as a user would from a shell or console there, without a display:
+/// standard input from the null device, standard output and error collected
+/// (through stdout.txt and stderr.txt in `folder`, removed afterwards). On
+/// Linux quorlan remembers its values in `folder`/config; on Windows in the
+/// registry, which tests that run it share (see ForgetRememberedValues). A
+/// program still running after a minute is ended.
+ProgramOutcome RunInFolder(const std::filesystem::path& folder, const std::string& program,
+                           const std::vector<std::string>& arguments);
+
+/// Clears the values quorlan remembers in the registry on Windows; on Linux
+/// each folder of RunInFolder has its own, and this does nothing.
+void ForgetRememberedValues();
+
+#ifdef _WIN32
+/// `program` and `arguments` as one command line, quoted as CommandLineToArgvW
+/// and the C runtime read it back.
+std::wstring WindowsCommandLine(const std::string& program, const std::vector<std::string>& arguments);
+#endif
+
 /// Settings as the command line would make them (remembered values not read;
 /// the column width starts at 120 as after start-up).
 ConversionSettings SettingsFromArgs(const std::string& args);

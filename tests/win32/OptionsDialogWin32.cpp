@@ -51,13 +51,32 @@ HWND WaitForWindow(const std::wstring& caption, DWORD process = 0) {
   return nullptr;
 }
 
+/// The control's text, also of another process's control: GetWindowText
+/// answers only a caption there, not what an edit field holds.
 std::string Text(HWND control) {
-  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
+  const auto length = static_cast<std::size_t>(SendMessageW(control, WM_GETTEXTLENGTH, 0, 0));
+  std::wstring text(length + 1, L'\0');
+  text.resize(static_cast<std::size_t>(
+      SendMessageW(control, WM_GETTEXT, static_cast<WPARAM>(text.size()), reinterpret_cast<LPARAM>(text.data()))));
   return Utf8Text(text);
 }
 
 std::string ItemText(HWND dialog, int id) { return Text(GetDlgItem(dialog, id)); }
+
+/// Whether the control's text fits its width on one line in its font, after
+/// `reserved` pixels (a check box's box).
+bool FitsOnOneLine(HWND control, int reserved = 0) {
+  const std::wstring text = WideText(Text(control));
+  const HDC dc = GetDC(control);
+  const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)));
+  SIZE size{};
+  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+  SelectObject(dc, old);
+  ReleaseDC(control, dc);
+  RECT client{};
+  GetClientRect(control, &client);
+  return reserved + size.cx <= client.right;
+}
 void SetItemText(HWND dialog, int id, const std::string& text) {
   SendMessageW(GetDlgItem(dialog, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(WideText(text).c_str()));
 }
@@ -133,6 +152,10 @@ TEST(Win32OptionsDialog, ShowsEveryFieldOfTheSwitchTableAndTakesTypedValues) {
                                      : Text(control);
       if (actual != expected) problems.push_back(std::string(row.name) + ": " + actual + " instead of " + expected);
       if (ItemText(dialog, id + 2) != row.dialog.caption) problems.push_back(std::string(row.name) + ": caption");
+      if (!FitsOnOneLine(GetDlgItem(dialog, id + 2))) problems.push_back(std::string(row.name) + ": caption cut");
+      if (row.kind == ArgumentKind::kFlag ? !FitsOnOneLine(control, GetSystemMetrics(SM_CXMENUCHECK) + 4)
+                                          : !FitsOnOneLine(GetDlgItem(dialog, id + 1)))
+        problems.push_back(std::string(row.name) + ": label cut");
     }
     SetItemText(dialog, ControlId("F"), "12.5");
     SetItemText(dialog, ControlId("WIDTH"), "80");
@@ -141,7 +164,7 @@ TEST(Win32OptionsDialog, ShowsEveryFieldOfTheSwitchTableAndTakesTypedValues) {
     SendMessageW(GetDlgItem(dialog, ControlId("C")), BM_SETCHECK, BST_UNCHECKED, 0);
     PostMessageW(dialog, WM_COMMAND, IDOK, 0);
   });
-  EXPECT_TRUE(problems.empty()) << problems.front();
+  EXPECT_EQ(problems, std::vector<std::string>{});
   ASSERT_EQ(outcome, DialogOutcome::kAccepted);
   EXPECT_EQ(fields.feedAngleLimit, 12.5);
   EXPECT_EQ(fields.columnWidth, 80);
@@ -169,23 +192,74 @@ TEST(Win32OptionsDialog, ARefusedValueIsNamedInAMessageBoxAndTheDialogStaysOpen)
 }
 
 #ifdef QUORLAN_EXECUTABLE
+constexpr const char* kKey = "TALMIRCO\\Quorlan\\Settings";
+
+/// The real program, started in `dir` as from the Explorer or a console.
+PROCESS_INFORMATION StartProgram(const TempDir& dir, const std::vector<std::string>& arguments) {
+  std::wstring command = testsupport::WindowsCommandLine(QUORLAN_EXECUTABLE, arguments);
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, dir.path().c_str(), &startup,
+                      &process))
+    ADD_FAILURE() << "cannot start the program: error " << GetLastError();
+  return process;
+}
+
+/// Waits for the program's end; answers its exit status, or -1.
+int ExitStatus(PROCESS_INFORMATION& process) {
+  DWORD status = 99;
+  if (WaitForSingleObject(process.hProcess, 60'000) == WAIT_OBJECT_0) {
+    GetExitCodeProcess(process.hProcess, &status);
+  } else {
+    TerminateProcess(process.hProcess, 99);
+    ADD_FAILURE() << "the program did not end";
+  }
+  CloseHandle(process.hProcess);
+  CloseHandle(process.hThread);
+  return static_cast<int>(status);
+}
+
+// Where Linux without a display shows the usage, Windows always has a
+// desktop: without both paths the dialog opens, with what was given filled
+// in, and Abbruch ends the program having converted and remembered nothing.
+TEST(Win32OptionsDialog, WithoutBothPathsTheProgramOpensTheDialogAndAbbruchConvertsNothing) {
+  struct Case {
+    std::vector<std::string> arguments;
+    const char* input;
+    const char* output;
+  };
+  const Case cases[] = {{{}, "", ""}, {{"-I", "part.inc"}, "part.inc", ""}, {{"-O", "part.apt", "-W"}, "", "part.apt"}};
+  for (const Case& c : cases) {
+    TempDir dir;
+    testsupport::ForgetRememberedValues();
+    WriteFile(dir / "part.inc", testsupport::ManyMoves(10));
+    PROCESS_INFORMATION process = StartProgram(dir, c.arguments);
+    const HWND dialog = WaitForWindow(kCaption, process.dwProcessId);
+    EXPECT_NE(dialog, nullptr) << c.arguments.size() << " arguments: no dialog";
+    if (dialog != nullptr) {
+      EXPECT_EQ(ItemText(dialog, ControlId("I")), c.input);
+      EXPECT_EQ(ItemText(dialog, ControlId("O")), c.output);
+      PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+    }
+    EXPECT_EQ(ExitStatus(process), 0);
+    EXPECT_EQ(testsupport::NamesIn(dir.path()), std::vector<std::string>{"part.inc"});
+    EXPECT_EQ(platform::LoadUserSetting(kKey, "Precision"), std::nullopt) << "nothing converted, nothing remembered";
+  }
+}
+
 // The program without arguments: the dialog opens with the remembered values
 // from the registry, and OK converts with them.
 TEST(Win32OptionsDialog, TheProgramOpensWithTheRememberedValuesAndConvertsFromIt) {
   TempDir dir;
   const std::vector<std::uint8_t> inc = testsupport::ManyMoves(2000);
   WriteFile(dir / "part.inc", inc);
-  const char* key = "TALMIRCO\\Quorlan\\Settings";
-  platform::SaveUserSetting(key, "Precision", 4);
-  platform::SaveUserSetting(key, "Vector Precision", 7);
-  platform::SaveUserSetting(key, "Width", 72);
+  testsupport::ForgetRememberedValues();
+  platform::SaveUserSetting(kKey, "Precision", 4);
+  platform::SaveUserSetting(kKey, "Vector Precision", 7);
+  platform::SaveUserSetting(kKey, "Width", 72);
 
-  std::wstring command = L"\"" + WideText(QUORLAN_EXECUTABLE) + L"\"";
-  STARTUPINFOW startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION process{};
-  ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, dir.path().c_str(), &startup,
-                             &process));
+  PROCESS_INFORMATION process = StartProgram(dir, {});
   const HWND dialog = WaitForWindow(kCaption, process.dwProcessId);
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(ItemText(dialog, ControlId("PRECISION")), "4");
@@ -198,14 +272,9 @@ TEST(Win32OptionsDialog, TheProgramOpensWithTheRememberedValuesAndConvertsFromIt
     SaveScreenshot(dialog, fs::path(folder) / "options-dialog-windows.bmp");
   }
   PostMessageW(dialog, WM_COMMAND, IDOK, 0);
-  ASSERT_EQ(WaitForSingleObject(process.hProcess, 60'000), WAIT_OBJECT_0);
-  DWORD status = 99;
-  GetExitCodeProcess(process.hProcess, &status);
-  CloseHandle(process.hProcess);
-  CloseHandle(process.hThread);
-  EXPECT_EQ(status, 0u);
+  EXPECT_EQ(ExitStatus(process), 0);
   EXPECT_EQ(ReadFile(dir / "part.apt"), testsupport::ConvertBytes(inc, "-PRECISION 4 -VPRECISION 7 -WIDTH 72").apt);
-  EXPECT_EQ(platform::LoadUserSetting(key, "Precision"), 4);
+  EXPECT_EQ(platform::LoadUserSetting(kKey, "Precision"), 4);
 }
 #endif
 

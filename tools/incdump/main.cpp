@@ -8,8 +8,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "inc/IncFile.h"
+#include "platform/Process.h"
 #include "tools/incdump/Dumper.h"
 
 namespace {
@@ -35,14 +37,16 @@ std::optional<std::uint64_t> ParseOffset(std::string_view text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::UseBinaryStandardStreams();
+  const std::vector<std::string> arguments = platform::Utf8Arguments(argc, argv);
   incdump::DumpOptions options;
-  const char* path = nullptr;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == "--offset" && i + 1 < argc) {
-      const std::optional<std::uint64_t> offset = ParseOffset(argv[++i]);
+  const std::string* path = nullptr;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view arg = arguments[i];
+    if (arg == "--offset" && i + 1 < arguments.size()) {
+      const std::optional<std::uint64_t> offset = ParseOffset(arguments[++i]);
       if (!offset) {
-        std::cerr << "incdump: --offset needs a byte offset, not \"" << argv[i] << "\"\n";
+        std::cerr << "incdump: --offset needs a byte offset, not \"" << arguments[i] << "\"\n";
         return 2;
       }
       options.fromByte = *offset;
@@ -50,7 +54,7 @@ int main(int argc, char** argv) {
       std::cout << kUsage;
       return 0;
     } else if (!path && !arg.starts_with("-")) {
-      path = argv[i];
+      path = &arguments[i];
     } else {
       std::cerr << kUsage;
       return 2;
@@ -62,7 +66,7 @@ int main(int argc, char** argv) {
   }
   std::ios::sync_with_stdio(false);
   try {
-    const inc::IncFile file(path);
+    const inc::IncFile file(*path);
     incdump::Dump(file, std::cout, options);
   } catch (const std::exception& e) {
     std::cout.flush();

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/Paths.h"
 #include "tools/preview/LegendDrawing.h"
 #include "tools/preview/PictureLayout.h"
 #include "tools/preview/PreviewRenderer.h"
@@ -63,7 +64,7 @@ PreviewSummary DrawPreview(const PreviewRequest& request, ICanvas& canvas) {
   }
   renderer.Finish();
 
-  facts.fileName = std::filesystem::path(request.inputPath).filename().string();
+  facts.fileName = platform::Utf8FromPath(platform::PathFromUtf8(request.inputPath).filename());
   facts.convertedFromInc = source.kind() == InputKind::kInc;
   facts.axisEvery = renderer.axisEvery();
   facts.truncatedStatements = summary.firstPass.truncatedStatements;

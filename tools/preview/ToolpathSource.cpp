@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "driver/RunConversion.h"
+#include "platform/Paths.h"
+#include "platform/StdioFile.h"
 #include "tools/preview/LineStreamBuf.h"
 
 namespace preview {
@@ -24,8 +26,10 @@ struct FileCloser {
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
 File Open(const std::string& path) {
-  if (std::filesystem::is_directory(path)) throw std::runtime_error("Cannot read \"" + path + "\": Is a directory");
-  File file(std::fopen(path.c_str(), "rb"));
+  std::error_code ec;
+  if (std::filesystem::is_directory(platform::PathFromUtf8(path), ec))
+    throw std::runtime_error("Cannot read \"" + path + "\": Is a directory");
+  File file(platform::OpenStdioFile(path, "rb"));
   if (!file) throw std::runtime_error("Cannot read \"" + path + "\": " + std::strerror(errno));
   return file;
 }

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Paths.h"
+#include "platform/Process.h"
 #include "tools/preview/Preview.h"
 #include "tools/preview/PreviewOptions.h"
 #include "tools/preview/SvgCanvas.h"
@@ -39,7 +41,7 @@ preview::PreviewSummary WriteSvg(const preview::PreviewOptions& options) {
   std::vector<char> buffer(1 << 20);
   std::ofstream file;
   file.rdbuf()->pubsetbuf(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-  file.open(options.outputPath, std::ios::binary | std::ios::trunc);
+  file.open(platform::PathFromUtf8(options.outputPath), std::ios::binary | std::ios::trunc);
   if (!file) throw std::runtime_error("Cannot write the picture \"" + options.outputPath + "\".");
   preview::SvgCanvas canvas(file);
   preview::PreviewSummary summary = preview::DrawPreview(RequestFrom(options), canvas);
@@ -74,7 +76,8 @@ void Report(const preview::PreviewOptions& options, const preview::PreviewSummar
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  platform::UseBinaryStandardStreams();
+  const std::vector<std::string> arguments = platform::Utf8Arguments(argc, argv);
   preview::PreviewOptions options;
   try {
     options = preview::ParsePreviewOptions(arguments);
@@ -83,7 +86,8 @@ int main(int argc, char** argv) {
       return 0;
     }
     std::error_code ec;
-    if (std::filesystem::equivalent(options.inputPath, options.outputPath, ec))
+    if (std::filesystem::equivalent(platform::PathFromUtf8(options.inputPath),
+                                    platform::PathFromUtf8(options.outputPath), ec))
       throw preview::UsageError("The picture \"" + options.outputPath + "\" is the input file.");
   } catch (const preview::UsageError& e) {
     std::cerr << "quorlan-preview: " << e.what() << "\n" << preview::PreviewUsage();

@@ -1,0 +1,13 @@
+#include "platform/StdioFile.h"
+
+#include <cstdio>
+
+#include "platform/win32/Wide.h"
+
+namespace platform {
+
+std::FILE* OpenStdioFile(const std::string& utf8Path, const char* mode) {
+  return ::_wfopen(detail::Wide(utf8Path).c_str(), detail::Wide(mode).c_str());
+}
+
+}  // namespace platform
