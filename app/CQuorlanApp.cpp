@@ -9,6 +9,7 @@
 #include "app/FolderRun.h"
 #include "app/RunReport.h"
 #include "app/TerminalFrontEnd.h"
+#include "app/WarningPrefix.h"
 #include "driver/RunConversion.h"
 
 namespace {
@@ -99,9 +100,11 @@ int CQuorlanApp::Convert(bool dialogBranch) {
     if (observer.finished()) ReportRun(observer.summary(), seconds);
     if (!startup_.noSave) SaveRememberedValues(store_, settings_);
     return result == 0 ? kExitConverted : kExitFailed;
-  } catch (...) {
-    // An error the conversion run did not report itself: end quietly, and
-    // leave the remembered values as they were.
+  } catch (const std::exception& e) {
+    // An error the conversion run did not report itself (saving the
+    // remembered values, showing a message): say what it was, and leave the
+    // remembered values as they were.
+    errors_ << kErrorPrefix << e.what() << '\n' << std::flush;
     return kExitFailed;
   }
 }

@@ -3,8 +3,8 @@
 #include <exception>
 #include <string>
 
-#include "apt/OutputTarget.h"
 #include "apt/Statement.h"
+#include "context/ValueErrors.h"
 #include "driver/FailureMessage.h"
 #include "driver/RecordDispatch.h"
 #include "inc/IncErrors.h"
@@ -115,12 +115,12 @@ void ConvertAllRecords(Run& run) {
   } catch (inc::RecordError& e) {
     e.Locate(reader.LastRecord());
     throw;
-  } catch (const quorlan::OutputError&) {
-    throw;  // the APT file could not be written: not the INC file's fault, and the run treats it apart
-  } catch (const std::exception& e) {
-    // A writer's error: the same text, now with the record it came from.
+  } catch (const InvalidValueError& e) {
+    // A value no statement can take: the same text, now with the record it came from.
     throw inc::RecordError(e.what(), reader.LastRecord());
   }
+  // Anything else (the APT file cannot be written, no temporary space, no
+  // memory) is not the INC file's fault and passes on without a place.
 }
 
 }  // namespace

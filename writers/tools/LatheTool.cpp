@@ -4,6 +4,7 @@
 #include <string>
 
 #include "apt/Statement.h"
+#include "context/ValueErrors.h"
 #include "writers/tools/ToolInfoLines.h"
 
 namespace {
@@ -21,7 +22,7 @@ std::string_view OrientationName(std::int32_t orientation) {
   if (orientation >= 0 && orientation <= 7) return kTurningNames[orientation];
   if (orientation >= 10 && orientation <= 17) return kGrooveNames[orientation - 10];
   if (orientation >= 20 && orientation <= 27) return kGrooveNames[orientation - 20];
-  throw std::runtime_error("Invalid groove orientation");
+  throw InvalidValueError("Invalid groove orientation");
 }
 
 void WriteLatheToolNumberForm(quorlan::IAptStreamOut& out, int precision, const LatheTool& tool,
