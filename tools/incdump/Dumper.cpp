@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "inc/Framing.h"
 #include "inc/IncReader.h"
 #include "inc/RecordTypes.h"
 #include "tools/incasm/Assembler.h"
@@ -16,7 +17,6 @@
 namespace incdump {
 namespace {
 
-constexpr std::size_t kWindowBytes = 1 << 20;
 constexpr std::size_t kRawBytesPerLine = 16;
 constexpr std::size_t kCommentColumn = 40;
 
@@ -43,7 +43,7 @@ bool AllZero(inc::Bytes bytes) {
 class DumpWriter {
  public:
   DumpWriter(const inc::ByteSource& source, std::ostream& out, const DumpOptions& options)
-      : window_(source, kWindowBytes), out_(out), fromByte_(options.fromByte) {}
+      : window_(source, options.windowBytes), out_(out), fromByte_(options.fromByte) {}
 
   DumpCounts Run() {
     const std::uint64_t size = window_.Size();
@@ -52,6 +52,8 @@ class DumpWriter {
                                std::to_string(size) + " bytes)");
     std::uint64_t position = Header();
     while (position < size) position = Record(position);
+    End();
+    counts_.converterStop = stop_;
     return counts_;
   }
 
@@ -92,6 +94,10 @@ class DumpWriter {
   std::uint64_t Header() {
     const inc::Bytes header = window_.At(0, inc::kHeaderBytes);
     const std::uint64_t end = header.size();
+    if (end < inc::kHeaderBytes)
+      StopAt(0, "message 104: the file is shorter than the 94-byte header");
+    else if (inc::I16(header, 0) != inc::kHeaderMagic || inc::I16(header, 2) != inc::kHeaderVersion)
+      StopAt(0, "message 104: the header's magic or version is wrong");
     if (end == 0 || !Shown(0, end)) return end;
     if (end < 4) {
       RawLines(0, end, "a file shorter than the header's magic and version");
@@ -110,31 +116,77 @@ class DumpWriter {
     return end;
   }
 
-  /// One record as the converter's loop frames it; answers where the next begins.
+  /// One record as the converter frames it (inc/Framing.h); answers where
+  /// the next begins. After the place where the converter stops, records are
+  /// framed by the record table alone.
   std::uint64_t Record(std::uint64_t offset) {
     const std::uint64_t size = window_.Size();
+    lastRecord_ = offset;
     const inc::Bytes head = window_.At(offset, 2);
+    const inc::FrameRole role = stopped_ ? inc::FrameRole::Record : walk_.RoleOf(head[0]);
     if (head.size() < 2) {
+      // A feed right after a tool change is taken even so, as a feed of 0.
+      if (role != inc::FrameRole::FollowingFeed) StopAt(offset, "the file ends after a type byte");
       if (Shown(offset, size)) RawLines(offset, size, "cut off: a type byte without its length byte");
       return size;
     }
     const std::uint8_t type = head[0], lengthWords = head[1];
-    const inc::RecordTypeInfo& info = inc::RecordType(type);
-    if (info.check == inc::PayloadCheck::None) {
+    const std::uint32_t declared = 2u * lengthWords;
+    const inc::Frame frame = inc::FrameRecord(role, type, declared);
+    const bool wrongLength = frame.wrongLength != inc::FrameFault::None && declared != frame.payloadBytes;
+    if (wrongLength)
+      StopAt(offset, FaultText(frame.wrongLength) + ": " + TypeWord(type) + " has " + std::to_string(declared) +
+                         " payload bytes, " + RoleText(role) + " " + std::to_string(frame.payloadBytes));
+    // Where the converter stops, the dump goes on with the length byte.
+    const std::uint32_t payloadBytes = wrongLength ? declared : frame.payloadBytes;
+    if (payloadBytes == 0 && inc::RecordType(type).check == inc::PayloadCheck::None) {
       if (Shown(offset, offset + 2)) NoPayloadRecord(offset, type, lengthWords);
+      walk_.Took(role, type, {});
       return offset + 2;
     }
-    const std::size_t recordBytes = 2 + 2u * lengthWords;
+    const std::size_t recordBytes = 2 + payloadBytes;
     const inc::Bytes record = window_.At(offset, recordBytes);
     if (record.size() < recordBytes) {
+      if (frame.cutOff != inc::FrameFault::None)
+        StopAt(offset, FaultText(frame.cutOff) + ": the file ends inside " + TypeWord(type));
       if (Shown(offset, size))
         RawLines(offset, size,
                  "cut off: " + TypeWord(type) + " of " + std::to_string(recordBytes - 2) + " payload bytes has " +
                      std::to_string(record.size() - std::min<std::size_t>(record.size(), 2)));
       return size;
     }
-    if (Shown(offset, offset + recordBytes)) PayloadRecord(offset, type, record);
+    // A record the converter stops at is shown as what the table makes of it.
+    if (Shown(offset, offset + recordBytes))
+      PayloadRecord(offset, type, record, wrongLength ? inc::FrameRole::Record : role);
+    walk_.Took(role, type, record.subspan(2));
     return offset + recordBytes;
+  }
+
+  /// The file ends: a threading cycle that still waits for a point stops
+  /// the converter, which names the last record it took.
+  void End() {
+    if (walk_.WaitsForPoint()) StopAt(lastRecord_, "message 104: the file ends before a point of the threading cycle");
+  }
+
+  static std::string FaultText(inc::FrameFault fault) {
+    return fault == inc::FrameFault::InvalidRecord ? "\"Invalid INC record encountered\"" : "message 104";
+  }
+
+  static std::string RoleText(inc::FrameRole role) {
+    switch (role) {
+      case inc::FrameRole::ThreadFirstPoint:
+      case inc::FrameRole::ThreadPoint: return "a point of the threading cycle needs";
+      default: return "its layout has";
+    }
+  }
+
+  /// Marks the first place where the converter stops, with why.
+  void StopAt(std::uint64_t offset, const std::string& why) {
+    if (stopped_) return;
+    stopped_ = true;
+    stop_ = Stop{offset, why};
+    if (started_ || fromByte_ <= offset)
+      out_ << "# the converter stops here, at byte " << offset << ": " << why << "\n";
   }
 
   /// A record the loop reads as its two bytes alone: a non-zero length
@@ -149,12 +201,15 @@ class DumpWriter {
     Emit(offset, bytes, named, GenericStatement(type, {}, length), note);
   }
 
-  void PayloadRecord(std::uint64_t offset, std::uint8_t type, inc::Bytes record) {
+  void PayloadRecord(std::uint64_t offset, std::uint8_t type, inc::Bytes record, inc::FrameRole role) {
     const inc::Bytes payload = record.subspan(2);
+    const bool point = role == inc::FrameRole::ThreadFirstPoint || role == inc::FrameRole::ThreadPoint;
     std::optional<std::string> named = NamedWriters().Line(type, payload);
     std::string note;
     const inc::RecordTypeInfo& info = inc::RecordType(type);
-    if (info.name.empty())
+    if (point && type != inc::type::FeedPoint && type != inc::type::RapidPoint && type != inc::type::PlungePoint)
+      note = "taken as a point of the threading cycle";
+    else if (info.name.empty())
       note = "unknown type";
     else if (info.payloadBytes != 0 && payload.size() != info.payloadBytes)
       note = std::string(info.name) + ": " + std::to_string(payload.size()) + " payload bytes, its layout has " +
@@ -185,6 +240,10 @@ class DumpWriter {
   std::uint64_t fromByte_;
   bool started_ = false;
   DumpCounts counts_;
+  inc::FramingWalk walk_;
+  bool stopped_ = false;
+  std::optional<Stop> stop_;
+  std::uint64_t lastRecord_ = 0;  // where the record taken last starts
 };
 
 }  // namespace
