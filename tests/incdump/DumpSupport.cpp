@@ -6,6 +6,35 @@
 
 namespace dumptest {
 
+namespace {
+
+/// Bytes read as a file is: copied into the reader's window piece by piece,
+/// so that the window refills.
+class CopiedSource final : public inc::ByteSource {
+ public:
+  explicit CopiedSource(const Bytes& bytes) : memory_(bytes) {}
+  std::uint64_t Size() const override { return memory_.Size(); }
+  std::size_t ReadAt(std::uint64_t offset, inc::MutableBytes into) const override {
+    return memory_.ReadAt(offset, into);
+  }
+
+ private:
+  inc::MemorySource memory_;
+};
+
+}  // namespace
+
+Dumped DumpThroughWindow(const Bytes& bytes, std::size_t windowBytes) {
+  const CopiedSource source(bytes);
+  std::ostringstream out;
+  incdump::DumpOptions options;
+  options.windowBytes = windowBytes;
+  Dumped dumped;
+  dumped.counts = incdump::Dump(source, out, options);
+  dumped.text = out.str();
+  return dumped;
+}
+
 Dumped DumpBytes(const Bytes& bytes, std::uint64_t fromByte) {
   const inc::MemorySource source(bytes);
   std::ostringstream out;

@@ -18,6 +18,8 @@ struct Dumped {
 };
 
 Dumped DumpBytes(const Bytes& bytes, std::uint64_t fromByte = 0);
+/// The same read as from a file, through a window of `windowBytes`.
+Dumped DumpThroughWindow(const Bytes& bytes, std::size_t windowBytes);
 
 /// One line of a dump: the statement without its padding, the offset of
 /// its comment and the note after it.

@@ -99,6 +99,17 @@ TEST(RoundTrip, MutatedFiles) {
   }
 }
 
+TEST(RoundTrip, TheSmallestWindowGivesTheSameDump) {
+  dumptest::FileGenerator generator(77);
+  for (int i = 0; i < 300; ++i) {
+    const Bytes file = i % 2 == 0 ? generator.AnyFile(120) : generator.Mutate(generator.NamedFormFile(120));
+    const dumptest::Dumped fromMemory = DumpBytes(file);
+    const dumptest::Dumped throughWindow = dumptest::DumpThroughWindow(file, inc::kWindowBytesMin);
+    ASSERT_EQ(throughWindow.text, fromMemory.text) << "file " << i;
+    ASSERT_EQ(throughWindow.counts.converterStop, fromMemory.counts.converterStop) << "file " << i;
+  }
+}
+
 TEST(RoundTrip, RecordsOfTheirLayoutsLengthAllTakeTheirNamedForm) {
   dumptest::FileGenerator generator(1303);
   std::set<std::uint8_t> types;

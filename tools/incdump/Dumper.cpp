@@ -155,10 +155,12 @@ class DumpWriter {
                      std::to_string(record.size() - std::min<std::size_t>(record.size(), 2)));
       return size;
     }
+    // Before the lines: writing raw lines reads the window again, and the
+    // record's view into it would then show other bytes.
+    walk_.Took(role, type, record.subspan(2));
     // A record the converter stops at is shown as what the table makes of it.
     if (Shown(offset, offset + recordBytes))
       PayloadRecord(offset, type, record, wrongLength ? inc::FrameRole::Record : role);
-    walk_.Took(role, type, record.subspan(2));
     return offset + recordBytes;
   }
 
