@@ -61,10 +61,10 @@ void NoteSkippedRecord(Run& run, const inc::RecordHeader& header) {
 /// a handler is registered, so a record is always consumed the same way.
 void DispatchRecord(Run& run, const inc::RecordHeader& header, RecordHandler handler) {
   const inc::PayloadCheck check = inc::RecordType(header.type).check;
-  IncRecord record{header.type, header.lengthBytes, {}};
-  if (check == inc::PayloadCheck::Variable && handler) return handler(run, record);  // it frames its payload itself
+  // Its handler frames the payload itself.
+  if (check == inc::PayloadCheck::Variable && handler) return handler(run, {header.type, header.lengthBytes, {}});
   const inc::Frame frame = inc::FrameRecord(inc::FrameRole::Record, header.type, header.lengthBytes);
-  record.payload = inc::TakePayload(run.reader, frame, header.lengthBytes);
+  const IncRecord record{header.type, header.lengthBytes, inc::TakePayload(run.reader, frame, header.lengthBytes)};
   // Records only the lookahead scans read are skipped like unknown ones.
   if (check == inc::PayloadCheck::Unknown || check == inc::PayloadCheck::ScanOnly)
     return NoteSkippedRecord(run, header);

@@ -10,22 +10,6 @@ namespace {
 
 constexpr std::uint32_t kPointBytes = PointLayout::kBytes;
 
-Frame TableFrame(std::uint8_t type, std::uint32_t declaredBytes) {
-  const RecordTypeInfo& info = RecordType(type);
-  switch (info.check) {
-    case PayloadCheck::Fixed: return {info.payloadBytes, FrameFault::InvalidRecord, FrameFault::InvalidRecord};
-    case PayloadCheck::Checked: return {info.payloadBytes, FrameFault::Message104, FrameFault::Message104};
-    // The length byte is not looked at: a non-zero one is not skipped, and
-    // the next record is read from inside that payload.
-    case PayloadCheck::None: return {0, FrameFault::None, FrameFault::None};
-    case PayloadCheck::Variable: return {declaredBytes, FrameFault::None, FrameFault::None};
-    case PayloadCheck::Unknown:
-    case PayloadCheck::ScanOnly:
-    case PayloadCheck::Text: break;
-  }
-  return {declaredBytes, FrameFault::None, FrameFault::Message104};
-}
-
 bool EndsThreadSequence(std::uint8_t type) { return type == type::CycleOff || type == type::RowEnd; }
 
 bool IsToolChange(std::uint8_t type) { return type == type::ToolChange || type == type::ToolChangeShort; }
@@ -37,9 +21,9 @@ bool IsToolChange(std::uint8_t type) { return type == type::ToolChange || type =
 
 }  // namespace
 
-Frame FrameRecord(FrameRole role, std::uint8_t type, std::uint32_t declaredBytes) {
+Frame detail::FrameHandlersRecord(FrameRole role, std::uint32_t declaredBytes) {
   switch (role) {
-    case FrameRole::Record: return TableFrame(type, declaredBytes);
+    case FrameRole::Record: break;  // framed by the table, inline
     case FrameRole::ThreadFirstPoint: return {kPointBytes, FrameFault::Message104, FrameFault::Message104};
     case FrameRole::ThreadPoint:
       if (declaredBytes == 0) return {0, FrameFault::None, FrameFault::None};
@@ -50,18 +34,14 @@ Frame FrameRecord(FrameRole role, std::uint8_t type, std::uint32_t declaredBytes
   return {declaredBytes, FrameFault::None, FrameFault::None};
 }
 
-Payload TakePayload(IncReader& reader, const Frame& frame, std::uint32_t declaredBytes) {
-  if (frame.wrongLength != FrameFault::None && declaredBytes != frame.payloadBytes) {
-    reader.NoteLengthFault({LengthFault::Kind::kWrongLength, declaredBytes, frame.payloadBytes});
-    Throw(frame.wrongLength);
-  }
-  Payload payload = reader.ReadPayload(frame.payloadBytes);
-  if (payload.size() != frame.payloadBytes && frame.cutOff != FrameFault::None) {
-    reader.NoteLengthFault(
-        {LengthFault::Kind::kCutOff, static_cast<std::uint32_t>(payload.size()), frame.payloadBytes});
-    Throw(frame.cutOff);
-  }
-  return payload;
+void detail::FailWrongLength(IncReader& reader, const Frame& frame, std::uint32_t declaredBytes) {
+  reader.NoteLengthFault({LengthFault::Kind::kWrongLength, declaredBytes, frame.payloadBytes});
+  Throw(frame.wrongLength);
+}
+
+void detail::FailCutOff(IncReader& reader, const Frame& frame, std::size_t present) {
+  reader.NoteLengthFault({LengthFault::Kind::kCutOff, static_cast<std::uint32_t>(present), frame.payloadBytes});
+  Throw(frame.cutOff);
 }
 
 FrameRole FramingWalk::RoleOf(std::uint8_t type) const {

@@ -7,11 +7,13 @@
 // and the dumper frame through it, and the dumper follows the handlers'
 // roles with FramingWalk, so that both cut a file the same way.
 
+#include <array>
 #include <cstdint>
 
 #include "inc/ByteFields.h"
 #include "inc/IncReader.h"
 #include "inc/Payload.h"
+#include "inc/RecordTypes.h"
 
 namespace inc {
 
@@ -37,16 +39,66 @@ struct Frame {
   FrameFault cutOff = FrameFault::None;       ///< when the file ends before payloadBytes (None: the bytes present)
 };
 
+namespace detail {
+struct TableFrame {
+  Frame frame;
+  bool declaredLength = false;  // the payload is what the length byte declares
+};
+constexpr std::array<TableFrame, 256> BuildTableFrames() {
+  std::array<TableFrame, 256> frames{};
+  for (int code = 0; code < 256; ++code) {
+    const RecordTypeInfo& info = RecordType(static_cast<std::uint8_t>(code));
+    TableFrame& t = frames[static_cast<std::size_t>(code)];
+    switch (info.check) {
+      case PayloadCheck::Fixed:
+        t.frame = {info.payloadBytes, FrameFault::InvalidRecord, FrameFault::InvalidRecord};
+        break;
+      case PayloadCheck::Checked: t.frame = {info.payloadBytes, FrameFault::Message104, FrameFault::Message104}; break;
+      // The length byte is not looked at: a non-zero one is not skipped, and
+      // the next record is read from inside that payload.
+      case PayloadCheck::None: t.frame = {0, FrameFault::None, FrameFault::None}; break;
+      case PayloadCheck::Variable: t = {{0, FrameFault::None, FrameFault::None}, true}; break;
+      case PayloadCheck::Unknown:
+      case PayloadCheck::ScanOnly:
+      case PayloadCheck::Text: t = {{0, FrameFault::None, FrameFault::Message104}, true}; break;
+    }
+  }
+  return frames;
+}
+inline constexpr std::array<TableFrame, 256> kTableFrames = BuildTableFrames();
+/// The framing of the records that handlers take after their own.
+Frame FrameHandlersRecord(FrameRole role, std::uint32_t declaredBytes);
+}  // namespace detail
+
 /// The framing of a record of `type` whose length byte declares
 /// `declaredBytes`, taken in `role`. A TurningCycleData record is passed
 /// over whatever its length unless its handler writes it (-TC), and then
 /// read as a Checked one.
-Frame FrameRecord(FrameRole role, std::uint8_t type, std::uint32_t declaredBytes);
+inline Frame FrameRecord(FrameRole role, std::uint8_t type, std::uint32_t declaredBytes) {
+  if (role != FrameRole::Record) return detail::FrameHandlersRecord(role, declaredBytes);
+  const detail::TableFrame& table = detail::kTableFrames[type];
+  Frame frame = table.frame;
+  if (table.declaredLength) frame.payloadBytes = declaredBytes;
+  return frame;
+}
+
+namespace detail {
+[[noreturn]] void FailWrongLength(IncReader& reader, const Frame& frame, std::uint32_t declaredBytes);
+[[noreturn]] void FailCutOff(IncReader& reader, const Frame& frame, std::size_t present);
+}  // namespace detail
 
 /// Reads the payload of the record whose header was just read, as `frame`
-/// says, and notes a length fault in the reader's last record.
+/// says, and notes a length fault in the reader's last record. Inline: it
+/// runs for every record.
 /// @throw InvalidRecordError or FormatError as the frame's faults say.
-Payload TakePayload(IncReader& reader, const Frame& frame, std::uint32_t declaredBytes);
+inline Payload TakePayload(IncReader& reader, const Frame& frame, std::uint32_t declaredBytes) {
+  if (frame.wrongLength != FrameFault::None && declaredBytes != frame.payloadBytes)
+    detail::FailWrongLength(reader, frame, declaredBytes);
+  Payload payload = reader.ReadPayload(frame.payloadBytes);
+  if (payload.size() != frame.payloadBytes && frame.cutOff != FrameFault::None)
+    detail::FailCutOff(reader, frame, payload.size());
+  return payload;
+}
 
 /// Follows the roles the handlers give the records after theirs, for code
 /// that walks a file without converting it.
