@@ -1,6 +1,7 @@
 #include "tools/incdump/Dumper.h"
 
 #include <algorithm>
+#include <charconv>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -12,6 +13,7 @@
 #include "tools/incasm/Assembler.h"
 #include "tools/incdump/GenericForm.h"
 #include "tools/incdump/NamedForms.h"
+#include "tools/incdump/ValueNames.h"
 #include "tools/incdump/ValueText.h"
 
 namespace incdump {
@@ -72,12 +74,22 @@ class DumpWriter {
     return true;
   }
 
+  /// One line with its comment: the offset, for the first line of a record
+  /// its number and type and what its choices mean ("record 3, type 199
+  /// (units=1 MM)"), and the note.
   void Line(const std::string& statement, std::uint64_t offset, const std::string& note = {}) {
-    out_ << statement;
-    if (statement.size() < kCommentColumn) out_ << std::string(kCommentColumn - statement.size(), ' ');
-    out_ << "  # @" << offset;
-    if (!note.empty()) out_ << " " << note;
-    out_ << '\n';
+    // Assembled in one buffer and written at once: a stream insertion per
+    // piece costs more than formatting the numbers.
+    line_.assign(statement);
+    if (statement.size() < kCommentColumn) line_.append(kCommentColumn - statement.size(), ' ');
+    line_.append("  # @");
+    char digits[24];
+    line_.append(digits, std::to_chars(digits, digits + sizeof digits, offset).ptr);
+    if (!label_.empty()) line_.append(" ").append(label_);
+    if (!note.empty()) line_.append(label_.empty() ? " " : "; ").append(note);
+    line_.push_back('\n');
+    out_.write(line_.data(), static_cast<std::streamsize>(line_.size()));
+    label_.clear();
   }
 
   void RawLines(std::uint64_t offset, std::uint64_t end, const std::string& note) {
@@ -94,9 +106,15 @@ class DumpWriter {
   std::uint64_t Header() {
     const inc::Bytes header = window_.At(0, inc::kHeaderBytes);
     const std::uint64_t end = header.size();
+    const bool incHeader = end >= 4 && inc::I16(header, 0) == inc::kHeaderMagic;
+    if (!incHeader) {
+      counts_.notInc = true;
+      if (Shown(0, std::max<std::uint64_t>(end, 1)))
+        out_ << "# not an INC file: it does not start with the INC header's bytes E7 E6 2E 01\n";
+    }
     if (end < inc::kHeaderBytes)
       StopAt(0, "message 104: the file is shorter than the 94-byte header");
-    else if (inc::I16(header, 0) != inc::kHeaderMagic || inc::I16(header, 2) != inc::kHeaderVersion)
+    else if (!incHeader || inc::I16(header, 2) != inc::kHeaderVersion)
       StopAt(0, "message 104: the header's magic or version is wrong");
     if (end == 0 || !Shown(0, end)) return end;
     if (end < 4) {
@@ -123,6 +141,8 @@ class DumpWriter {
     const std::uint64_t size = window_.Size();
     lastRecord_ = offset;
     const inc::Bytes head = window_.At(offset, 2);
+    // Numbered as the converter numbers them in its messages ("Eintrag 3").
+    label_ = "record " + std::to_string(++recordNumber_) + ", type " + std::to_string(head[0]);
     const inc::FrameRole role = stopped_ ? inc::FrameRole::Record : walk_.RoleOf(head[0]);
     if (head.size() < 2) {
       // A feed right after a tool change is taken even so, as a feed of 0.
@@ -200,7 +220,8 @@ class DumpWriter {
     const std::optional<std::uint8_t> length = lengthWords ? std::optional(lengthWords) : std::nullopt;
     if (length) named += " length=" + std::to_string(*length);
     const std::string note = length ? "length byte not read: no payload" : "";
-    Emit(offset, bytes, named, GenericStatement(type, {}, length), note);
+    Emit(
+        offset, bytes, named, false, [&] { return GenericStatement(type, {}, length); }, note);
   }
 
   void PayloadRecord(std::uint64_t offset, std::uint8_t type, inc::Bytes record, inc::FrameRole role) {
@@ -216,19 +237,27 @@ class DumpWriter {
     else if (info.payloadBytes != 0 && payload.size() != info.payloadBytes)
       note = std::string(info.name) + ": " + std::to_string(payload.size()) + " payload bytes, its layout has " +
              std::to_string(info.payloadBytes);
-    Emit(offset, record, named, GenericStatement(type, payload, std::nullopt), note);
+    if (const std::string names = ValueNames(type, payload); !names.empty()) label_ += " (" + names + ")";
+    // Line answers only for payloads of the layout's length here.
+    const bool exact = named && NamedWriters().WritesEveryByte(type);
+    Emit(
+        offset, record, named, exact, [&] { return GenericStatement(type, payload, std::nullopt); }, note);
   }
 
-  /// The plainest form that gives back the bytes: named, generic, raw.
-  void Emit(std::uint64_t offset, inc::Bytes bytes, const std::optional<std::string>& named, const std::string& generic,
-            const std::string& note) {
+  /// The plainest form that gives back the bytes: named, generic, raw. A
+  /// named line is assembled again and compared unless it is exact by
+  /// construction; the generic line is made only when it is needed.
+  template <typename MakeGeneric>
+  void Emit(std::uint64_t offset, inc::Bytes bytes, const std::optional<std::string>& named, bool exact,
+            MakeGeneric makeGeneric, const std::string& note) {
     if (named) {
-      if (AssemblesTo(*named, bytes)) {
+      if (exact || AssemblesTo(*named, bytes)) {
         ++counts_.named;
         return Line(*named, offset, note);
       }
       ++counts_.namedRefused;
     }
+    const std::string generic = makeGeneric();
     if (AssemblesTo(generic, bytes)) {
       ++counts_.generic;
       return Line(generic, offset, note);
@@ -246,6 +275,9 @@ class DumpWriter {
   bool stopped_ = false;
   std::optional<Stop> stop_;
   std::uint64_t lastRecord_ = 0;  // where the record taken last starts
+  std::uint64_t recordNumber_ = 0;
+  std::string label_;  // the next line's record number and type
+  std::string line_;   // the line being written, kept for its capacity
 };
 
 }  // namespace

@@ -47,6 +47,8 @@ struct DumpCounts {
   std::uint64_t startOffset = 0;
   /// Where the converter stops, when its framing does (also before the start).
   std::optional<Stop> converterStop;
+  /// The file does not start with the INC header's magic number.
+  bool notInc = false;
 };
 
 /// Streams the dump of `source` to `out`, reading through a window of bounded size.
