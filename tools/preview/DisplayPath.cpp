@@ -69,11 +69,12 @@ std::vector<Vec3> DisplayPath::PointsOf(const Move& move) const {
 bool DisplayPath::Continues(const Move& move) const { return move.hasStart && haveEnd_ && move.from == end_; }
 
 std::uint16_t DisplayPath::Slot(int tool) {
-  const auto found = std::find(data_.tools.begin(), data_.tools.end(), tool);
-  if (found != data_.tools.end()) return static_cast<std::uint16_t>(found - data_.tools.begin());
+  if (const auto found = slots_.find(tool); found != slots_.end()) return found->second;
   if (data_.tools.size() + 1 >= kNoSlot) return static_cast<std::uint16_t>(kNoSlot - 1);  // the rest share one
   data_.tools.push_back(tool);
-  return static_cast<std::uint16_t>(data_.tools.size() - 1);
+  const auto slot = static_cast<std::uint16_t>(data_.tools.size() - 1);
+  slots_.emplace(tool, slot);
+  return slot;
 }
 
 void DisplayPath::PushVertex(Vec3 p) {
@@ -108,8 +109,8 @@ void DisplayPath::OnMove(const Move& move) {
       return;
     }
   }
-  const bool full =
-      moveCount_ + 2 >= limits_.moves || vertexCount_ + points.size() + kMaxPointsPerMove + 4 >= limits_.vertices;
+  // Room is kept for the one move of the last resort (two vertices).
+  const bool full = moveCount_ + 2 > limits_.moves || vertexCount_ + points.size() + 1 + 2 > limits_.vertices;
   if (full && !countOnly_) {
     mergeAll_ = true;
     open_ = false;
@@ -197,6 +198,7 @@ void DisplayPath::FollowSchedule(std::uint64_t line) {
   const double moveBudget = static_cast<double>(limits_.moves) * (share / 2 + 1.0 / 40);
   const double vertexBudget = static_cast<double>(limits_.vertices) * (share / 2 + 1.0 / 40);
   if (static_cast<double>(moveCount_) <= moveBudget && static_cast<double>(vertexCount_) <= vertexBudget) return;
+  if (tolerance_ * 2 > plan_.largestTolerance) return;
   tolerance_ *= 2;
   open_ = false;  // the open run was measured against the smaller tolerance
   steps_.push_back({line + 1, tolerance_});

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <unordered_map>
 #include <vector>
 
 #include "tools/preview/Motion.h"
@@ -61,6 +62,8 @@ class IDisplayMoveListener {
 struct ThinningPlan {
   double tolerance = 0;            ///< 0: every move kept as it is
   std::uint64_t plannedMoves = 0;  ///< the moves the first pass counted, for the schedule
+  /// Doubling stops here (the part's size): past it only the bound's last resort helps.
+  double largestTolerance = std::numeric_limits<double>::infinity();
 };
 
 class DisplayPath : public IToolpathSink {
@@ -100,6 +103,7 @@ class DisplayPath : public IToolpathSink {
   bool mergeAll_ = false;
   DisplayData data_;
   std::vector<ThinningStep> steps_;
+  std::unordered_map<int, std::uint16_t> slots_;
   std::uint64_t moveCount_ = 0;
   std::uint64_t vertexCount_ = 0;
   std::uint64_t inputMoves_ = 0;

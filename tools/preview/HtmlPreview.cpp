@@ -181,6 +181,7 @@ PreviewSummary WriteHtmlPreview(const HtmlRequest& request, std::ostream& out) {
   if (!fits) {
     plan.tolerance = diagonal > 0 ? std::ldexp(diagonal, -16) : 1e-6;
     plan.plannedMoves = counter.inputMoves();
+    plan.largestTolerance = diagonal > 0 ? 2 * diagonal : plan.tolerance;
   }
   const bool wholeText = firstReader.textBytes <= request.text.bytes;
   const bool fromInc = source.kind() == InputKind::kInc;

@@ -6,6 +6,7 @@ namespace preview {
 
 void LineOriginJoin::LinesWritten(const RecordOrigin& origin, std::uint64_t firstLine, std::uint64_t count) {
   if (count == 0) return;
+  const std::lock_guard lock(mutex_);
   if (!rows_.empty() && firstLine <= rows_.back().last) return;  // out of order: nothing can rely on it
   rows_.push_back({firstLine, firstLine + count - 1, origin});
   mostRows_ = std::max(mostRows_, rows_.size());
@@ -13,16 +14,19 @@ void LineOriginJoin::LinesWritten(const RecordOrigin& origin, std::uint64_t firs
 }
 
 void LineOriginJoin::Need(std::uint64_t line) {
+  const std::lock_guard lock(mutex_);
   needs_.push_back(line);
   Resolve();
 }
 
 void LineOriginJoin::Passed(std::uint64_t line) {
+  const std::lock_guard lock(mutex_);
   passed_ = std::max(passed_, line);
   Resolve();
 }
 
 void LineOriginJoin::Finish() {
+  const std::lock_guard lock(mutex_);
   Resolve();
   while (!needs_.empty()) {
     needs_.pop_front();

@@ -5,11 +5,14 @@
 // report may come before the line is read or (for the record being handled)
 // after it. Both come in line order, so rows wait only until the lines that
 // need them have passed and needs wait only until their row arrives: memory
-// stays bounded by the output buffer, not by the file.
+// stays bounded by the output buffer, not by the file. The conversion reports
+// from its own thread while its output is read on the writer's thread, so
+// every call takes the join's lock.
 
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <mutex>
 #include <vector>
 
 #include "tools/preview/ToolpathSource.h"
@@ -32,9 +35,9 @@ class LineOriginJoin : public ILineOriginSink {
   /// The input has ended: what still waits has no record.
   void Finish();
 
+  /// After Finish, once the conversion has ended.
   const DisplayOrigins& origins() const { return origins_; }
-  DisplayOrigins TakeOrigins() { return std::move(origins_); }
-  /// Rows held at most at once (for tests).
+  /// Rows held at most at once (for tests and figures).
   std::size_t mostRowsHeld() const { return mostRows_; }
 
  private:
@@ -45,6 +48,7 @@ class LineOriginJoin : public ILineOriginSink {
   void Resolve();
   void Answer(const RecordOrigin* origin);
 
+  std::mutex mutex_;
   std::deque<Row> rows_;
   std::deque<std::uint64_t> needs_;
   std::uint64_t passed_ = 0;
