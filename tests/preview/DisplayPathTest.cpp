@@ -34,7 +34,6 @@ DisplayData Display(const std::string& apt, ThinningPlan plan = {}, DisplayLimit
   return path.TakeData();
 }
 
-
 TEST(DisplayPath, EveryMoveKeptWithItsLineAndItsVertices) {
   const DisplayData d = Display("GOTO/0,0,0\nGOTO/10,0,0\nRAPID\nGOTO/10,10,0\nGOTO/20,10,0\n");
   ASSERT_EQ(d.moveCount(), 4u);
@@ -58,8 +57,7 @@ TEST(DisplayPath, AnArcGetsAPointEveryFiveDegrees) {
 }
 
 TEST(DisplayPath, HolesHangUnderTheirCyclePointsAndTheNextPointStartsApart) {
-  const DisplayData d =
-      Display("CYCLE/DRILL,FEDTO,-5,MMPM,100\nGOTO/0,0,0\nGOTO/10,0,0\nCYCLE/OFF\n");
+  const DisplayData d = Display("CYCLE/DRILL,FEDTO,-5,MMPM,100\nGOTO/0,0,0\nGOTO/10,0,0\nCYCLE/OFF\n");
   ASSERT_EQ(d.moveCount(), 4u);
   EXPECT_EQ(d.flags, (std::vector<std::uint8_t>{kCyclePoint | preview::kApart | preview::kRapidFlag, kHole,
                                                 kCyclePoint | preview::kApart | preview::kRapidFlag, kHole}));
@@ -96,7 +94,8 @@ TEST(DisplayPath, RapidsAndFeedsAreNotMergedTogether) {
   ThinningPlan plan;
   plan.tolerance = 0.001;
   plan.plannedMoves = 7;
-  const DisplayData d = Display("GOTO/0,0,0\nGOTO/1,0,0\nGOTO/2,0,0\nRAPID\nGOTO/3,0,0\nRAPID\nGOTO/4,0,0\nGOTO/5,0,0\nGOTO/6,0,0\n", plan);
+  const DisplayData d = Display(
+      "GOTO/0,0,0\nGOTO/1,0,0\nGOTO/2,0,0\nRAPID\nGOTO/3,0,0\nRAPID\nGOTO/4,0,0\nGOTO/5,0,0\nGOTO/6,0,0\n", plan);
   // the first point; feeds to 1 and 2; rapids to 3 and 4 (one run); feeds to 5 and 6
   EXPECT_EQ(d.firstLines, (std::vector<double>{1, 2, 5, 8}));
   EXPECT_EQ(d.lastLines, (std::vector<double>{1, 3, 7, 9}));
@@ -107,7 +106,7 @@ TEST(DisplayPath, AZigzagStaysWithinTheBoundByDoublingTheTolerance) {
   std::string apt;
   for (int i = 0; i < 20000; ++i) apt += "GOTO/" + std::to_string(i) + "," + std::to_string(i % 2 * 10) + ",0\n";
   ThinningPlan plan;
-  plan.tolerance = 1e-4;
+  plan.tolerance = 0.5;
   plan.plannedMoves = 20000;
   plan.largestTolerance = 1e5;
   DisplayPath path(plan, {1000, 2000});
@@ -115,7 +114,12 @@ TEST(DisplayPath, AZigzagStaysWithinTheBoundByDoublingTheTolerance) {
   const DisplayData& d = path.data();
   EXPECT_LE(d.moveCount(), 1000u);
   EXPECT_LE(d.vertexCount(), 2000u);
-  ASSERT_GE(path.steps().size(), 2u);
+  // The schedule looks every 50 moves and doubles at most once a look. A
+  // run from a point at Y 0 to another passes 10 from the points at Y 10
+  // between them, so the zigzag merges from the first doubling of 0.5 past
+  // 10 on: 0.5, 1, 2, 4, 8, 16.
+  ASSERT_EQ(path.steps().size(), 6u);
+  EXPECT_EQ(path.steps().back().tolerance, 16);
   for (std::size_t i = 1; i < path.steps().size(); ++i) {
     EXPECT_EQ(path.steps()[i].tolerance, 2 * path.steps()[i - 1].tolerance);
     EXPECT_GT(path.steps()[i].fromLine, path.steps()[i - 1].fromLine);
@@ -129,7 +133,8 @@ TEST(DisplayPath, AZigzagStaysWithinTheBoundByDoublingTheTolerance) {
 
 TEST(DisplayPath, KindsThatNeverMergeEndInOneMoveForTheRest) {
   std::string apt;
-  for (int i = 0; i < 5000; ++i) apt += "RAPID\nGOTO/" + std::to_string(i) + ",0,0\nGOTO/" + std::to_string(i) + ",5,0\n";
+  for (int i = 0; i < 5000; ++i)
+    apt += "RAPID\nGOTO/" + std::to_string(i) + ",0,0\nGOTO/" + std::to_string(i) + ",5,0\n";
   ThinningPlan plan;
   plan.tolerance = 1e-3;
   plan.plannedMoves = 10000;

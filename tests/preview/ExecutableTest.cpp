@@ -59,7 +59,7 @@ TEST(PreviewExecutable, ExitStatuses) {
     const char* says;
   } cases[] = {
       {{}, 2, "No input file."},
-      {{"part.apt", "-o", "part.txt"}, 2, "must end in .svg or .png"},
+      {{"part.apt", "-o", "part.txt"}, 2, "must end in .svg, .png or .html"},
       {{"part.apt", "-o", "part.apt.svg", "--size", "10x10"}, 2, "--size must be from"},
       {{"missing.apt", "-o", "missing.svg"}, 1, "Cannot read \"missing.apt\": No such file or directory"},
       {{"bad.inc", "-o", "bad.svg"}, 1, "Invalid INC record encountered"},

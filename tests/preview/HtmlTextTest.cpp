@@ -22,9 +22,9 @@ TEST(HtmlText, HtmlEscapeTable) {
       {"</script><script>alert(1)</script>", "&lt;/script&gt;&lt;script&gt;alert(1)&lt;/script&gt;"},
       {"<!-- x -->", "&lt;!-- x --&gt;"},
       {"a & b \"c\" 'd'", "a &amp; b &quot;c&quot; &#39;d&#39;"},
-      {"\xC3\xA4rger", "\xC3\xA4rger"},          // UTF-8 stays
-      {"\xE4rger", "\xC3\xA4rger"},              // a Latin-1 byte becomes its character
-      {"bell\x07", "bell\xEF\xBF\xBD"},          // control characters become U+FFFD
+      {"\xC3\xA4rger", "\xC3\xA4rger"},  // UTF-8 stays
+      {"\xE4rger", "\xC3\xA4rger"},      // a Latin-1 byte becomes its character
+      {"bell\x07", "bell\xEF\xBF\xBD"},  // control characters become U+FFFD
       {std::string("nul\0x", 5), "nul\xEF\xBF\xBDx"},
   };
   for (const auto& c : cases) EXPECT_EQ(HtmlEscape(c.in), c.out) << c.in;
@@ -43,9 +43,9 @@ TEST(HtmlText, JsonStringsCannotCloseAScriptOrOpenAComment) {
       {"line\nfeed\ttab\r", "\"line\\nfeed\\ttab\\u000d\""},
       {"\xE2\x80\xA8 and \xE2\x80\xA9", "\"\\u2028 and \\u2029\""},  // line ends to old JavaScript
       {"\xE4\xF6\xFC", "\"\xC3\xA4\xC3\xB6\xC3\xBC\""},              // Latin-1 umlauts
-      {"\xC3\xA4", "\"\xC3\xA4\""},                                   // UTF-8 stays
-      {"\xE0\x80\x80", "\"\xC3\xA0\xC2\x80\xC2\x80\""},               // an overlong form is three Latin-1 bytes
-      {"\xF0\x9F\x98\x80", "\"\xF0\x9F\x98\x80\""},                   // outside the BMP stays whole
+      {"\xC3\xA4", "\"\xC3\xA4\""},                                  // UTF-8 stays
+      {"\xE0\x80\x80", "\"\xC3\xA0\xC2\x80\xC2\x80\""},              // an overlong form is three Latin-1 bytes
+      {"\xF0\x9F\x98\x80", "\"\xF0\x9F\x98\x80\""},                  // outside the BMP stays whole
       {"\x7F", "\"\\u007f\""},
   };
   for (const auto& c : cases) EXPECT_EQ(JsonString(c.in), c.out) << c.in;
@@ -63,7 +63,8 @@ TEST(HtmlText, JsonOfEveryByteHasNoAngleBracketOrAmpersand) {
 std::string Base64(const std::string& bytes, std::size_t piece) {
   std::ostringstream out;
   Base64Writer writer(out);
-  for (std::size_t at = 0; at < bytes.size(); at += piece) writer.Write(bytes.data() + at, std::min(piece, bytes.size() - at));
+  for (std::size_t at = 0; at < bytes.size(); at += piece)
+    writer.Write(bytes.data() + at, std::min(piece, bytes.size() - at));
   writer.Finish();
   return out.str();
 }
@@ -73,8 +74,13 @@ TEST(HtmlText, Base64OfTheStandardVectorsInPiecesOfAnySize) {
   const struct {
     const char* in;
     const char* out;
-  } cases[] = {{"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"},
-               {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}};
+  } cases[] = {{"", ""},
+               {"f", "Zg=="},
+               {"fo", "Zm8="},
+               {"foo", "Zm9v"},
+               {"foob", "Zm9vYg=="},
+               {"fooba", "Zm9vYmE="},
+               {"foobar", "Zm9vYmFy"}};
   for (const auto& c : cases)
     for (std::size_t piece : {1, 2, 4, 100}) EXPECT_EQ(Base64(c.in, piece), c.out) << c.in << " by " << piece;
   // Bytes above 0x7F and a length past the writer's own buffer.

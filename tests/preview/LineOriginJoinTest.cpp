@@ -19,7 +19,7 @@ TEST(LineOriginJoin, RowsBeforeAndAfterTheirNeeds) {
   join.Need(9);                                  // the record being handled reports later
   join.LinesWritten(Origin(300, 3, 1), 8, 3);    // lines 8 to 10
   join.Need(10);
-  join.Need(12);                                 // a line of no record before the next row
+  join.Need(12);  // a line of no record before the next row
   join.LinesWritten(Origin(330, 5, 0), 13, 1);
   join.Finish();
   const preview::DisplayOrigins& o = join.origins();

@@ -194,11 +194,20 @@ void DisplayPath::MergeIntoLast(const Move& move) {
 
 void DisplayPath::FollowSchedule(std::uint64_t line) {
   if (tolerance_ == 0 || plan_.plannedMoves == 0) return;
-  const double share = std::min(1.0, static_cast<double>(inputMoves_) / static_cast<double>(plan_.plannedMoves));
-  const double moveBudget = static_cast<double>(limits_.moves) * (share / 2 + 1.0 / 40);
-  const double vertexBudget = static_cast<double>(limits_.vertices) * (share / 2 + 1.0 / 40);
-  if (static_cast<double>(moveCount_) <= moveBudget && static_cast<double>(vertexCount_) <= vertexBudget) return;
-  if (tolerance_ * 2 > plan_.largestTolerance) return;
+  // Every so many moves the schedule compares the display moves made since
+  // its last look with their share of half the bound, and doubles the
+  // tolerance once when they ran ahead. It looks at what the latest moves
+  // made, not at the total, so an early excess is not answered by doubling
+  // again and again before the larger tolerance has had moves to act on.
+  const std::uint64_t every =
+      std::max<std::uint64_t>(1, std::min<std::uint64_t>(plan_.plannedMoves / 400, limits_.moves / 20));
+  if (inputMoves_ < look_.inputMoves + every) return;
+  const double share = static_cast<double>(inputMoves_ - look_.inputMoves) / static_cast<double>(plan_.plannedMoves);
+  const bool ahead =
+      static_cast<double>(moveCount_ - look_.moves) > share * static_cast<double>(limits_.moves) / 2 ||
+      static_cast<double>(vertexCount_ - look_.vertices) > share * static_cast<double>(limits_.vertices) / 2;
+  look_ = {inputMoves_, moveCount_, vertexCount_};
+  if (!ahead || tolerance_ * 2 > plan_.largestTolerance) return;
   tolerance_ *= 2;
   open_ = false;  // the open run was measured against the smaller tolerance
   steps_.push_back({line + 1, tolerance_});

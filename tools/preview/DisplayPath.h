@@ -6,9 +6,9 @@
 // display move, which keeps the line of its first move and the count of the
 // moves it stands for; arcs and curves get only as many points as the
 // tolerance needs. The tolerance starts small and doubles whenever the
-// display moves run ahead of their share of the bound, so a file of any size
-// ends below it; should they still reach the bound, every later move is
-// merged into one. Every step is kept for the legend.
+// latest display moves run ahead of their share of the bound; should they
+// still reach the bound, every later move is merged into one, so a file of
+// any size ends below it. Every step is kept for the legend.
 
 #include <cstddef>
 #include <cstdint>
@@ -107,6 +107,9 @@ class DisplayPath : public IToolpathSink {
   std::uint64_t moveCount_ = 0;
   std::uint64_t vertexCount_ = 0;
   std::uint64_t inputMoves_ = 0;
+  struct Look {
+    std::uint64_t inputMoves = 0, moves = 0, vertices = 0;
+  } look_;  // the counts at the schedule's last look
   bool haveEnd_ = false;
   Vec3 end_;           // the last vertex
   bool open_ = false;  // the last display move is one straight segment that may grow
