@@ -202,11 +202,10 @@ PreviewSummary WriteHtmlPreview(const HtmlRequest& request, std::ostream& out) {
                                                                    : "";
   std::vector<LegendLine> legend = LegendLines(summary.stats, facts);
   legend.push_back({LegendLine::Kind::kHeading, "Display", {}, false, false, {}});
-  const std::string drawnText =
-      collector.display().steps().empty()
-          ? "every move drawn: " + std::to_string(display.moveCount()) + " with the holes"
-          : std::to_string(display.moveCount()) + " display moves for " +
-                std::to_string(collector.display().inputMoves()) + " moves and holes";
+  const std::string drawnText = collector.display().steps().empty()
+                                    ? "every move drawn: " + std::to_string(display.moveCount()) + " with the holes"
+                                    : std::to_string(display.moveCount()) + " display moves for " +
+                                          std::to_string(collector.display().inputMoves()) + " moves and holes";
   legend.push_back({LegendLine::Kind::kText, drawnText, {}, false, false, {}});
   if (!collector.display().steps().empty())
     legend.push_back({LegendLine::Kind::kText, ThinningText(collector.display().steps(), unit), {}, false, true, {}});
