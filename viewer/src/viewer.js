@@ -323,10 +323,13 @@
     add('div', 'statement', statement === null ? '(this line is not in the abridged text)' : statement);
     const s = startOf(m), e = data.ends[m];
     add('div', 'where', 'from ' + point(vertex(s)) + ' to ' + point(vertex(e)));
-    if (kindOf(m) === KIND.HOLE) {
-      const a = vertex(s), b = vertex(e);
+    // A cycle point's hole is the display move after it.
+    const hole = kindOf(m) === KIND.HOLE ? m : kindOf(m) === KIND.CYCLE_POINT && m + 1 < moveCount &&
+      kindOf(m + 1) === KIND.HOLE ? m + 1 : -1;
+    if (hole >= 0) {
+      const a = vertex(startOf(hole)), b = vertex(data.ends[hole]);
       add('div', 'depth', 'hole depth ' + format(Math.hypot(b[0] - a[0], b[1] - a[1], b[2] - a[2])) + ' ' + meta.units +
-        ', bottom at Z ' + format(b[2]));
+        ', bottom at ' + point(b));
     }
     if (data.flags[m] & AXIS) add('div', 'axis', 'tool axis ' + point([data.axes[3 * m], data.axes[3 * m + 1], data.axes[3 * m + 2]]));
     if (meta.fromInc) {

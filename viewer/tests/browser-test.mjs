@@ -195,6 +195,13 @@ try {
   await checkPart('two set-ups', 'two', 4);
   await checkPart('two set-ups at -WIDTH 40', 'two-narrow', 4);
 
+  // A drill point of the example shows its hole's depth: FEDTO -12 below Z 0.
+  const drill = expectedMoves(fs.readFileSync(path.join(work, 'part.apt'), 'latin1')).findIndex((e) => e.kind === 'cycle point');
+  await example.evaluate((m) => window.quorlanViewer.select(m), drill);
+  const drillInfo = await info(example);
+  check(drillInfo.includes('hole depth 12 mm, bottom at (10, 10, -12)'), 'a cycle point shows its hole\'s depth\n' + drillInfo);
+  check(drillInfo.includes('INC record 25 at byte 1330, type 82 (CyclePoint)'), 'a cycle point shows its record');
+
   // Texts from the file stay text.
   const { page, problems } = await open(path.join(work, 'hostile.html'));
   await new Promise((r) => setTimeout(r, 300));
