@@ -201,6 +201,11 @@ TEST(HtmlPage, TheOptionsKnowThePageAndAColumnWidthBelow32CountsAsInQuorlan) {
   EXPECT_EQ(o.format, preview::PictureFormat::kHtml);
   EXPECT_EQ(o.conversion.columnWidth, 20);
   EXPECT_EQ(preview::ParsePreviewOptions({"part.inc", "-o", "p.htm"}).format, preview::PictureFormat::kHtml);
+  // quorlan's own start-up switches are taken and change nothing here.
+  const preview::PreviewOptions withMap =
+      preview::ParsePreviewOptions({"part.inc", "-LINEMAP", "-o", "p.html", "-NOSAVE"});
+  EXPECT_EQ(withMap.inputPath, "part.inc");
+  EXPECT_EQ(withMap.outputPath, "p.html");
 }
 
 }  // namespace
