@@ -7,6 +7,7 @@
 #include "app/BatchRun.h"
 #include "app/CommandLine.h"
 #include "app/FolderRun.h"
+#include "app/LineMapFile.h"
 #include "app/RunReport.h"
 #include "app/TerminalFrontEnd.h"
 #include "app/WarningPrefix.h"
@@ -95,7 +96,15 @@ int CQuorlanApp::Convert(bool dialogBranch) {
   try {
     SummaryKeeper observer(frontEnd_.Observer(dialogBranch));
     const auto start = std::chrono::steady_clock::now();
-    const int result = RunConversion(settings_, observer);
+    int result = -1;
+    if (startup_.lineMap) {
+      LineMapWriter lineMap(observer, settings_.outputPath);
+      result = RunConversion(settings_, lineMap);
+      if (const std::string problem = lineMap.Finish(result == 0); !problem.empty())
+        errors_ << LineMapWarning(settings_.outputPath, problem) << '\n' << std::flush;
+    } else {
+      result = RunConversion(settings_, observer);
+    }
     const double seconds = SecondsSince(start);
     if (observer.finished()) ReportRun(observer.summary(), seconds);
     if (!startup_.noSave) SaveRememberedValues(store_, settings_);
@@ -141,7 +150,7 @@ int CQuorlanApp::ConvertFolder() {
   const auto start = std::chrono::steady_clock::now();
   const std::vector<FolderJob> jobs = FolderJobs(in, out);
   FolderReport report(errors_, jobs.size(), &errors_ == &std::cerr && StandardErrorIsTerminal(), settings_.debugData);
-  ::ConvertFolder(jobs, settings_, WorkerCount(startup_.jobs, jobs.size()), report);
+  ::ConvertFolder(jobs, settings_, WorkerCount(startup_.jobs, jobs.size()), report, startup_.lineMap);
   const FolderTotals totals = report.Finish();
   const double seconds = SecondsSince(start);
   errors_ << SummaryLine(totals, seconds) << '\n';
