@@ -119,12 +119,15 @@ TEST(LineMap, EveryLineOfTheExamplePartBetweenOpeningAndEndHasTheRecordIncdumpSh
   }
 
   // incdump's whole text has the header and then one line per record, so
-  // record n is its line n, ending in the record's offset.
+  // record n is its line n, whose comment gives the record's offset, number
+  // and type as the map does.
   const std::vector<std::string> dump = DumpLines(RunIncdump(dir, "part.inc"));
   for (const Row& row : rows) {
     ASSERT_LT(row.number, dump.size());
     const std::string& line = dump[row.number];
-    EXPECT_TRUE(line.ends_with("# @" + std::to_string(row.offset))) << line;
+    const std::string comment = "# @" + std::to_string(row.offset) + " record " + std::to_string(row.number) +
+                                ", type " + std::to_string(row.type);
+    EXPECT_TRUE(line.ends_with(comment) || line.find(comment + " (") != std::string::npos) << line;
     EXPECT_TRUE(line.starts_with(row.name + " ")) << line;
     const std::vector<std::string> from =
         DumpLines(RunIncdump(dir, "--offset " + std::to_string(row.offset) + " part.inc"));

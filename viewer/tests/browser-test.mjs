@@ -116,7 +116,8 @@ function expectedInfo(name, m, expected, apt, rows, incFile) {
       wanted.push('INC record ' + r.number + ' at byte ' + r.offset + ', type ' + r.type + ' (' + r.name + ')');
       const dumped = execFileSync(incdump, ['--offset', String(r.offset), incFile], { encoding: 'latin1' })
         .split('\n').filter((l) => l && !l.startsWith('#'));
-      check(dumped[0].startsWith(r.name + ' ') && dumped[0].endsWith('# @' + r.offset),
+      check(dumped[0].startsWith(r.name + ' ') &&
+        dumped[0].includes('# @' + r.offset + ' record ' + r.number + ', type ' + r.type),
         name + ': incdump --offset ' + r.offset + ' shows a ' + r.name + ' there: ' + dumped[0]);
     }
   }

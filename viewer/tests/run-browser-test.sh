@@ -5,20 +5,24 @@
 #   run-browser-test.sh QUORLAN QUORLAN_PREVIEW INCASM INCDUMP SOURCE_DIR WORK_DIR [SCREENSHOT.png]
 # Exits 77 (skipped) with the reason when Chromium, node or puppeteer-core is
 # missing; scripts/install-deps.sh installs all three.
+# CI sets QUORLAN_REQUIRE_BROWSER_TEST=1, so that a missing piece fails there
+# instead of passing unseen.
 set -euo pipefail
+skip() {
+  echo "skipped: $1"
+  [ "${QUORLAN_REQUIRE_BROWSER_TEST:-0}" = 1 ] && exit 1
+  exit 77
+}
 quorlan=$1 preview=$2 incasm=$3 incdump=$4 source=$5 work=$6 screenshot=${7:-}
 tests="$source/viewer/tests"
 if [ ! -x /usr/bin/chromium ]; then
-  echo "skipped: /usr/bin/chromium is missing (scripts/install-deps.sh installs Debian's chromium)"
-  exit 77
+  skip "/usr/bin/chromium is missing (scripts/install-deps.sh installs Debian's chromium)"
 fi
 if ! command -v node >/dev/null 2>&1; then
-  echo "skipped: node is missing (scripts/install-deps.sh installs it)"
-  exit 77
+  skip "node is missing (scripts/install-deps.sh installs it)"
 fi
 if [ ! -d "$tests/node_modules/puppeteer-core" ]; then
-  echo "skipped: puppeteer-core is not installed in $tests (scripts/install-deps.sh runs npm ci there)"
-  exit 77
+  skip "puppeteer-core is not installed in $tests (scripts/install-deps.sh runs npm ci there)"
 fi
 rm -rf "$work"
 mkdir -p "$work"
