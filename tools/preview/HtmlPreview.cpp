@@ -159,13 +159,8 @@ PreviewSummary WriteHtmlPreview(const HtmlRequest& request, std::ostream& out) {
   facts.arcs = ChooseArcDialect(preview, source);
   InterpreterRules rules;
   rules.arcs = facts.arcs.convention;
-  rules.systems = preview.systems                                                           ? *preview.systems
-                  : source.kind() == InputKind::kInc && preview.conversion.worldCoordinates ? SystemsRule::kIgnore
-                                                                                            : SystemsRule::kApply;
+  rules.systems = ChooseSystemsRule(preview, source, facts.systemsReason);
   facts.systemsApplied = rules.systems == SystemsRule::kApply;
-  facts.systemsReason = preview.systems        ? "as asked (--systems)"
-                        : facts.systemsApplied ? "the moves after each are written in it"
-                                               : "-W writes the moves in the part's system";
 
   DisplayPath counter({}, request.display, true);
   TeeSink tee(summary.stats, counter);
