@@ -7,8 +7,10 @@
 #include "app/BatchRun.h"
 #include "app/CommandLine.h"
 #include "app/FolderRun.h"
+#include "app/LineMapFile.h"
 #include "app/RunReport.h"
 #include "app/TerminalFrontEnd.h"
+#include "app/WarningPrefix.h"
 #include "driver/RunConversion.h"
 #include "platform/Paths.h"
 
@@ -95,14 +97,24 @@ int CQuorlanApp::Convert(bool dialogBranch) {
   try {
     SummaryKeeper observer(frontEnd_.Observer(dialogBranch));
     const auto start = std::chrono::steady_clock::now();
-    const int result = RunConversion(settings_, observer);
+    int result = -1;
+    if (startup_.lineMap) {
+      LineMapWriter lineMap(observer, settings_.outputPath);
+      result = RunConversion(settings_, lineMap);
+      if (const std::string problem = lineMap.Finish(result == 0); !problem.empty())
+        errors_ << LineMapWarning(settings_.outputPath, problem) << '\n' << std::flush;
+    } else {
+      result = RunConversion(settings_, observer);
+    }
     const double seconds = SecondsSince(start);
     if (observer.finished()) ReportRun(observer.summary(), seconds);
     if (!startup_.noSave) SaveRememberedValues(store_, settings_);
     return result == 0 ? kExitConverted : kExitFailed;
-  } catch (...) {
-    // An error the conversion run did not report itself: end quietly, and
-    // leave the remembered values as they were.
+  } catch (const std::exception& e) {
+    // An error the conversion run did not report itself (saving the
+    // remembered values, showing a message): say what it was, and leave the
+    // remembered values as they were.
+    errors_ << kErrorPrefix << e.what() << '\n' << std::flush;
     return kExitFailed;
   }
 }
@@ -139,7 +151,7 @@ int CQuorlanApp::ConvertFolder() {
   const auto start = std::chrono::steady_clock::now();
   const std::vector<FolderJob> jobs = FolderJobs(platform::PathFromUtf8(in), platform::PathFromUtf8(out));
   FolderReport report(errors_, jobs.size(), &errors_ == &std::cerr && StandardErrorIsTerminal(), settings_.debugData);
-  ::ConvertFolder(jobs, settings_, WorkerCount(startup_.jobs, jobs.size()), report);
+  ::ConvertFolder(jobs, settings_, WorkerCount(startup_.jobs, jobs.size()), report, startup_.lineMap);
   const FolderTotals totals = report.Finish();
   const double seconds = SecondsSince(start);
   errors_ << SummaryLine(totals, seconds) << '\n';

@@ -8,6 +8,7 @@
 #include <map>
 #include <thread>
 
+#include "app/LineMapFile.h"
 #include "app/ProgressNotes.h"
 #include "app/RunReport.h"
 #include "app/WarningPrefix.h"
@@ -49,7 +50,7 @@ class FileObserver : public IConversionObserver {
   bool reachedRecords = false;
 };
 
-FileResult ConvertOne(const FolderJob& job, const ConversionSettings& shared) {
+FileResult ConvertOne(const FolderJob& job, const ConversionSettings& shared, bool lineMap) {
   FileResult result;
   std::error_code ec;
   if (shared.warnOverwrite && fs::exists(job.output, ec)) {
@@ -67,7 +68,15 @@ FileResult ConvertOne(const FolderJob& job, const ConversionSettings& shared) {
   settings.outputPath = platform::Utf8FromPath(job.output);
   FileObserver observer;
   const auto start = std::chrono::steady_clock::now();
-  const int status = RunConversion(settings, observer);
+  int status = -1;
+  if (lineMap) {
+    LineMapWriter writer(observer, settings.outputPath);
+    status = RunConversion(settings, writer);
+    if (const std::string problem = writer.Finish(status == 0); !problem.empty())
+      observer.warnings.push_back(LineMapWarning(settings.outputPath, problem));
+  } else {
+    status = RunConversion(settings, observer);
+  }
   result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   result.outcome = status == 0 ? FileOutcome::kConverted : FileOutcome::kFailed;
   result.messages = std::move(observer.messages);
@@ -176,10 +185,11 @@ FolderTotals FolderReport::Finish() {
 }
 
 void ConvertFolder(const std::vector<FolderJob>& jobs, const ConversionSettings& settings, unsigned workers,
-                   FolderReport& report) {
+                   FolderReport& report, bool lineMaps) {
   std::atomic<std::size_t> next{0};
   auto work = [&] {
-    for (std::size_t i = next++; i < jobs.size(); i = next++) report.FileDone(jobs[i], ConvertOne(jobs[i], settings));
+    for (std::size_t i = next++; i < jobs.size(); i = next++)
+      report.FileDone(jobs[i], ConvertOne(jobs[i], settings, lineMaps));
   };
   std::vector<std::jthread> pool;
   for (unsigned i = 1; i < workers; ++i) pool.emplace_back(work);

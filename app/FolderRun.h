@@ -80,6 +80,7 @@ std::string SummaryLine(const FolderTotals& totals, double seconds);
 
 /// Converts every job on `workers` threads under `settings` (its paths are
 /// replaced per file); with settings.warnOverwrite an existing APT file is
-/// skipped, nothing is asked.
+/// skipped, nothing is asked. With `lineMaps` each APT file gets its
+/// "<APT file>.linemap" (app/LineMapFile.h).
 void ConvertFolder(const std::vector<FolderJob>& jobs, const ConversionSettings& settings, unsigned workers,
-                   FolderReport& report);
+                   FolderReport& report, bool lineMaps = false);

@@ -139,6 +139,8 @@ constexpr SwitchRow kTable[] = {
     // The start itself.
     Flag("NOSAVE", &Start::noSave, {"-NOSAVE", "Präzisionen und Breite dieses Laufs nicht merken"}),
     Flag("STATS", &Start::showStatistics, {"-STATS", "Nach dem Lauf Einträge, Anweisungen, Werkzeuge und Zeit zeigen"}),
+    Flag("LINEMAP", &Start::lineMap,
+         {"-LINEMAP", "Neben die APT-Datei <APT-Datei>.linemap: welcher INC-Eintrag welche Zeilen schrieb"}),
     Integer("J", &Start::jobs, {"-J <n>", "Ordner: so viele Dateien gleichzeitig (Standard: Anzahl der Kerne)"}),
     Flag("-HELP", &Start::showUsage, {"--help, -h, -?", "Diesen Text zeigen"}),
     Flag("H", &Start::showUsage, {}),

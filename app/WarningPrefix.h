@@ -1,11 +1,12 @@
 #pragma once
-// Every warning the program writes to standard error starts the same way, so
-// that a user's script can pick the warnings out of a log.
+// Every warning and error the program writes to standard error starts the
+// same way, so that a user's script can pick them out of a log.
 
 #include <string>
 #include <string_view>
 
 inline constexpr std::string_view kWarningPrefix = "quorlan: Warnung: ";
+inline constexpr std::string_view kErrorPrefix = "quorlan: Fehler: ";
 
 /// "quorlan: Warnung: ", followed by "<file>: " when a file is named.
 inline std::string WarningPrefix(std::string_view file = {}) {

@@ -1,12 +1,15 @@
 // quorlan: converts one INC toolpath file into an APT-CL file, at once when
 // both files are on the command line, else after the options dialog.
 
+#include <exception>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "app/BatchRun.h"
 #include "app/CQuorlanApp.h"
 #include "app/InterruptCleanup.h"
+#include "app/WarningPrefix.h"
 #include "platform/Process.h"
 
 #ifdef QUORLAN_WITH_QT
@@ -26,17 +29,26 @@ using RememberedValuesStore = SystemRememberedValues;
 #endif
 
 int main(int argc, char** argv) {
-  InstallInterruptCleanup();
-  platform::UseBinaryStandardStreams();
-  const std::vector<std::string> arguments = platform::Utf8Arguments(argc, argv);
-  RememberedValuesStore store;
+  // The last chance: whatever escapes is said before the program ends, so
+  // no failure ends it without a word.
+  try {
+    InstallInterruptCleanup();
+    platform::UseBinaryStandardStreams();
+    const std::vector<std::string> arguments = platform::Utf8Arguments(argc, argv);
+    RememberedValuesStore store;
 #if defined(QUORLAN_WITH_DIALOG)
-  QtFrontEnd frontEnd(argc, argv);
+    QtFrontEnd frontEnd(argc, argv);
 #elif defined(QUORLAN_WITH_WIN32_DIALOG)
-  Win32FrontEnd frontEnd;
+    Win32FrontEnd frontEnd;
 #else
-  TerminalFrontEnd frontEnd;
+    TerminalFrontEnd frontEnd;
 #endif
-  CQuorlanApp app(store, frontEnd, std::cerr);
-  return app.InitInstance(arguments);
+    CQuorlanApp app(store, frontEnd, std::cerr);
+    return app.InitInstance(arguments);
+  } catch (const std::exception& e) {
+    std::cerr << kErrorPrefix << e.what() << std::endl;
+  } catch (...) {
+    std::cerr << kErrorPrefix << "unbekannter Fehler" << std::endl;
+  }
+  return kExitFailed;
 }

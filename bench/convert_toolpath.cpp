@@ -186,7 +186,6 @@ void MeasureConversion(benchmark::State& state, const File& file, ConversionSett
   const double residentBefore = PeakResidentMB();
   settings.inputPath = file.input().string();
   settings.outputPath = file.output().string();
-  settings.columnWidth = 120;  // as start-up makes it
   const double cpuBefore = ProcessCpuSeconds();
   for (auto _ : state) {
     CollectingObserver observer;

@@ -63,7 +63,6 @@ class IncBuilder {
 };
 
 void Convert(benchmark::State& state, const std::vector<std::uint8_t>& file, ConversionSettings settings) {
-  settings.columnWidth = 120;
   for (auto _ : state) {
     DiscardingBuffer buffer;
     std::ostream sink(&buffer);

@@ -30,7 +30,7 @@ awk -v n="$moves" 'BEGIN {
 for input in long short; do
   awk -v name="$input" 'BEGIN { FS = "[/,]" } /^GOTO/ { if (n++) s += sqrt(($2-x)^2 + ($3-y)^2 + ($4-z)^2); x = $2; y = $3; z = $4 }
     END { printf "%s: %d moves, %.0f mm of path\n", name, n, s }' "$work/$input.apt"
-  for picture in svg png; do
+  for picture in svg png html; do
     /usr/bin/time -f "  $picture: %U s user, %S s system, %e s wall, %M KB peak" \
       "$preview" "$work/$input.apt" -o "$work/$input.$picture" 2>&1 >/dev/null | grep -v '^wrote\|^passed\|XDG_RUNTIME'
   done

@@ -41,7 +41,6 @@ std::vector<std::uint8_t> ThicknessFile(std::int64_t records) {
 void BM_ThicknessWithoutFollowers(benchmark::State& state) {
   const std::vector<std::uint8_t> file = ThicknessFile(state.range(0));
   ConversionSettings settings;
-  settings.columnWidth = 120;
   for (auto _ : state) {
     DiscardBuffer discard;
     std::ostream sink(&discard);

@@ -29,9 +29,9 @@ struct ConversionSettings {
   bool turningCycleData = false;  // -TC
   std::int32_t precision = 6;
   std::int32_t vectorPrecision = 10;
-  std::int32_t columnWidth = 0;   // made 120 at start-up when the remembered value is below 32
-  bool toolNumberFormat = false;  // -TOOLNO
-  bool stockDefinition = false;   // -STOCKDEF
+  std::int32_t columnWidth = 120;  // a remembered value below 32 gives 120 too
+  bool toolNumberFormat = false;   // -TOOLNO
+  bool stockDefinition = false;    // -STOCKDEF
 
   /// Tool information is written with -TOOLINFO, and always in the TOOLNO/ form.
   bool WritesToolInformation() const { return toolInfo || toolNumberFormat; }

@@ -3,10 +3,11 @@
 #include <exception>
 #include <string>
 
-#include "apt/OutputTarget.h"
 #include "apt/Statement.h"
+#include "context/ValueErrors.h"
 #include "driver/FailureMessage.h"
 #include "driver/RecordDispatch.h"
+#include "inc/Framing.h"
 #include "inc/IncErrors.h"
 #include "inc/LookaheadScans.h"
 #include "inc/RecordTypes.h"
@@ -44,8 +45,9 @@ void StartProgram(Run& run) {
   WriteUnits(run.out, run.state().units);
 }
 
-void SkipRecord(Run& run, const inc::RecordHeader& header) {
-  run.reader.ReadWholePayload(header.lengthBytes);
+/// A record no handler reads: counted when its type is unknown, and named
+/// in a comment line with -DEBUG.
+void NoteSkippedRecord(Run& run, const inc::RecordHeader& header) {
   if (inc::RecordType(header.type).check == inc::PayloadCheck::Unknown) ++run.summary.unknownTypes[header.type];
   if (run.settings().debugData) {
     quorlan::Statement s(quorlan::kWithoutReals);
@@ -54,38 +56,18 @@ void SkipRecord(Run& run, const inc::RecordHeader& header) {
   }
 }
 
-/// Frames the payload by the type table, then calls the family's handler.
-/// The framing depends on the table alone, never on whether a handler is
-/// registered, so a record is always consumed the same way.
+/// Frames the payload by the record table (inc/Framing.h), then calls the
+/// family's handler. The framing depends on the table alone, never on whether
+/// a handler is registered, so a record is always consumed the same way.
 void DispatchRecord(Run& run, const inc::RecordHeader& header, RecordHandler handler) {
-  const inc::RecordTypeInfo& info = inc::RecordType(header.type);
-  inc::IncReader& reader = run.reader;
-  IncRecord record{header.type, header.lengthBytes, {}};
-  switch (info.check) {
-    case inc::PayloadCheck::Unknown:
-    case inc::PayloadCheck::ScanOnly:
-      // Records only the lookahead scans read are skipped like unknown ones.
-      return SkipRecord(run, header);
-    case inc::PayloadCheck::Fixed:
-      record.payload = reader.ReadFixedPayload(header.lengthBytes, info.payloadBytes);
-      break;
-    case inc::PayloadCheck::Checked: {
-      auto payload = reader.ReadCheckedPayload(header.lengthBytes, info.payloadBytes);
-      if (!payload) throw inc::FormatError();
-      record.payload = *payload;
-      break;
-    }
-    case inc::PayloadCheck::Text: record.payload = reader.ReadWholePayload(header.lengthBytes); break;
-    case inc::PayloadCheck::None:
-      // The length byte is not looked at: a non-zero one is not skipped, and
-      // the next record is read from inside that payload.
-      break;
-    case inc::PayloadCheck::Variable:
-      // Its handler reads or passes over the payload itself; without one it
-      // is passed over whatever its length.
-      if (!handler) reader.Skip(header.lengthBytes);
-      break;
-  }
+  const inc::PayloadCheck check = inc::RecordType(header.type).check;
+  // Its handler frames the payload itself.
+  if (check == inc::PayloadCheck::Variable && handler) return handler(run, {header.type, header.lengthBytes, {}});
+  const inc::Frame frame = inc::FrameRecord(inc::FrameRole::Record, header.type, header.lengthBytes);
+  const IncRecord record{header.type, header.lengthBytes, inc::TakePayload(run.reader, frame, header.lengthBytes)};
+  // Records only the lookahead scans read are skipped like unknown ones.
+  if (check == inc::PayloadCheck::Unknown || check == inc::PayloadCheck::ScanOnly)
+    return NoteSkippedRecord(run, header);
   if (handler) handler(run, record);
 }
 
@@ -115,12 +97,12 @@ void ConvertAllRecords(Run& run) {
   } catch (inc::RecordError& e) {
     e.Locate(reader.LastRecord());
     throw;
-  } catch (const quorlan::OutputError&) {
-    throw;  // the APT file could not be written: not the INC file's fault, and the run treats it apart
-  } catch (const std::exception& e) {
-    // A writer's error: the same text, now with the record it came from.
+  } catch (const InvalidValueError& e) {
+    // A value no statement can take: the same text, now with the record it came from.
     throw inc::RecordError(e.what(), reader.LastRecord());
   }
+  // Anything else (the APT file cannot be written, no temporary space, no
+  // memory) is not the INC file's fault and passes on without a place.
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "driver/FailureMessage.h"
 
+#include <new>
+
 #include "inc/IncReader.h"
 #include "inc/RecordTypes.h"
 
@@ -33,6 +35,8 @@ std::string LocationLine(const inc::RecordLocation& where) {
 }
 
 std::string FailureMessage(const std::exception& e) {
+  // "std::bad_alloc" says nothing to the person running the conversion.
+  if (dynamic_cast<const std::bad_alloc*>(&e) != nullptr) return kOutOfMemory;
   const auto* located = dynamic_cast<const inc::RecordError*>(&e);
   if (located == nullptr || !located->location()) return e.what();
   return std::string(e.what()) + "\n" + LocationLine(*located->location());

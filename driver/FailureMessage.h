@@ -11,5 +11,9 @@
 /// "Ort: Byte 96, Eintrag 1, Typ 1 (FeedPoint), Länge 14 statt 12 Bytes".
 std::string LocationLine(const inc::RecordLocation& where);
 
-/// e.what(), and the location line after a line feed when `e` carries one.
+/// What a conversion that ran out of memory shows.
+inline constexpr const char* kOutOfMemory = "Not enough memory for the conversion";
+
+/// e.what(), and the location line after a line feed when `e` carries one;
+/// kOutOfMemory for std::bad_alloc.
 std::string FailureMessage(const std::exception& e);

@@ -9,15 +9,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <random>
 #include <string>
 
 #include "context/ConversionObserver.h"
 #include "driver/RunConversion.h"
 #include "fuzz/BoundedSink.h"
 #include "fuzz/SwitchHeader.h"
+#include "fuzz/TemporaryInput.h"
 
 namespace {
 
@@ -29,27 +27,6 @@ void Require(bool condition, const char* what) {
   std::fprintf(stderr, "convert_fuzzer: %s\n", what);
   std::abort();
 }
-
-/// The input written to a file of this process's own, removed at exit.
-class InputFile {
- public:
-  InputFile()
-      : path_(std::filesystem::temp_directory_path() /
-              ("convert_fuzzer-" + std::to_string(std::random_device{}()) + ".inc")) {}
-  ~InputFile() {
-    std::error_code ec;
-    std::filesystem::remove(path_, ec);
-  }
-  const std::filesystem::path& Write(inc::Bytes bytes) {
-    std::ofstream out(path_, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    Require(static_cast<bool>(out.flush()), "the input file cannot be written");
-    return path_;
-  }
-
- private:
-  std::filesystem::path path_;
-};
 
 void CheckLineEnds(const std::string& apt, bool cutOff) {
   for (std::size_t i = 0; i < apt.size(); ++i) {
@@ -69,9 +46,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CollectingObserver observer;
   const int result = ConvertBytesToStream(input, settings, apt, observer);
 
-  static InputFile file;
+  static fuzzing::TemporaryInput file;
+  Require(file.Write(input), "the input file cannot be written");
   ConversionSettings fromFile = settings;
-  fromFile.inputPath = file.Write(input).string();
+  fromFile.inputPath = file.path().string();
   constexpr inc::ReadWindows kSmallestWindows{inc::kWindowBytesMin, inc::kWindowBytesMin};
   fuzzing::BoundedSink aptFromFile(kKeptOutputBytes);
   CollectingObserver observerOfFile;

@@ -35,12 +35,6 @@ constexpr double kAngleLimits[] = {360, 180, 90, 30, 10, 1, 0.01, 0, -10, kNaN, 
 constexpr std::int32_t kPrecisionBound = 2000;
 constexpr double kSmallestPositiveLimit = 0.01;
 
-ConversionSettings Starting() {
-  ConversionSettings settings;
-  settings.columnWidth = 120;  // as start-up makes it without a remembered width
-  return settings;
-}
-
 /// The header byte at `offset`; 0 beyond a short file's end.
 std::uint8_t ByteAt(inc::Bytes file, std::size_t offset) { return offset < file.size() ? file[offset] : 0; }
 
@@ -85,10 +79,10 @@ void Store(std::span<std::uint8_t> header, std::size_t offset, T value, T starti
 
 }  // namespace
 
-ConversionSettings StartingSettings() { return Starting(); }
+ConversionSettings StartingSettings() { return {}; }
 
 ConversionSettings DecodeSwitches(inc::Bytes file) {
-  ConversionSettings settings = Starting();
+  ConversionSettings settings;
   const std::uint32_t flags = RawAt<std::uint32_t>(file, kFlagsOffset);
   for (std::size_t bit = 0; bit < std::size(kSwitchFields); ++bit)
     settings.*kSwitchFields[bit] = ((flags >> bit) & 1u) != 0;
@@ -102,7 +96,7 @@ ConversionSettings DecodeSwitches(inc::Bytes file) {
 }
 
 void EncodeSwitches(const ConversionSettings& settings, std::span<std::uint8_t> header) {
-  const ConversionSettings starting = Starting();
+  const ConversionSettings starting;
   std::uint32_t flags = 0;
   for (std::size_t bit = 0; bit < std::size(kSwitchFields); ++bit)
     if (settings.*kSwitchFields[bit]) flags |= 1u << bit;

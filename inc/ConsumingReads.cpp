@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "inc/Framing.h"
 #include "inc/IncErrors.h"
 #include "inc/MotionRecords.h"
 #include "inc/RecordTypes.h"
@@ -13,37 +14,36 @@ bool EndsThreadSequence(int recordType) { return recordType == type::CycleOff ||
 
 }  // namespace
 
-ThreadPoints ReadThreadPoints(IncReader& reader) {
-  constexpr std::uint32_t kPointBytes = PointLayout::kBytes;
+namespace {
+
+/// The next record in `role`: its type and payload.
+/// @throw FormatError when the file ends before it.
+std::pair<std::uint8_t, Payload> TakeRecord(IncReader& reader, FrameRole role) {
   const auto header = reader.ReadRecordHeader();
   if (!header) throw FormatError();
-  const auto firstPayload = reader.ReadCheckedPayload(header->lengthBytes, kPointBytes);
-  if (!firstPayload) throw FormatError();
-  const Float3 first = PointLayout::point(*firstPayload);
+  const Frame frame = FrameRecord(role, header->type, header->lengthBytes);
+  return {header->type, TakePayload(reader, frame, header->lengthBytes)};
+}
+
+}  // namespace
+
+ThreadPoints ReadThreadPoints(IncReader& reader) {
+  const Float3 first = PointLayout::point(TakeRecord(reader, FrameRole::ThreadFirstPoint).second);
   ThreadPoints points{first, first};
   // Only the record right after the first point is peeked at; later records
-  // are consumed before their type is tested.
-  int recordType = reader.PeekRecordType();
-  while (!EndsThreadSequence(recordType)) {
-    const auto next = reader.ReadRecordHeader();
-    if (!next) throw FormatError();
-    recordType = next->type;
-    if (next->lengthBytes == kPointBytes)
-      points.last = PointLayout::point(reader.ReadWholePayload(kPointBytes));
-    else if (next->lengthBytes != 0) {
-      reader.NoteLengthFault({LengthFault::Kind::kWrongLength, next->lengthBytes, kPointBytes});
-      throw FormatError();
-    }
+  // are taken before their type is tested.
+  if (EndsThreadSequence(reader.PeekRecordType())) return points;
+  for (;;) {
+    const auto [type, payload] = TakeRecord(reader, FrameRole::ThreadPoint);
+    if (!payload.empty()) points.last = PointLayout::point(payload);
+    if (EndsThreadSequence(type)) return points;
   }
-  return points;
 }
 
 void AppendPrintTextFollowers(IncReader& reader, std::string& text, std::size_t lineFeedsKept) {
   std::size_t lineFeeds = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
   while (reader.PeekRecordType() == type::PrintText) {
-    const auto header = reader.ReadRecordHeader();
-    if (!header) break;
-    const Payload payload = reader.ReadPayload(header->lengthBytes);
+    const Payload payload = TakeRecord(reader, FrameRole::PrintTextLine).second;
     const std::string_view follower = AsText(payload);
     // Whatever comes after the last kept line feed is dropped when the text
     // is written: the records are still read, their text need not be kept.

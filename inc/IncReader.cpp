@@ -21,8 +21,6 @@ Bytes IncReader::ReadSpan(std::size_t count) {
   return bytes;
 }
 
-Payload IncReader::ReadPayload(std::size_t count) { return Payload(ReadSpan(count)); }
-
 void IncReader::TakeRecord(std::uint64_t offset, std::uint8_t type) {
   lastRecord_ = RecordLocation{offset, ++lastRecordNumber_, type, std::nullopt};
   ++recordsByType_[type];

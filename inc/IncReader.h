@@ -41,7 +41,7 @@ class IncReader {
 
   /// The next up to `count` bytes (count <= kPayloadBytesMax); fewer only at
   /// the end.
-  Payload ReadPayload(std::size_t count);
+  Payload ReadPayload(std::size_t count) { return Payload(ReadSpan(count)); }
   /// Absolute move; a position past the end reads as the end of the file.
   void SeekTo(std::uint64_t offset) { position_ = offset < Length() ? offset : Length(); }
   void Skip(std::uint64_t count) { SeekTo(count < Length() - position_ ? position_ + count : Length()); }

@@ -66,7 +66,7 @@ NextToolDefinition ScanNextToolDefinition(IncReader& reader);
 struct NextToolChange {
   bool shortForm = false;  ///< a ToolChangeShort to another tool was found
   bool fullForm = false;   ///< a ToolChange to another tool was found
-  std::int32_t type = 0;   ///< 201, 199, or 0 when none follows
+  std::int32_t type = 0;   ///< type::ToolChangeShort, type::ToolChange, or 0 when none follows
   std::array<std::uint8_t, kShortRecordBuffer> shortChange{};
   FullToolImage fullChange{};
 

@@ -17,7 +17,10 @@ inline constexpr std::size_t kPayloadBytesMax = 510;
 
 class Payload {
  public:
-  Payload() = default;
+  // Not defaulted: a defaulted constructor would clear all 510 bytes on
+  // value-initialisation, for every record, although only the first size_
+  // are ever read.
+  Payload() noexcept {}
   /// The first kPayloadBytesMax bytes of `bytes` at most.
   explicit Payload(Bytes bytes) { Assign(bytes); }
   Payload(const Payload& other) { Assign(other.span()); }

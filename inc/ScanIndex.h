@@ -63,7 +63,7 @@ class ScanIndex {
   };
   PartTextHit PartText(std::uint64_t p);
 
-  /// The first tool change (199 or 201) at or after `p` whose tool number
+  /// The first tool change (ToolChange or ToolChangeShort) at or after `p` whose tool number
   /// differs from `toolNumber`; End() when none.
   std::uint64_t NextDifferentToolChange(std::uint64_t p, std::int32_t toolNumber);
 

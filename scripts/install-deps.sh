@@ -12,6 +12,7 @@ packages=(
   xvfb xauth
   time
   parallel
+  chromium
 )
 
 missing=()
@@ -24,4 +25,19 @@ if [ ${#missing[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq
   apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The browser test of the interactive preview page drives Chromium with
+# puppeteer-core from the npm registry (viewer/tests/package-lock.json).
+if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then
+  echo "Installing: nodejs npm"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends nodejs npm
+fi
+viewer_tests="$(cd "$(dirname "$0")/../viewer/tests" && pwd)"
+if [ ! -f "$viewer_tests/node_modules/.package-lock.json" ] ||
+   [ "$viewer_tests/package-lock.json" -nt "$viewer_tests/node_modules/.package-lock.json" ]; then
+  echo "Installing the browser test's npm packages in viewer/tests"
+  npm ci --prefix "$viewer_tests" --no-audit --no-fund --loglevel=error
 fi

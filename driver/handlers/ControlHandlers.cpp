@@ -3,6 +3,7 @@
 
 #include "context/NumberConversions.h"
 #include "driver/RecordDispatch.h"
+#include "driver/RecordValues.h"
 #include "inc/RecordTypes.h"
 #include "inc/SetupRecords.h"
 #include "inc/ToolRecords.h"
@@ -55,13 +56,13 @@ void HandleRowEnd(Run& run, const IncRecord&) {
 // The compensation value replaces the register the last tool change brought,
 // so later CUTCOM/LEFT and CUTCOM/RIGHT statements carry it.
 void HandleWireSettings(Run& run, const IncRecord& record) {
-  WriteWireSettings(run.out, run.settings().precision, record.payload);
+  WriteWireSettings(run.out, run.settings().precision, DecodeWireSettings(record.payload));
   const float compensation = inc::WireSettingsLayout::compensationValue(record.payload);
   inc::ToolChangeLayout::compensationRegister.Put(run.loop.lastToolChange, TruncatedToInt32(compensation));
 }
 
 void HandleEventMarker(Run& run, const IncRecord& record) {
-  WriteEvent(run.out, run.settings(), inc::EventMarkerName(record.type));
+  if (run.settings().eventData) WriteEvent(run.out, inc::EventMarkerName(record.type));
 }
 
 }  // namespace

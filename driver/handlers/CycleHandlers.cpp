@@ -4,7 +4,7 @@
 #include <span>
 
 #include "driver/RecordDispatch.h"
-#include "driver/RecordVectors.h"
+#include "driver/RecordValues.h"
 #include "inc/ConsumingReads.h"
 #include "inc/IncErrors.h"
 #include "inc/MotionRecords.h"
@@ -80,7 +80,7 @@ void HandleCycleOff(Run& run, const IncRecord&) {
 
 void HandleThreadCycle(Run& run, const IncRecord& record) {
   const inc::ThreadPoints points = inc::ReadThreadPoints(run.reader);
-  WriteThread(run.out, run.settings().precision, record.payload, ToVector3f(points.first), ToVector3f(points.last));
+  WriteThread(run.out, run.settings().precision, DecodeThreadCycle(record.payload, points));
 }
 
 // The payload is not framed by the loop: it is read only when it will be
@@ -92,7 +92,7 @@ void HandleTurningCycleData(Run& run, const IncRecord& record) {
   }
   const auto payload = run.reader.ReadCheckedPayload(record.lengthBytes, inc::TurningCycleDataLayout::kBytes);
   if (!payload) throw inc::FormatError();
-  WriteTurningCycle(run.out, *run.loop.turningCycleContext, *payload);
+  WriteTurningCycle(run.out, *run.loop.turningCycleContext, DecodeTurningCycleData(*payload));
 }
 
 void HandleShapeStart(Run& run, const IncRecord&) {

@@ -3,7 +3,7 @@
 // feed values.
 
 #include "driver/RecordDispatch.h"
-#include "driver/RecordVectors.h"
+#include "driver/RecordValues.h"
 #include "inc/MotionRecords.h"
 #include "inc/RecordTypes.h"
 #include "writers/motion/Circle.h"

@@ -6,6 +6,7 @@
 
 #include "context/NumberConversions.h"
 #include "context/OperationTypes.h"
+#include "context/ValueErrors.h"
 #include "driver/RecordDispatch.h"
 #include "inc/IncErrors.h"
 #include "inc/LookaheadScans.h"
@@ -17,7 +18,7 @@ namespace {
 
 /// @throw std::runtime_error when the type, taken as unsigned, is above the last one.
 void SetOperationType(SharedModalState& state, std::uint32_t type) {
-  if (type > operation::kLastType) throw std::runtime_error("Operation type is out of range.");
+  if (type > operation::kLastType) throw InvalidValueError("Operation type is out of range.");
   state.operationType = static_cast<std::int32_t>(type);
 }
 

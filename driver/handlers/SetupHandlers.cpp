@@ -1,7 +1,7 @@
 // Thickness, coordinate-system, curve and stock records.
 
 #include "driver/RecordDispatch.h"
-#include "driver/RecordVectors.h"
+#include "driver/RecordValues.h"
 #include "inc/LookaheadScans.h"
 #include "inc/RecordTypes.h"
 #include "inc/SetupRecords.h"
@@ -9,6 +9,7 @@
 #include "writers/auxiliary/NurbsCurves.h"
 #include "writers/auxiliary/PartHeader.h"
 #include "writers/auxiliary/StockSetup.h"
+#include "writers/motion/Geometry.h"
 
 namespace {
 
@@ -23,9 +24,19 @@ CoordinateFrame FrameOf(inc::Bytes payload, const inc::FrameFields& fields) {
           ToVector3(fields.t(payload))};
 }
 
+/// The MCS/ block of a frame, which becomes the frame in force. -W writes
+/// and keeps its inverse; with -M the frame is written as read and only the
+/// kept one is inverted.
+void TakeCoordinateSystem(Run& run, const CoordinateFrame& frame) {
+  const ConversionSettings& settings = run.settings();
+  const CoordinateFrame kept = settings.worldCoordinates ? InvertFrame(frame) : frame;
+  const CoordinateFrame& written = settings.reverseLcs ? frame : kept;
+  WriteCoordinateSystem(run.HoldableOut(), settings.precision, settings.vectorPrecision, written);
+  run.state().coordinateFrame = kept;
+}
+
 void HandleCoordinateSystem(Run& run, const IncRecord& record) {
-  CoordinateFrame frame = FrameOf(record.payload, inc::CoordinateSystemLayout::frame);
-  WriteCoordinateSystem(run.HoldableOut(), run.context, frame);
+  TakeCoordinateSystem(run, FrameOf(record.payload, inc::CoordinateSystemLayout::frame));
 }
 
 // A view numbered from kHiddenViewNumber on writes nothing and keeps the frame in force.
@@ -33,8 +44,11 @@ void HandleConstructionView(Run& run, const IncRecord& record) {
   using View = inc::ConstructionViewLayout;
   const std::uint16_t number = View::viewNumber(record.payload);
   if (number >= View::kHiddenViewNumber) return;
-  CoordinateFrame frame = FrameOf(record.payload, View::viewFrame);
-  WriteCoordinateSystem(run.HoldableOut(), run.context, frame, ViewDescription{number, View::viewName(record.payload)});
+  const CoordinateFrame frame = FrameOf(record.payload, View::viewFrame);
+  if (run.settings().cviewInfo)
+    WriteViewLines(run.HoldableOut(), ViewDescription{number, View::viewName(record.payload)}, frame,
+                   run.settings().vectorPrecision);
+  TakeCoordinateSystem(run, frame);
 }
 
 void HandleCurveHeader(Run& run, const IncRecord& record) {

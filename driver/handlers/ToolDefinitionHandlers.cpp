@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "driver/RecordDispatch.h"
+#include "driver/RecordValues.h"
 #include "inc/LookaheadScans.h"
 #include "inc/RecordTypes.h"
 #include "inc/ToolRecords.h"
@@ -71,6 +72,41 @@ void MakeCurrentTool(Run& run, const IncRecord& record) {
   loop.firstToolDefinition = false;
 }
 
+/// Drilling tools are written without a corner radius.
+double CutterCorner(std::int32_t toolKind, double cornerRadius) {
+  return static_cast<inc::ToolKind>(toolKind) == inc::ToolKind::Drilling ? 0.0 : cornerRadius;
+}
+
+ToolNumberShape ShapeOf(std::int32_t toolKind) {
+  switch (static_cast<inc::ToolKind>(toolKind)) {
+    case inc::ToolKind::Drilling: return ToolNumberShape::kDrilling;
+    case inc::ToolKind::TurretTool: return ToolNumberShape::kTurret;
+    default: return ToolNumberShape::kMilling;
+  }
+}
+
+/// CUTTER/, the print block or the TOOLNO/ form of a ToolDefinition.
+void WriteToolDefinition(Run& run, const MillingTool& tool) {
+  const ConversionSettings& settings = run.settings();
+  const double corner = CutterCorner(tool.kind, tool.cornerRadius);
+  if (settings.toolNumberFormat)
+    WriteToolNumberForm(run.out, settings.precision, tool, ShapeOf(tool.kind),
+                        DecodeNextToolChange(run.loop.nextToolChange));
+  else if (settings.toolInfo)
+    WriteToolPrintLines(run.out, settings.precision, tool, corner);
+  else
+    WriteCutter(run.out, settings.precision, tool.radius, corner);
+}
+
+/// The tool information of a SimpleToolDefinition: the short TOOLNO/ form
+/// with -TOOLINFO, else (with -TOOLNO) its print lines.
+void WriteSimpleToolInformation(Run& run, const MillingTool& tool) {
+  if (run.settings().toolInfo)
+    WriteSimpleToolNumberForm(run.out, tool, DecodeNextToolChange(run.loop.nextToolChange));
+  else
+    WriteSimpleToolPrintLines(run.out, tool);
+}
+
 void HandleMillingToolDefinition(Run& run, const IncRecord& record) {
   RefreshUnits(run, record);
   if (run.loop.deferOperationText)
@@ -87,12 +123,12 @@ void HandleMillingToolDefinition(Run& run, const IncRecord& record) {
     }
     case type::ToolDefinition:
       LookAheadForToolChange(run);
-      WriteToolStatements(run.out, settings, record.payload, run.loop.nextToolChange);
+      WriteToolDefinition(run, DecodeMillingTool(record.payload));
       break;
     default:  // SimpleToolDefinition
       if (settings.WritesToolInformation()) {
         LookAheadForToolChange(run);
-        WriteSimpleToolInfo(run.out, settings, record.payload, run.loop.nextToolChange);
+        WriteSimpleToolInformation(run, DecodeMillingTool(record.payload));
       }
       WriteCutter(run.out, settings.precision, MillToolLayout::radius(record.payload),
                   MillToolLayout::cornerRadius(record.payload));
@@ -112,7 +148,11 @@ void HandleLatheToolDefinition(Run& run, const IncRecord& record) {
   } else {
     if (settings.WritesToolInformation()) {
       LookAheadForToolChange(run);
-      WriteLatheToolInfo(run.out, settings, record.payload, run.loop.nextToolChange);
+      const LatheTool tool = DecodeLatheTool(record.payload);
+      if (settings.toolNumberFormat)
+        WriteLatheToolNumberForm(run.out, settings.precision, tool, DecodeNextToolChange(run.loop.nextToolChange));
+      else
+        WriteLatheToolPrintLines(run.out, settings.precision, tool);
     }
     WriteCutter(run.out, settings.precision, LatheToolLayout::tipRadius(record.payload));
   }

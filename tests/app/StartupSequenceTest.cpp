@@ -304,3 +304,23 @@ TEST(StartupSequence, CommandLineWarningsGoToTheErrorsAndTheRunGoesOn) {
   EXPECT_EQ(run.output.str(), "");
   EXPECT_EQ(run.store.values["Width"], 120);
 }
+
+namespace {
+
+/// Remembered values that cannot be written back.
+class ReadOnlyStore : public testsupport::MemoryStore {
+ public:
+  void Save(const std::string&, int) override { throw std::runtime_error("the settings file is read-only"); }
+};
+
+}  // namespace
+
+TEST(StartupSequence, AFailureAfterTheConversionIsSaidNotSwallowed) {
+  Files files;
+  ReadOnlyStore store;
+  ScriptedFrontEnd ui;
+  std::ostringstream output, errors;
+  CQuorlanApp app(store, ui, output, errors);
+  EXPECT_EQ(app.InitInstance({"-I", files.inc, "-O", files.apt}), 1);
+  EXPECT_EQ(errors.str(), "quorlan: Fehler: the settings file is read-only\n");
+}

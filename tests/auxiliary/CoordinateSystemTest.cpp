@@ -2,6 +2,7 @@
 
 #include "apt/HeldText.h"
 #include "tests/auxiliary/AuxiliaryHarness.h"
+#include "tests/cycles/CycleHarness.h"
 #include "tests/support/TestSupport.h"
 #include "writers/auxiliary/CoordinateSystems.h"
 
@@ -21,6 +22,7 @@ void ExpectFrameEq(const CoordinateFrame& a, const CoordinateFrame& b) {
 
 // A quarter turn about z with its origin at (10, 0, 0).
 const CoordinateFrame kTurned{{0, 1, 0}, {-1, 0, 0}, {0, 0, 1}, {10, 0, 0}};
+const char* const kTurnedRecord = "CoordinateSystem r0=0,1,0 r1=-1,0,0 r2=0,0,1 t=10,0,0";
 // Its inverse: the columns as rows, the origin -(T.R0, T.R1, T.R2).
 const CoordinateFrame kTurnedInverse{{0, -1, 0}, {1, 0, 0}, {0, 0, 1}, {-0.0, 10, -0.0}};
 
@@ -32,15 +34,14 @@ ConversionSettings Settings(bool world, bool reverse, bool cview = false) {
   return settings;
 }
 
-TEST(WriteCoordinateSystem, ViewWithViewLinesAsInTheExample) {
-  auxtest::WriterHarness harness(Settings(false, false, true));
-  CoordinateFrame frame;
-  frame.T = {10, 0, 5};
-  const ViewDescription view{3, "TOP"};
-  WriteCoordinateSystem(harness.out(), harness.context(), frame, view);
-  EXPECT_EQ(harness.Text(),
+TEST(ConstructionView, WithViewLinesAsInTheExample) {
+  cyclestest::HandlerHarness harness("ConstructionView name=\"TOP\" number=3 t=10,0,5", Settings(false, false, true));
+  harness.StepAll();
+  EXPECT_EQ(harness.Output(),
             CrLf({"PPRINT/CView 3, TOP", "PPRINT/ONXY=0, FROMXY=89.9999999952", "DEFCV/3,ONXY,0,FROMXY,89.9999999952",
                   "REMARK/VIEWNAME:TOP", "MCS/$", "1,0,0,$", "0,1,0,$", "0,0,1,$", "10,0,5"}));
+  CoordinateFrame frame;
+  frame.T = {10, 0, 5};
   ExpectFrameEq(harness.state().coordinateFrame, frame);
 }
 
@@ -55,10 +56,9 @@ struct WorldCase {
 class WorldCoordinates : public testing::TestWithParam<WorldCase> {};
 
 TEST_P(WorldCoordinates, WritesAndKeepsTheRightFrame) {
-  auxtest::WriterHarness harness(Settings(GetParam().world, GetParam().reverse));
-  CoordinateFrame frame = kTurned;
-  WriteCoordinateSystem(harness.out(), harness.context(), frame);
-  EXPECT_EQ(harness.Text(), CrLf(GetParam().written));
+  cyclestest::HandlerHarness harness(kTurnedRecord, Settings(GetParam().world, GetParam().reverse));
+  harness.StepAll();
+  EXPECT_EQ(harness.Output(), CrLf(GetParam().written));
   ExpectFrameEq(harness.state().coordinateFrame, GetParam().kept);
 }
 
@@ -73,24 +73,21 @@ INSTANTIATE_TEST_SUITE_P(Switches, WorldCoordinates,
                          [](const testing::TestParamInfo<WorldCase>& info) { return std::string(info.param.name); });
 
 TEST(WriteCoordinateSystem, HeldLinesGoToTheHeldTextWithLineFeeds) {
-  auxtest::WriterHarness harness(Settings(false, false, true));
   quorlan::SpillText held;
   held.Append("OPERTN/1\n");
   quorlan::HeldTextOut heldOut(held);
-  CoordinateFrame frame = kTurned;
-  WriteCoordinateSystem(heldOut, harness.context(), frame, ViewDescription{7, "SIDE"});
-  EXPECT_EQ(harness.Text(), "");
+  WriteViewLines(heldOut, ViewDescription{7, "SIDE"}, kTurned, 10);
+  WriteCoordinateSystem(heldOut, 6, 10, kTurned);
   EXPECT_EQ(held.ToString(),
             "OPERTN/1\nPPRINT/CView 7, SIDE\nPPRINT/ONXY=0, FROMXY=89.9999999952\n"
             "DEFCV/7,ONXY,0,FROMXY,89.9999999952\nREMARK/VIEWNAME:SIDE\n"
             "MCS/$\n0,1,0,$\n-1,0,0,$\n0,0,1,$\n10,0,0\n");
-  ExpectFrameEq(harness.state().coordinateFrame, kTurned);
 }
 
 TEST(WriteCoordinateSystem, RowNoiseAtTheVectorPrecisionKeepsItsSign) {
   auxtest::WriterHarness harness;
   CoordinateFrame frame{{1, -0.00000000001, 0}, {0, 1, 0}, {0, 0, 1}, {0.0000001, 0, 0}};
-  WriteCoordinateSystem(harness.out(), harness.context(), frame);
+  WriteCoordinateSystem(harness.out(), 6, 10, frame);
   EXPECT_EQ(harness.Text(), CrLf({"MCS/$", "1,-0,0,$", "0,1,0,$", "0,0,1,$", "0,0,0"}));
 }
 

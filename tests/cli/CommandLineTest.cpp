@@ -136,14 +136,15 @@ TEST(CommandLine, NumbersAreReadAsScanfReadsThemAndUnreadableOnesAreDropped) {
 }
 
 TEST(CommandLine, SwitchTextsAreComparedInFull) {
+  const int unset = ConversionSettings{}.columnWidth;
   const Parsed widthx = Parse({"-WIDTHX", "30"});
-  EXPECT_EQ(widthx.settings.columnWidth, 0);
+  EXPECT_EQ(widthx.settings.columnWidth, unset);
   EXPECT_FALSE(widthx.settings.worldCoordinates);
   EXPECT_EQ(widthx.documentNames, std::vector<std::string>{"30"});
 
   const Parsed split = Parse({"-W", "IDTH", "30"});
   EXPECT_TRUE(split.settings.worldCoordinates);
-  EXPECT_EQ(split.settings.columnWidth, 0);
+  EXPECT_EQ(split.settings.columnWidth, unset);
   EXPECT_EQ(split.documentNames, (std::vector<std::string>{"IDTH", "30"}));
 
   const Parsed nothing = Parse({"-", "-TOOL", "-TOOLINFOS", "/XYZ"});

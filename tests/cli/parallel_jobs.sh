@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Spreads single-file conversions over GNU parallel as the README shows and
+# Spreads single-file conversions over GNU parallel as docs/batch-jobs.md shows and
 # checks what makes that safe: one exit status per file, each APT file the
 # same as a plain run writes, a failed file reported by name and status.
 #   parallel_jobs.sh <quorlan> <incasm> <source dir> [<emulator>]
@@ -22,7 +22,7 @@ done
 # A file cut inside its header fails.
 head -c 50 "$work/in/feed-changes.inc" >"$work/in/broken.inc"
 
-# The README's command: one quorlan per file, as many at once as there are cores.
+# The command from docs/batch-jobs.md: one quorlan per file, as many at once as there are cores.
 set +e
 parallel --joblog "$work/jobs.log" "${quorlan[@]}" -I {} -O "$work/out/{/.}.apt" -NOSAVE ::: "$work"/in/*.inc \
   2>"$work/errors.txt"

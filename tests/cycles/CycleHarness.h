@@ -20,7 +20,9 @@ class HandlerHarness {
  public:
   /// `records` is fixture text without a header.
   explicit HandlerHarness(const std::string& records, const std::string& args = "")
-      : settings_(testsupport::SettingsFromArgs(args)),
+      : HandlerHarness(records, testsupport::SettingsFromArgs(args)) {}
+  HandlerHarness(const std::string& records, ConversionSettings settings)
+      : settings_(std::move(settings)),
         bytes_(incasm::Assemble(records)),
         out_(sink_, settings_.columnWidth),
         reader_(inc::Bytes(bytes_)),

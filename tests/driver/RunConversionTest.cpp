@@ -9,6 +9,9 @@
 #endif
 
 #include <filesystem>
+#include <functional>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -180,6 +183,50 @@ TEST(RunConversion, AConvertedFileIsCompleteOnDiskAndAnExistingAptIsReplaced) {
   EXPECT_EQ(run.result, 0);
   EXPECT_EQ(run.messages, "");
   EXPECT_EQ(ReadFile(dir / "out.apt"), testsupport::Opening() + CrLf({"END", "FINI"}));
+}
+
+}  // namespace
+
+namespace {
+
+/// An observer that fails as the environment can while the records are
+/// converted: `failure` is thrown at the second record.
+class FailingEnvironment : public CollectingObserver {
+ public:
+  explicit FailingEnvironment(std::function<void()> failure) : failure_(std::move(failure)) {}
+  void ProgressPosition(std::uint64_t) override {
+    if (++records_ == 2) failure_();
+  }
+
+ private:
+  std::function<void()> failure_;
+  int records_ = 0;
+};
+
+std::string MessagesOfAFailingEnvironment(std::function<void()> failure) {
+  TempDir dir;
+  WriteFile(dir / "part.inc", incasm::Assemble("header\nFeedPoint 1 0 0\nFeedPoint 2 0 0\nFeedPoint 3 0 0\n"));
+  ConversionSettings settings;
+  settings.inputPath = (dir / "part.inc").string();
+  settings.outputPath = (dir / "part.apt").string();
+  FailingEnvironment observer(std::move(failure));
+  EXPECT_EQ(RunConversion(settings, observer), -1);
+  return observer.messages;
+}
+
+// A failure of the machine, not of the INC file, names no place in the file:
+// the second record is fine, and "Ort:" would send the user looking there.
+TEST(RunConversion, AFailureThatIsNotTheIncFilesHasNoPlace) {
+  const std::string noSpace = "Unable to hold back text in a temporary file: write: No space left on device";
+  EXPECT_EQ(MessagesOfAFailingEnvironment([&] { throw std::runtime_error(noSpace); }), noSpace + "\n");
+  EXPECT_EQ(MessagesOfAFailingEnvironment([] { throw std::bad_alloc(); }), "Not enough memory for the conversion\n");
+}
+
+// A value no statement can take is the record's fault and names it.
+TEST(RunConversion, AnInvalidValueNamesItsRecord) {
+  const testsupport::ConversionOutcome outcome = testsupport::ConvertFixture("header\nFeedPoint 1 0 0\nOperation 99\n");
+  EXPECT_EQ(outcome.result, -1);
+  EXPECT_EQ(outcome.messages, "Operation type is out of range.\nOrt: Byte 108, Eintrag 2, Typ 243 (Operation)\n");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 namespace {
 
+using dumptest::Bytes;
 using dumptest::DumpBytes;
 using dumptest::DumpLine;
 using dumptest::Lines;
@@ -151,3 +152,42 @@ TEST(DumpLines, ACutOffEndIsWrittenAsRawBytes) {
 }
 
 }  // namespace
+
+TEST(DumpLines, EachRecordSaysItsNumberItsTypeAndWhatItsChoicesMean) {
+  // Numbered as the converter numbers them: the points of a threading cycle
+  // are records of their own.
+  const dumptest::Dumped dumped = DumpBytes(
+      incasm::Assemble("header\nOperation 8\nToolChange tool=1 units=1 coolant=3 perrev=1\nCycleParameters code=1\n"
+                       "LatheToolShort orientation=12\nThreadCycle\nFeedPoint 0 1 0\nCycleOff\n"));
+  const std::vector<DumpLine> lines = Lines(dumped.text);
+  ASSERT_EQ(lines.size(), 8u) << dumped.text;
+  const struct {
+    std::uint64_t record;
+    int type;
+    const char* names;
+  } expected[] = {
+      {0, -1, ""},
+      {1, 243, "type=8 hole making"},
+      {2, 199, "units=1 MM, perrev=1 per revolution, coolant=3 FLOOD,LOW"},
+      {3, 81, "code=1 CYCLE/DEEP"},
+      {4, 9, "orientation=12 ODBACKGROOVE"},
+      {5, 84, ""},
+      {6, 1, ""},
+      {7, 80, ""},
+  };
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_EQ(lines[i].record, expected[i].record) << lines[i].statement;
+    EXPECT_EQ(lines[i].type, expected[i].type) << lines[i].statement;
+    EXPECT_EQ(lines[i].names, expected[i].names) << lines[i].statement;
+  }
+}
+
+TEST(DumpLines, AFileThatIsNotIncSaysSoAndIsDumpedAllTheSame) {
+  const std::string text = "G01 X10 Y20\nG01 X30\n";
+  const dumptest::Dumped dumped = DumpBytes(Bytes(text.begin(), text.end()));
+  EXPECT_TRUE(dumped.counts.notInc);
+  EXPECT_TRUE(dumped.text.starts_with("# not an INC file: it does not start with the INC header's bytes E7 E6 2E 01\n"))
+      << dumped.text;
+  EXPECT_EQ(incasm::Assemble(dumped.text), Bytes(text.begin(), text.end()));
+  EXPECT_FALSE(DumpBytes(incasm::Assemble("header version=301")).counts.notInc);
+}

@@ -18,6 +18,8 @@ struct Dumped {
 };
 
 Dumped DumpBytes(const Bytes& bytes, std::uint64_t fromByte = 0);
+/// The same read as from a file, through a window of `windowBytes`.
+Dumped DumpThroughWindow(const Bytes& bytes, std::size_t windowBytes);
 
 /// One line of a dump: the statement without its padding, the offset of
 /// its comment and the note after it.
@@ -25,7 +27,13 @@ struct DumpLine {
   std::string statement;
   std::uint64_t offset = 0;
   std::string note;
-  friend bool operator==(const DumpLine&, const DumpLine&) = default;
+  std::uint64_t record = 0;  ///< the record's number, 0 on lines without it
+  int type = -1;             ///< the record's type, -1 on lines without it
+  std::string names = {};    ///< what the record's choices mean ("units=1 MM")
+  /// The statement, offset and note; the number, type and names are checked apart.
+  friend bool operator==(const DumpLine& a, const DumpLine& b) {
+    return a.statement == b.statement && a.offset == b.offset && a.note == b.note;
+  }
 };
 void PrintTo(const DumpLine& line, std::ostream* out);
 

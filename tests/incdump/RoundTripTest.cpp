@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <random>
 #include <set>
@@ -15,6 +16,7 @@
 #include "tests/incdump/GeneratedFiles.h"
 #include "tests/support/TestSupport.h"
 #include "tools/incasm/Assembler.h"
+#include "tools/incdump/NamedForms.h"
 
 namespace {
 
@@ -99,6 +101,17 @@ TEST(RoundTrip, MutatedFiles) {
   }
 }
 
+TEST(RoundTrip, TheSmallestWindowGivesTheSameDump) {
+  dumptest::FileGenerator generator(77);
+  for (int i = 0; i < 300; ++i) {
+    const Bytes file = i % 2 == 0 ? generator.AnyFile(120) : generator.Mutate(generator.NamedFormFile(120));
+    const dumptest::Dumped fromMemory = DumpBytes(file);
+    const dumptest::Dumped throughWindow = dumptest::DumpThroughWindow(file, inc::kWindowBytesMin);
+    ASSERT_EQ(throughWindow.text, fromMemory.text) << "file " << i;
+    ASSERT_EQ(throughWindow.counts.converterStop, fromMemory.counts.converterStop) << "file " << i;
+  }
+}
+
 TEST(RoundTrip, RecordsOfTheirLayoutsLengthAllTakeTheirNamedForm) {
   dumptest::FileGenerator generator(1303);
   std::set<std::uint8_t> types;
@@ -150,3 +163,46 @@ TEST(RoundTrip, AnOffsetBeyondTheEndIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+/// A NaN in a float or double field of the payload: no number word carries it.
+bool HoldsANaN(std::uint8_t type, const Bytes& payload) {
+  for (const inc::AnyField& field : inc::RecordType(type).fields) {
+    const std::size_t count = field.kind == inc::FieldKind::Float3 || field.kind == inc::FieldKind::Double3 ? 3 : 1;
+    const bool single = field.kind == inc::FieldKind::F32 || field.kind == inc::FieldKind::Float3;
+    const bool real = single || field.kind == inc::FieldKind::F64 || field.kind == inc::FieldKind::Double3;
+    for (std::size_t i = 0; real && i < count; ++i) {
+      const std::size_t at = field.offset + i * (single ? 4 : 8);
+      if (single ? std::isnan(inc::F32(payload, at)) : std::isnan(inc::F64(payload, at))) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+// Their lines are not assembled again when dumped, so every byte of any
+// payload must come back through them.
+TEST(RoundTrip, WritersOfEveryByteGiveBackAnyPayload) {
+  std::mt19937 random(4242);
+  int checked = 0;
+  for (int code = 0; code < 256; ++code) {
+    const auto type = static_cast<std::uint8_t>(code);
+    if (!incdump::NamedWriters().WritesEveryByte(type)) continue;
+    for (int i = 0; i < 300; ++i) {
+      Bytes payload(inc::RecordType(type).payloadBytes);
+      for (std::uint8_t& b : payload) b = static_cast<std::uint8_t>(random());
+      if (HoldsANaN(type, payload)) continue;
+      Bytes file = incasm::Assemble("header");
+      file.push_back(type);
+      file.push_back(static_cast<std::uint8_t>(payload.size() / 2));
+      file.insert(file.end(), payload.begin(), payload.end());
+      const dumptest::Dumped dumped = DumpBytes(file);
+      ASSERT_EQ(dumped.counts.named, 1u) << dumped.text;
+      ASSERT_EQ(incasm::Assemble(dumped.text), file) << dumped.text;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 1000);
+}

@@ -46,11 +46,13 @@ TEST(PreviewExecutable, ExitStatuses) {
     const char* says;
   } cases[] = {
       {{}, 2, "No input file."},
-      {{"part.apt", "-o", "part.txt"}, 2, "must end in .svg or .png"},
+      {{"part.apt", "-o", "part.txt"}, 2, "must end in .svg, .png or .html"},
       {{"part.apt", "-o", "part.apt.svg", "--size", "10x10"}, 2, "--size must be from"},
       {{"missing.apt", "-o", "missing.svg"}, 1, "Cannot read \"missing.apt\": No such file or directory"},
       {{"bad.inc", "-o", "bad.svg"}, 1, "Invalid INC record encountered"},
       {{"part.apt", "-o", "no-folder/part.svg"}, 1, "Cannot write the picture \"no-folder/part.svg\"."},
+      {{"part.apt", "-o", "no-folder/part.html"}, 1, "Cannot write the page \"no-folder/part.html\"."},
+      {{"bad.inc", "-o", "bad.html"}, 1, "Invalid INC record encountered"},
       {{"--help"}, 0, ""},
   };
   for (const auto& c : cases) {
@@ -61,6 +63,8 @@ TEST(PreviewExecutable, ExitStatuses) {
   }
   // A conversion that stops early still leaves the picture of what came before.
   EXPECT_TRUE(fs::exists(dir / "bad.svg"));
+  // So does the page, which says where the conversion stopped.
+  EXPECT_NE(ReadFile(dir / "bad.html").find("\"problem\":\"Invalid INC record encountered\""), std::string::npos);
 }
 
 TEST(PreviewExecutable, PictureNeverReplacesTheInput) {

@@ -70,7 +70,7 @@ TEST(PreviewOptions, UsageErrors) {
   } cases[] = {
       {"-o out.svg", "No input file."},
       {"part.apt", "No picture file: give -o OUT.svg or -o OUT.png."},
-      {"part.apt -o out.pdf", "The picture's name must end in .svg or .png: \"out.pdf\"."},
+      {"part.apt -o out.pdf", "The picture's name must end in .svg, .png or .html: \"out.pdf\"."},
       {"a.apt b.apt -o out.svg", "More than one input file: \"a.apt\", \"b.apt\"."},
       {"a.apt -I b.apt -o out.svg", "Two input files: \"a.apt\" and -I \"b.apt\"."},
       {"a.apt -o out.svg --size 800", "--size takes WIDTHxHEIGHT in pixels, for example 1620x1200, not \"800\"."},

@@ -9,26 +9,27 @@ void FormWords::Word(std::string_view word) {
   line_ += word;
 }
 
-std::string FormWords::NumberText(float value) {
-  std::optional<std::string> text = FloatNumber(value);
-  if (!text) lost_ = true;
-  return text.value_or("0");
-}
-
-std::string FormWords::NumberText(double value) {
-  std::optional<std::string> text = DoubleNumber(value);
-  if (!text) lost_ = true;
-  return text.value_or("0");
+template <typename Real>
+void FormWords::AppendValue(Real value) {
+  if (!AppendNumber(line_, value)) lost_ = true;
 }
 
 FormWords& FormWords::Number(float value) {
-  Word(NumberText(value));
+  line_ += ' ';
+  AppendValue(value);
   return *this;
 }
 
 FormWords& FormWords::Number(double value) {
-  Word(NumberText(value));
+  line_ += ' ';
+  AppendValue(value);
   return *this;
+}
+
+void FormWords::KeyStart(std::string_view key) {
+  line_ += ' ';
+  line_ += key;
+  line_ += '=';
 }
 
 FormWords& FormWords::Integer(std::int64_t value) {
@@ -44,12 +45,14 @@ FormWords& FormWords::Text(inc::Bytes bytes) {
 }
 
 FormWords& FormWords::Key(std::string_view key, float value) {
-  Word(std::string(key) + "=" + NumberText(value));
+  KeyStart(key);
+  AppendValue(value);
   return *this;
 }
 
 FormWords& FormWords::Key(std::string_view key, double value) {
-  Word(std::string(key) + "=" + NumberText(value));
+  KeyStart(key);
+  AppendValue(value);
   return *this;
 }
 
@@ -67,16 +70,20 @@ FormWords& FormWords::Key(std::string_view key, const inc::Double3& value) {
 }
 
 FormWords& FormWords::KeyFloats(std::string_view key, std::initializer_list<float> values) {
-  std::string word = std::string(key) + "=";
-  for (const float value : values) word += (word.back() == '=' ? "" : ",") + NumberText(value);
-  Word(word);
+  KeyStart(key);
+  for (const float value : values) {
+    if (line_.back() != '=') line_ += ',';
+    AppendValue(value);
+  }
   return *this;
 }
 
 FormWords& FormWords::KeyDoubles(std::string_view key, std::initializer_list<double> values) {
-  std::string word = std::string(key) + "=";
-  for (const double value : values) word += (word.back() == '=' ? "" : ",") + NumberText(value);
-  Word(word);
+  KeyStart(key);
+  for (const double value : values) {
+    if (line_.back() != '=') line_ += ',';
+    AppendValue(value);
+  }
   return *this;
 }
 

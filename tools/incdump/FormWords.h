@@ -16,7 +16,7 @@ namespace incdump {
 
 class FormWords {
  public:
-  explicit FormWords(std::string_view formName) : line_(formName) {}
+  explicit FormWords(std::string_view formName) : line_(formName) { line_.reserve(96); }
 
   FormWords& Number(float value);
   FormWords& Number(double value);
@@ -40,8 +40,10 @@ class FormWords {
 
  private:
   void Word(std::string_view word);
-  std::string NumberText(float value);
-  std::string NumberText(double value);
+  void KeyStart(std::string_view key);
+  /// The number, or marks the line lost for a NaN.
+  template <typename Real>
+  void AppendValue(Real value);
 
   std::string line_;
   bool lost_ = false;

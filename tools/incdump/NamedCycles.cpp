@@ -84,8 +84,8 @@ void AddCycleWriters(NamedWriterTable& table) {
   namespace t = inc::type;
   table.Add(t::CycleParameters, CycleParameters);
   table.Add(t::CycleParametersExtended, CycleParametersExtended);
-  table.Add(t::CyclePoint, CyclePoint);
-  table.Add(t::CyclePointAxis, CyclePointAxis);
+  table.AddWritingEveryByte(t::CyclePoint, CyclePoint);
+  table.AddWritingEveryByte(t::CyclePointAxis, CyclePointAxis);
   table.Add(t::ThreadCycle, ThreadCycle);
   table.Add(t::TurningCycleData, TurningCycleData);
   table.Add(t::WireFlood, WireFlood);

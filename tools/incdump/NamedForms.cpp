@@ -12,6 +12,34 @@ std::optional<std::string> NamedWriterTable::Line(std::uint8_t type, inc::Bytes 
   return entry.writer(info.name, payload);
 }
 
+namespace {
+
+/// The fields cover [0, kBytes) once each, all of them numbers.
+constexpr bool NumbersCoverTheLayout(const inc::RecordTypeInfo& info) {
+  if (info.payloadBytes == 0) return false;
+  std::size_t next = 0;
+  for (const inc::AnyField& field : info.fields) {
+    if (field.kind == inc::FieldKind::Text || field.offset != next) return false;
+    next = field.offset + field.width;
+  }
+  return next == info.payloadBytes;
+}
+
+constexpr std::array<bool, 256> BuildExactTypes() {
+  std::array<bool, 256> exact{};
+  for (int code = 0; code < 256; ++code)
+    exact[static_cast<std::size_t>(code)] = NumbersCoverTheLayout(inc::RecordType(static_cast<std::uint8_t>(code)));
+  return exact;
+}
+
+constexpr std::array<bool, 256> kExactTypes = BuildExactTypes();
+
+}  // namespace
+
+bool NamedWriterTable::WritesEveryByte(std::uint8_t type) const {
+  return entries_[type].everyByte && kExactTypes[type];
+}
+
 const NamedWriterTable& NamedWriters() {
   static const NamedWriterTable table = [] {
     NamedWriterTable t;

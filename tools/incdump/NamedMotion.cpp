@@ -57,18 +57,18 @@ void AddMotionWriters(NamedWriterTable& table) {
   namespace t = inc::type;
   for (std::uint8_t type :
        {t::RapidPoint, t::FeedPoint, t::PlungePoint, t::CutcomOffPoint, t::CutcomLeftPoint, t::CutcomRightPoint})
-    table.Add(type, Point);
+    table.AddWritingEveryByte(type, Point);
   for (std::uint8_t type : {t::RapidPointNormal, t::FeedPointNormal, t::PlungePointNormal})
-    table.Add(type, PointNormal);
+    table.AddWritingEveryByte(type, PointNormal);
   for (std::uint8_t type : {t::RapidPointAxis, t::FeedPointAxis, t::PlungePointAxis, t::CutcomOffPointAxis,
                             t::CutcomLeftPointAxis, t::CutcomRightPointAxis})
-    table.Add(type, PointAxis);
+    table.AddWritingEveryByte(type, PointAxis);
   for (std::uint8_t type : {t::RapidPointAxisNormal, t::FeedPointAxisNormal, t::PlungePointAxisNormal})
-    table.Add(type, PointAxisNormal);
-  for (std::uint8_t type : {t::ArcCW, t::ArcCCW, t::PlungeArcCW, t::PlungeArcCCW}) table.Add(type, Arc);
-  table.Add(t::CuttingFeed, Feed);
-  table.Add(t::PlungeFeed, Feed);
-  table.Add(t::HighFeed, HighFeed);
+    table.AddWritingEveryByte(type, PointAxisNormal);
+  for (std::uint8_t type : {t::ArcCW, t::ArcCCW, t::PlungeArcCW, t::PlungeArcCCW}) table.AddWritingEveryByte(type, Arc);
+  table.AddWritingEveryByte(t::CuttingFeed, Feed);
+  table.AddWritingEveryByte(t::PlungeFeed, Feed);
+  table.AddWritingEveryByte(t::HighFeed, HighFeed);
   table.Add(t::RotaryAxis, RotaryAxis);
 }
 

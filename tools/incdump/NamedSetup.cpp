@@ -76,9 +76,9 @@ void AddSetupWriters(NamedWriterTable& table) {
   table.Add(t::ConstructionView, ConstructionView);
   table.Add(t::CurveHeader, CurveHeader);
   table.Add(t::MultiAxisCurveHeader, CurveHeader);
-  table.Add(t::CurveKnot, CurveKnot);
-  table.Add(t::CurveControlPoint, CurveControlPoint);
-  table.Add(t::CurveControlPointAxis, CurveControlPointAxis);
+  table.AddWritingEveryByte(t::CurveKnot, CurveKnot);
+  table.AddWritingEveryByte(t::CurveControlPoint, CurveControlPoint);
+  table.AddWritingEveryByte(t::CurveControlPointAxis, CurveControlPointAxis);
   table.Add(t::StockSetup, StockSetup<inc::StockSetupLayout>);
   table.Add(t::StockSetupExtended, StockSetup<inc::StockSetupExtendedLayout>);
 }

@@ -1,19 +1,13 @@
 #include "tools/incdump/ValueText.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <string_view>
 
 namespace incdump {
 namespace {
-
-template <typename T>
-std::string Shortest(T value) {
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
-}
 
 std::string HexNumber(std::uint64_t bits, int digits) {
   std::string text(static_cast<std::size_t>(digits), '0');
@@ -21,23 +15,61 @@ std::string HexNumber(std::uint64_t bits, int digits) {
   return text;
 }
 
+/// Whether the decimal `digits`, the float `value`'s shortest form, is
+/// certain to read back through a double as `value`. Reading it rounds
+/// twice (to a double, then to a float), which goes wrong only when the
+/// double lands on a midpoint between two floats. A midpoint M*2^p (M odd,
+/// p = e - 25 for value = f*2^e, 0.5 <= f < 1) and a decimal n/10^r differ,
+/// if at all, by at least 1/(5^r * 2^max(r, -p)), and a double keeps them
+/// apart when that exceeds its half unit there, 2^(p - 29). Exponent forms
+/// and subnormals are left to the reading itself.
+bool ReadsBackExactly(std::string_view digits, float value) {
+  if (value == 0) return true;
+  if (!std::isnormal(value) || digits.find('e') != std::string_view::npos) return false;
+  const std::size_t point = digits.find('.');
+  const int r = point == std::string_view::npos ? 0 : static_cast<int>(digits.size() - point - 1);
+  int e = 0;
+  std::frexp(value, &e);
+  const int p = e - 25;
+  return 2.33 * r + std::max(r, -p) + p < 28;  // log2(5) < 2.33, one bit to spare
+}
+
 }  // namespace
 
-std::optional<std::string> FloatNumber(float value) {
-  if (std::isnan(value)) return std::nullopt;
+bool AppendNumber(std::string& text, float value) {
+  if (std::isnan(value)) return false;
+  char buffer[64];
+  char* end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
   // The float's own shortest form is read through a double first, and a
   // decimal close to the middle between two floats can round twice the
   // wrong way; the double's shortest form is exact, only longer.
-  std::string word = Shortest(value);
-  if (std::bit_cast<std::uint32_t>(static_cast<float>(std::strtod(word.c_str(), nullptr))) !=
-      std::bit_cast<std::uint32_t>(value))
-    word = Shortest(static_cast<double>(value));
-  return word;
+  if (!ReadsBackExactly(std::string_view(buffer, static_cast<std::size_t>(end - buffer)), value)) {
+    double read = 0;  // as the assembler reads it: correctly rounded to a double
+    std::from_chars(buffer, end, read);
+    if (std::bit_cast<std::uint32_t>(static_cast<float>(read)) != std::bit_cast<std::uint32_t>(value))
+      end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value)).ptr;
+  }
+  text.append(buffer, end);
+  return true;
+}
+
+bool AppendNumber(std::string& text, double value) {
+  if (std::isnan(value)) return false;
+  char buffer[64];
+  text.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+  return true;
+}
+
+std::optional<std::string> FloatNumber(float value) {
+  std::string text;
+  if (!AppendNumber(text, value)) return std::nullopt;
+  return text;
 }
 
 std::optional<std::string> DoubleNumber(double value) {
-  if (std::isnan(value)) return std::nullopt;
-  return Shortest(value);
+  std::string text;
+  if (!AppendNumber(text, value)) return std::nullopt;
+  return text;
 }
 
 std::string FloatWord(float value) {

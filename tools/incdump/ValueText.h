@@ -17,6 +17,10 @@ namespace incdump {
 std::optional<std::string> FloatNumber(float value);
 /// The same for a double.
 std::optional<std::string> DoubleNumber(double value);
+/// FloatNumber and DoubleNumber appended to `text`; false (and nothing
+/// appended) for a NaN.
+bool AppendNumber(std::string& text, float value);
+bool AppendNumber(std::string& text, double value);
 
 /// A typed value word for a float field: "f32:1.5", or "f32bits:7FC00001" for a NaN.
 std::string FloatWord(float value);

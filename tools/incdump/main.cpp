@@ -67,7 +67,10 @@ int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   try {
     const inc::IncFile file(*path);
-    incdump::Dump(file, std::cout, options);
+    const incdump::DumpCounts counts = incdump::Dump(file, std::cout, options);
+    if (counts.notInc)
+      std::cerr << "incdump: \"" << *path << "\" is not an INC file (it does not start with the INC header); "
+                << "its bytes are dumped all the same\n";
   } catch (const std::exception& e) {
     std::cout.flush();
     std::cerr << "incdump: " << e.what() << "\n";

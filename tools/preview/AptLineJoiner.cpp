@@ -53,17 +53,18 @@ void AptLineJoiner::Finish() {
   // A "$" on the very last line has nothing to continue with.
   if (continuing_) {
     --lines_;  // the empty line that ends it is not a line of the file
-    Line({});
+    Line({}, false);
   }
   sink_.EndOfInput();
 }
 
-void AptLineJoiner::Line(std::string_view line) {
+void AptLineJoiner::Line(std::string_view line, bool real) {
   if (line.size() > kMaxStatement) {
     line = line.substr(0, kMaxStatement);
     cut_ = true;
   }
   ++lines_;
+  if (real) sink_.PhysicalLine(!line.empty() && line.back() == '\r' ? line.substr(0, line.size() - 1) : line, lines_);
   if (!continuing_) statementLine_ = lines_;
   // The comment goes first: a comment may itself end in "$" without continuing.
   if (const std::size_t comment = line.find("$$"); comment != std::string_view::npos) {

@@ -19,6 +19,9 @@ class IStatementSink {
   /// never empty. `line` is its first physical line, counted from 1. The view
   /// is valid only during the call.
   virtual void Statement(std::string_view text, std::uint64_t line) = 0;
+  /// Every physical line as it stands in the file, line end removed, before
+  /// the statement it belongs to (if any) is handed on.
+  virtual void PhysicalLine(std::string_view text, std::uint64_t line) { (void)text, (void)line; }
   /// The text after a "$$", which the statements leave out.
   virtual void Comment(std::string_view text, std::uint64_t line) { (void)text, (void)line; }
   /// After the last statement.
@@ -43,7 +46,8 @@ class AptLineJoiner {
   std::uint64_t truncatedStatements() const { return truncated_; }
 
  private:
-  void Line(std::string_view line);
+  /// `real`: a line of the file (not the empty end of a dangling "$").
+  void Line(std::string_view line, bool real = true);
   void AppendCapped(std::string& to, std::string_view text);
 
   IStatementSink& sink_;

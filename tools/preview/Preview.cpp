@@ -14,6 +14,8 @@ namespace {
 
 std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
+}  // namespace
+
 SystemsRule ChooseSystemsRule(const PreviewRequest& request, const ToolpathSource& source, std::string& why) {
   if (request.systems) {
     why = "as asked (--systems)";
@@ -26,8 +28,6 @@ SystemsRule ChooseSystemsRule(const PreviewRequest& request, const ToolpathSourc
   why = "the moves after each are written in it";
   return SystemsRule::kApply;
 }
-
-}  // namespace
 
 ArcDialect ChooseArcDialect(const PreviewRequest& request, const ToolpathSource& source) {
   if (request.arcs) return {*request.arcs, "as asked (--arcs)"};

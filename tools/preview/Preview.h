@@ -28,6 +28,11 @@ struct PreviewRequest {
   std::optional<SystemsRule> systems;  ///< none: applied, unless an INC file is converted with -W
 };
 
+/// Whether the moves after MCS/ and CSYS/ are placed in those systems: as
+/// asked, not for an INC file converted with -W (its moves are already in the
+/// part's system), else yes. `why` gets the legend's reason.
+SystemsRule ChooseSystemsRule(const PreviewRequest& request, const ToolpathSource& source, std::string& why);
+
 /// The arc convention of a preview: as asked, quorlan's own for an INC file,
 /// else as the file's words say.
 ArcDialect ChooseArcDialect(const PreviewRequest& request, const ToolpathSource& source);

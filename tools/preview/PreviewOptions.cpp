@@ -10,9 +10,10 @@
 namespace preview {
 namespace {
 
-// As quorlan's start-up makes it when no width is remembered.
+// As quorlan's start-up makes it when no width is remembered; a -WIDTH on
+// the command line then counts as given, so the lines are numbered as in the
+// APT file quorlan writes with the same switches.
 constexpr std::int32_t kDefaultColumnWidth = 120;
-constexpr std::int32_t kMinColumnWidth = 32;
 
 std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -69,17 +70,20 @@ PictureFormat FormatOf(const std::string& path) {
   };
   if (endsWith(".svg")) return PictureFormat::kSvg;
   if (endsWith(".png")) return PictureFormat::kPng;
-  throw UsageError("The picture's name must end in .svg or .png: \"" + path + "\".");
+  if (endsWith(".html") || endsWith(".htm")) return PictureFormat::kHtml;
+  throw UsageError("The picture's name must end in .svg, .png or .html: \"" + path + "\".");
 }
 
 }  // namespace
 
 std::string PreviewUsage() {
-  return "usage: quorlan-preview FILE -o OUT.png|OUT.svg [--size WxH] [--rapid-rate MM_PER_MIN]\n"
+  return "usage: quorlan-preview FILE -o OUT.png|OUT.svg|OUT.html [--size WxH] [--rapid-rate MM_PER_MIN]\n"
          "                       [--axis-every N] [--arcs auto|ccw|cw] [--systems auto|apply|ignore]\n"
          "                       [quorlan switches]\n"
          "  FILE            an APT-CL file, or an INC file (converted in memory with the quorlan switches)\n"
-         "  -o OUT          the picture: SVG, or PNG when the Qt painter is built\n"
+         "  -o OUT          the picture: SVG, or PNG when the Qt painter is built; or an interactive\n"
+         "                  page (.html) with the moves in 3D, stepping, the program text and, for an\n"
+         "                  INC file, the record behind each move\n"
          "  --size WxH      picture size in pixels (default 1620x1200)\n"
          "  --rapid-rate R  rapid traverse rate for the time estimate, mm/min (default 10000)\n"
          "  --axis-every N  draw the tool axis at every Nth 5-axis move (default: about 300 strokes)\n"
@@ -121,9 +125,9 @@ PreviewOptions ParsePreviewOptions(const std::vector<std::string>& arguments) {
     }
   }
 
+  options.conversion.columnWidth = kDefaultColumnWidth;
   CQuorlanCommandLineInfo commandLine(options.conversion);
   commandLine.ParseCommandLine(quorlanArguments);
-  if (options.conversion.columnWidth < kMinColumnWidth) options.conversion.columnWidth = kDefaultColumnWidth;
 
   const std::vector<std::string>& plain = commandLine.documentNames();
   if (plain.size() > 1) throw UsageError("More than one input file: \"" + plain[0] + "\", \"" + plain[1] + "\".");

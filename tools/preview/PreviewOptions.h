@@ -1,6 +1,6 @@
 #pragma once
 // The preview's command line:
-//   quorlan-preview FILE -o OUT.png|OUT.svg [--size WxH] [--rapid-rate MM_PER_MIN]
+//   quorlan-preview FILE -o OUT.png|OUT.svg|OUT.html [--size WxH] [--rapid-rate MM_PER_MIN]
 //                   [--axis-every N] [--arcs auto|ccw|cw] [--systems auto|apply|ignore]
 //                   [quorlan switches]
 // The long switches are the preview's own and are taken out first; everything
@@ -20,7 +20,7 @@
 
 namespace preview {
 
-enum class PictureFormat { kSvg, kPng };
+enum class PictureFormat { kSvg, kPng, kHtml };
 
 struct PreviewOptions {
   std::string inputPath;

@@ -29,6 +29,9 @@ class ToolpathInterpreter : public IStatementSink {
 
   void Statement(std::string_view text, std::uint64_t line) override;
   void EndOfInput() override;
+  /// The lowest line a later move can still carry: a curve being gathered
+  /// becomes a move of its first line only when it ends.
+  std::uint64_t OldestPendingLine() const { return curve_.open() ? curve_.line() : line_; }
 
  private:
   struct Circle {

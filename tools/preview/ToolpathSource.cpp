@@ -34,6 +34,18 @@ File Open(const std::string& path) {
   return file;
 }
 
+/// The conversion's messages, and its line origins passed on.
+class SourceObserver : public CollectingObserver {
+ public:
+  explicit SourceObserver(ILineOriginSink* origins) : origins_(origins) {}
+  void LinesWritten(const RecordOrigin& origin, std::uint64_t firstLine, std::uint64_t count) override {
+    if (origins_ != nullptr) origins_->LinesWritten(origin, firstLine, count);
+  }
+
+ private:
+  ILineOriginSink* origins_;
+};
+
 }  // namespace
 
 InputKind DetectInput(const std::string& path) {
@@ -48,9 +60,9 @@ ToolpathSource::ToolpathSource(std::string path, ConversionSettings settings)
   settings_.inputPath = path_;
 }
 
-PassResult ToolpathSource::Read(IStatementSink& sink) const {
+PassResult ToolpathSource::Read(IStatementSink& sink, ILineOriginSink* origins) const {
   AptLineJoiner joiner(sink);
-  PassResult result = kind_ == InputKind::kInc ? ReadInc(joiner) : ReadApt(joiner, sink);
+  PassResult result = kind_ == InputKind::kInc ? ReadInc(joiner, origins) : ReadApt(joiner, sink);
   joiner.Finish();
   result.truncatedStatements = joiner.truncatedStatements();
   return result;
@@ -68,12 +80,12 @@ PassResult ToolpathSource::ReadApt(AptLineJoiner& joiner, const IStatementSink& 
   return {};
 }
 
-PassResult ToolpathSource::ReadInc(AptLineJoiner& joiner) const {
+PassResult ToolpathSource::ReadInc(AptLineJoiner& joiner, ILineOriginSink* origins) const {
   // The converter reads the file in pieces, so memory stays flat however
   // large the file.
   LineStreamBuf buffer(joiner);
   std::ostream apt(&buffer);
-  CollectingObserver observer;
+  SourceObserver observer(origins);
   PassResult result;
   result.converted = ConvertFileToStream(settings_, apt, observer) == 0;
   result.messages = std::move(observer.messages);

@@ -7,12 +7,20 @@
 #include <cstdint>
 #include <string>
 
+#include "context/ConversionObserver.h"
 #include "context/ConversionSettings.h"
 #include "tools/preview/AptLineJoiner.h"
 
 namespace preview {
 
 enum class InputKind { kApt, kInc };
+
+/// Which INC record wrote which APT lines, as an INC file's conversion tells it.
+class ILineOriginSink {
+ public:
+  virtual ~ILineOriginSink() = default;
+  virtual void LinesWritten(const RecordOrigin& origin, std::uint64_t firstLine, std::uint64_t count) = 0;
+};
 
 struct PassResult {
   bool converted = true;  ///< false when the INC conversion stopped early
@@ -34,11 +42,12 @@ class ToolpathSource {
   /// Every statement of the file to `sink`, in order; an APT file's reading
   /// stops early once the sink is done.
   /// @throw std::runtime_error when an APT file cannot be read to its end.
-  PassResult Read(IStatementSink& sink) const;
+  /// `origins`, when given, hears which record wrote which lines (INC input only).
+  PassResult Read(IStatementSink& sink, ILineOriginSink* origins = nullptr) const;
 
  private:
   PassResult ReadApt(AptLineJoiner& joiner, const IStatementSink& sink) const;
-  PassResult ReadInc(AptLineJoiner& joiner) const;
+  PassResult ReadInc(AptLineJoiner& joiner, ILineOriginSink* origins) const;
 
   std::string path_;
   ConversionSettings settings_;

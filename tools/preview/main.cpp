@@ -1,5 +1,5 @@
 // quorlan-preview: a backplot of an APT-CL or INC toolpath as SVG or PNG.
-//   quorlan-preview FILE -o OUT.png|OUT.svg [--size WxH] [--rapid-rate R] [--axis-every N]
+//   quorlan-preview FILE -o OUT.png|OUT.svg|OUT.html [--size WxH] [--rapid-rate R] [--axis-every N]
 //                   [--arcs auto|ccw|cw] [--systems auto|apply|ignore] [quorlan switches]
 
 #include <filesystem>
@@ -11,6 +11,7 @@
 
 #include "platform/Paths.h"
 #include "platform/Process.h"
+#include "tools/preview/HtmlPreview.h"
 #include "tools/preview/Preview.h"
 #include "tools/preview/PreviewOptions.h"
 #include "tools/preview/SvgCanvas.h"
@@ -47,6 +48,20 @@ preview::PreviewSummary WriteSvg(const preview::PreviewOptions& options) {
   preview::PreviewSummary summary = preview::DrawPreview(RequestFrom(options), canvas);
   file.flush();
   if (!file) throw std::runtime_error("Cannot write the picture \"" + options.outputPath + "\".");
+  return summary;
+}
+
+preview::PreviewSummary WriteHtml(const preview::PreviewOptions& options) {
+  std::vector<char> buffer(1 << 20);
+  std::ofstream file;
+  file.rdbuf()->pubsetbuf(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+  file.open(platform::PathFromUtf8(options.outputPath), std::ios::binary | std::ios::trunc);
+  if (!file) throw std::runtime_error("Cannot write the page \"" + options.outputPath + "\".");
+  preview::HtmlRequest request;
+  request.preview = RequestFrom(options);
+  preview::PreviewSummary summary = preview::WriteHtmlPreview(request, file);
+  file.flush();
+  if (!file) throw std::runtime_error("Cannot write the page \"" + options.outputPath + "\".");
   return summary;
 }
 
@@ -94,8 +109,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    const preview::PreviewSummary summary =
-        options.format == PictureFormat::kPng ? WritePng(options) : WriteSvg(options);
+    const preview::PreviewSummary summary = options.format == PictureFormat::kPng    ? WritePng(options)
+                                            : options.format == PictureFormat::kHtml ? WriteHtml(options)
+                                                                                     : WriteSvg(options);
     Report(options, summary);
     return summary.firstPass.converted ? 0 : 1;
   } catch (const preview::UsageError& e) {

@@ -14,18 +14,19 @@ void WriteRow(quorlan::IAptStreamOut& out, const Vector3& row, int vectorPrecisi
   out.Write(s);
 }
 
-void WriteMcsBlock(quorlan::IAptStreamOut& out, const CoordinateFrame& frame, const ConversionSettings& settings) {
+}  // namespace
+
+void WriteCoordinateSystem(quorlan::IAptStreamOut& out, int precision, int vectorPrecision,
+                           const CoordinateFrame& frame) {
   out.Write("MCS/$");
-  WriteRow(out, frame.R0, settings.vectorPrecision);
-  WriteRow(out, frame.R1, settings.vectorPrecision);
-  WriteRow(out, frame.R2, settings.vectorPrecision);
-  quorlan::Statement s(settings.precision);
+  WriteRow(out, frame.R0, vectorPrecision);
+  WriteRow(out, frame.R1, vectorPrecision);
+  WriteRow(out, frame.R2, vectorPrecision);
+  quorlan::Statement s(precision);
   s << quorlan::TrimmedDouble{frame.T.x} << ',' << quorlan::TrimmedDouble{frame.T.y} << ','
     << quorlan::TrimmedDouble{frame.T.z};
   out.Write(s);
 }
-
-}  // namespace
 
 void WriteViewLines(quorlan::IAptStreamOut& out, const ViewDescription& view, const CoordinateFrame& frame,
                     int vectorPrecision) {
@@ -45,20 +46,4 @@ void WriteViewLines(quorlan::IAptStreamOut& out, const ViewDescription& view, co
   s.clear();
   s << "REMARK/VIEWNAME:" << view.name;
   out.WriteText(s);
-}
-
-void WriteCoordinateSystem(quorlan::IAptStreamOut& out, ConversionContext& context, CoordinateFrame& frame) {
-  const ConversionSettings& settings = context.settings;
-  // -W alone writes and keeps the inverse; with -M the frame is written as
-  // read and only the kept frame is inverted.
-  if (settings.worldCoordinates && !settings.reverseLcs) frame = InvertFrame(frame);
-  WriteMcsBlock(out, frame, settings);
-  if (settings.worldCoordinates && settings.reverseLcs) frame = InvertFrame(frame);
-  context.state.coordinateFrame = frame;
-}
-
-void WriteCoordinateSystem(quorlan::IAptStreamOut& out, ConversionContext& context, CoordinateFrame& frame,
-                           const ViewDescription& view) {
-  if (context.settings.cviewInfo) WriteViewLines(out, view, frame, context.settings.vectorPrecision);
-  WriteCoordinateSystem(out, context, frame);
 }

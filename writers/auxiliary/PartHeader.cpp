@@ -28,8 +28,7 @@ void WriteThickness(quorlan::IAptStreamOut& out, int precision, float second, fl
   out.Write(s);
 }
 
-void WriteEvent(quorlan::IAptStreamOut& out, const ConversionSettings& settings, std::string_view name) {
-  if (!settings.eventData) return;
+void WriteEvent(quorlan::IAptStreamOut& out, std::string_view name) {
   quorlan::Statement s(quorlan::kWithoutReals);
   s << "EVENT/" << name;
   out.Write(s);

@@ -31,5 +31,5 @@ void WritePartNumber(quorlan::IAptStreamOut& out, const std::string& text, std::
 /// single-precision noise at high precisions.
 void WriteThickness(quorlan::IAptStreamOut& out, int precision, float second, float third, double first);
 
-/// EVENT/<name>, only with -EVENT.
-void WriteEvent(quorlan::IAptStreamOut& out, const ConversionSettings& settings, std::string_view name);
+/// EVENT/<name>.
+void WriteEvent(quorlan::IAptStreamOut& out, std::string_view name);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "apt/Statement.h"
+#include "context/ValueErrors.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ StockKind KindOf(std::int32_t kind) {
     case 1: return {"SET/STOCK,", "REMARK/STOCKSTL:"};
     case 2: return {"SET/FIXTUR,", "REMARK/FIXTURSTL:"};
     case 3: return {"SET/PART,", "REMARK/PARTSTL:"};
-    default: throw std::runtime_error(kInvalidStockRecord);
+    default: throw InvalidValueError(kInvalidStockRecord);
   }
 }
 

@@ -46,6 +46,11 @@ quorlan::TrimmedDouble Widened(float value) { return {static_cast<double>(value)
 
 }  // namespace
 
+std::string_view CycleKeyword(std::uint16_t cycleCode, bool extended) {
+  const CycleKind* kind = FindCycleKind(cycleCode, extended);
+  return kind ? kind->keyword : std::string_view();
+}
+
 void WriteCycle(quorlan::IAptStreamOut& out, const ConversionContext& context, const CycleParameters& p, float feedTo) {
   const CycleKind* kind = FindCycleKind(p.cycleCode, p.pullBack.has_value());
   if (!kind) {

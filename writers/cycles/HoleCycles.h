@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "apt/AptStreamOut.h"
 #include "context/ConversionContext.h"
@@ -28,3 +29,7 @@ void WriteCycle(quorlan::IAptStreamOut& out, const ConversionContext& context, c
 
 /// "CYCLE/OFF".
 void WriteCycleOff(quorlan::IAptStreamOut& out);
+
+/// The statement a cycle code starts ("CYCLE/DRILL"), in the short or the
+/// extended parameter form; empty when the code has none.
+std::string_view CycleKeyword(std::uint16_t cycleCode, bool extended);

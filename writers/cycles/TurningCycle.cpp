@@ -6,11 +6,8 @@
 
 #include "apt/NumberFormat.h"
 #include "context/OperationTypes.h"
-#include "inc/SetupRecords.h"
 
 namespace {
-
-using Data = inc::TurningCycleDataLayout;
 
 // These statements follow the post-processor's printf layout: six decimals,
 // never trimmed, whatever the precision, and a blank after each comma.
@@ -52,23 +49,23 @@ const char* TurningFeedUnit(const TurningCycleContext& context) {
   return context.perRevolution ? "IPR" : "IPM";
 }
 
-void WriteTurningCycle(quorlan::IAptStreamOut& out, const TurningCycleContext& context, inc::Bytes payload) {
+void WriteTurningCycle(quorlan::IAptStreamOut& out, const TurningCycleContext& context, const TurningCycleData& data) {
   out.Write(context.kind == operation::kTurning ? "CYCLE/TURN" : "CYCLE/FACE");
-  WriteValues(out, "SET/DEPTH, ", {Data::depth1(payload), Data::depth2(payload)});
-  WriteValues(out, "SET/RAPTO, ", {Data::rapidPlane(payload)});
-  WriteValues(out, "SET/RTRCTO, ", {Data::retractPlane(payload)});
-  WriteValues(out, "SET/SCLEAR, ", {Data::safeClearance(payload)});
-  WriteValues(out, "SET/STOCK, ", {Data::stock1(payload), Data::stock2(payload)});
-  WriteValues(out, "SET/CUTANG, ", {Data::cutAngle(payload)});
-  WriteValues(out, "SET/RETAND, ", {Data::retractAngle(payload)});
-  WriteLead(out, "IN", Data::leadInAngle(payload), Data::leadInLength(payload));
-  WriteLead(out, "OUT", Data::leadOutAngle(payload), Data::leadOutLength(payload));
+  WriteValues(out, "SET/DEPTH, ", {data.depth1, data.depth2});
+  WriteValues(out, "SET/RAPTO, ", {data.rapidPlane});
+  WriteValues(out, "SET/RTRCTO, ", {data.retractPlane});
+  WriteValues(out, "SET/SCLEAR, ", {data.safeClearance});
+  WriteValues(out, "SET/STOCK, ", {data.stock1, data.stock2});
+  WriteValues(out, "SET/CUTANG, ", {data.cutAngle});
+  WriteValues(out, "SET/RETAND, ", {data.retractAngle});
+  WriteLead(out, "IN", data.leadInAngle, data.leadInLength);
+  WriteLead(out, "OUT", data.leadOutAngle, data.leadOutLength);
   const char* unit = TurningFeedUnit(context);
-  WriteFeed(out, "SET/FEED, ", unit, Data::turnFeed(payload));
-  WriteFeed(out, "SET/PLUNGE, ", unit, Data::turnPlungeFeed(payload));
-  out.Write("SET/FINPAS, " + std::to_string(Data::finishPasses(payload)));
+  WriteFeed(out, "SET/FEED, ", unit, data.turnFeed);
+  WriteFeed(out, "SET/PLUNGE, ", unit, data.turnPlungeFeed);
+  out.Write("SET/FINPAS, " + std::to_string(data.finishPasses));
   // The pass count is stored unsigned but has always been printed signed.
-  out.Write("SET/SPRPAS, " + std::to_string(static_cast<std::int32_t>(Data::springPasses(payload))));
+  out.Write("SET/SPRPAS, " + std::to_string(static_cast<std::int32_t>(data.springPasses)));
 }
 
 void WriteShapeStart(quorlan::IAptStreamOut& out) { out.Write("SHAPE/START"); }

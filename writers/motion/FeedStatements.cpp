@@ -6,6 +6,7 @@
 
 #include "apt/Statement.h"
 #include "context/OperationTypes.h"
+#include "context/ValueErrors.h"
 
 namespace {
 
@@ -27,8 +28,8 @@ void WriteSetStatement(quorlan::IAptStreamOut& out, const ConversionContext& con
 }  // namespace
 
 std::string FeedUnitText(const SharedModalState& state) {
-  if (static_cast<std::uint32_t>(state.units) > 1) throw std::runtime_error("Invalid units");
-  if (static_cast<std::uint32_t>(state.feedRateMode) > 1) throw std::runtime_error("Invalid feed rate mode");
+  if (static_cast<std::uint32_t>(state.units) > 1) throw InvalidValueError("Invalid units");
+  if (static_cast<std::uint32_t>(state.feedRateMode) > 1) throw InvalidValueError("Invalid feed rate mode");
   std::string text = state.units == 0 ? "IP" : "MMP";
   text += state.feedRateMode == 0 ? 'M' : 'R';
   return text;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "context/ValueErrors.h"
 #include "writers/motion/AxisInterpolation.h"
 
 namespace {
@@ -34,8 +35,7 @@ bool QuadrantCrossing(quorlan::IAptStreamOut& out, ConversionContext& context, c
     const double t = -ak / (static_cast<double>(Component(to.axis, k)) - ak);
     const ToolPosition m = Interpolate(context.state, from, to, t);
     if (std::fabs(Component(m.axis, k)) > kQuadrantTolerance)
-      throw std::runtime_error(k == AxisComponent::X ? "Quad vector outside of tolerance"
-                                                     : "Quad outside of tolerance");
+      throw InvalidValueError(k == AxisComponent::X ? "Quad vector outside of tolerance" : "Quad outside of tolerance");
     out.Write("QUAD");
     WriteGoto(out, context, m, surfaces, cutter, kind);
     return true;

@@ -37,9 +37,11 @@ void WriteSpindleSpeed(quorlan::IAptStreamOut& out, std::int32_t speed) {
   out.Write(line);
 }
 
+std::string_view CoolantWords(std::int32_t coolantCode) { return kCoolantWords[coolantCode & 7]; }
+
 void WriteCoolant(quorlan::IAptStreamOut& out, std::int32_t coolantCode) {
   quorlan::Statement line(quorlan::kWithoutReals);
-  line << "COOLNT/" << kCoolantWords[coolantCode & 7];
+  line << "COOLNT/" << CoolantWords(coolantCode);
   out.Write(line);
 }
 

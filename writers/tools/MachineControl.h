@@ -4,6 +4,7 @@
 // and the spindle statement of a SpindleSpeed record.
 
 #include <cstdint>
+#include <string_view>
 
 #include "apt/AptStreamOut.h"
 
@@ -27,6 +28,9 @@ void WriteToolChangeSpindle(quorlan::IAptStreamOut& out, const ToolChangeSpindle
 
 /// "SPINDL/RPM,|s|,CLW" or ",CCLW" for a negative speed.
 void WriteSpindleSpeed(quorlan::IAptStreamOut& out, std::int32_t speed);
+
+/// The words COOLNT/ writes for a coolant code ("FLOOD,LOW"); only its low three bits count.
+std::string_view CoolantWords(std::int32_t coolantCode);
 
 /// The magnitude a spindle statement prints, in 64 bits so that the most
 /// negative speed prints its true magnitude.

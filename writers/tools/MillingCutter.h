@@ -1,31 +1,49 @@
 #pragma once
 // Milling cutter statements: CUTTER/, the print block (-TOOLINFO) and the
-// TOOLNO/ forms (-TOOLNO). Full definitions come as the 196-byte image of
-// inc::MillToolLayout; the TOOLNO/ number and flip come from the next tool
-// change, an image of inc::ToolChangeLayout.
+// TOOLNO/ forms (-TOOLNO). The handler decides which a definition writes.
 
 #include <cstdint>
+#include <string>
 
 #include "apt/AptStreamOut.h"
-#include "context/ConversionSettings.h"
-#include "inc/ByteFields.h"
+
+/// What the statements of a milling tool definition print of it.
+struct MillingTool {
+  std::int32_t kind = 0;
+  std::int32_t libraryNumber = 0;
+  std::string description;
+  std::int32_t material = 0;
+  std::int32_t controlPoint = 0;
+  std::int32_t fluteCount = 0;
+  double cornerRadius = 0;
+  double radius = 0;
+  double clearRadius = 0;
+  double tipAngle = 0;
+  double taperAngle = 0;
+  double height = 0;
+};
+
+/// What the TOOLNO/ forms print of the tool change that loads the tool.
+struct NextToolChange {
+  std::int32_t toolNumber = 0;
+  bool flipped = false;
+};
+
+/// The values a full TOOLNO/ statement lists after the diameter, which
+/// depend on the kind of tool.
+enum class ToolNumberShape { kMilling, kDrilling, kTurret };
 
 /// "CUTTER/2r,corner".
 void WriteCutter(quorlan::IAptStreamOut& out, int precision, double radius, double cornerRadius);
 /// "CUTTER/2r".
 void WriteCutter(quorlan::IAptStreamOut& out, int precision, double radius);
 
-/// The corner radius a MillToolShort's or a ToolDefinition's CUTTER/ writes:
-/// none for drilling tools.
-double CutterCorner(std::int32_t toolKind, double cornerRadius);
-
-/// The statements of a ToolDefinition: CUTTER/, the print block, or the
-/// TOOLNO/ form of its kind.
-void WriteToolStatements(quorlan::IAptStreamOut& out, const ConversionSettings& settings, inc::Bytes tool,
-                         inc::Bytes nextToolChange);
-void WriteToolPrintLines(quorlan::IAptStreamOut& out, int precision, inc::Bytes tool);
-void WriteToolNumberForm(quorlan::IAptStreamOut& out, int precision, inc::Bytes tool, inc::Bytes nextToolChange);
-/// The simple TOOLNO/ form with the description (-TOOLINFO), or the print
-/// block of a simple definition.
-void WriteSimpleToolInfo(quorlan::IAptStreamOut& out, const ConversionSettings& settings, inc::Bytes tool,
-                         inc::Bytes nextToolChange);
+/// The print block of a definition, ending with its CUTTER/ (corner `cutterCorner`).
+void WriteToolPrintLines(quorlan::IAptStreamOut& out, int precision, const MillingTool& tool, double cutterCorner);
+/// The full TOOLNO/ statement and the description.
+void WriteToolNumberForm(quorlan::IAptStreamOut& out, int precision, const MillingTool& tool, ToolNumberShape shape,
+                         const NextToolChange& change);
+/// The short TOOLNO/ statement of a simple definition and the description.
+void WriteSimpleToolNumberForm(quorlan::IAptStreamOut& out, const MillingTool& tool, const NextToolChange& change);
+/// The print lines of a simple definition: numbers, description, flutes, material.
+void WriteSimpleToolPrintLines(quorlan::IAptStreamOut& out, const MillingTool& tool);

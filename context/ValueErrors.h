@@ -1,0 +1,13 @@
+#pragma once
+// A value read from the INC file that no statement can be written for
+// ("Invalid units", "Invalid groove orientation", "Operation type is out of
+// range."). It is the fault of the record being handled: the dispatch loop
+// adds where that record is. Failures of another kind (the APT file cannot
+// be written, no temporary space, no memory) carry no place in the INC file.
+
+#include <stdexcept>
+
+class InvalidValueError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};

@@ -1,0 +1,27 @@
+#pragma once
+// Record payloads decoded into the values the writers take: the writers
+// never see record bytes.
+
+#include "context/GeometryTypes.h"
+#include "inc/ByteFields.h"
+#include "inc/ConsumingReads.h"
+#include "inc/Field.h"
+#include "writers/auxiliary/ThreadCycle.h"
+#include "writers/auxiliary/WireSettings.h"
+#include "writers/cycles/TurningCycle.h"
+#include "writers/tools/LatheTool.h"
+#include "writers/tools/MillingCutter.h"
+
+inline Vector3f ToVector3f(const inc::Float3& v) { return {v.x, v.y, v.z}; }
+inline Vector3 ToVector3(const inc::Double3& v) { return {v.x, v.y, v.z}; }
+
+/// A ToolDefinition or SimpleToolDefinition payload, or the current tool's image.
+MillingTool DecodeMillingTool(inc::Bytes tool);
+/// A LatheToolDefinition payload.
+LatheTool DecodeLatheTool(inc::Bytes tool);
+/// A ToolChange payload or image.
+NextToolChange DecodeNextToolChange(inc::Bytes change);
+/// A ThreadCycle payload and the points read after it.
+ThreadCycle DecodeThreadCycle(inc::Bytes payload, const inc::ThreadPoints& points);
+WireSettings DecodeWireSettings(inc::Bytes payload);
+TurningCycleData DecodeTurningCycleData(inc::Bytes payload);

@@ -1,0 +1,219 @@
+// The interactive page as quorlan-preview writes it, taken apart again: its
+// display moves against the GOTOs of the APT text, each move's record against
+// what the conversion reports, the page's size under its limits, and texts
+// from the file that stay text.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "driver/RunConversion.h"
+#include "tests/support/TestSupport.h"
+#include "tools/incasm/Assembler.h"
+#include "tools/preview/HtmlPreview.h"
+#include "tools/preview/PreviewOptions.h"
+
+namespace {
+
+using testsupport::ReadFile;
+using testsupport::TempDir;
+using testsupport::WriteFile;
+
+std::string Element(const std::string& page, const std::string& id) {
+  const std::string open = "id=\"" + id + "\">";
+  const std::size_t at = page.find(open);
+  if (at == std::string::npos) return {};
+  const std::size_t from = at + open.size();
+  return page.substr(from, page.find("</script>", from) - from);
+}
+
+std::string FromBase64(const std::string& text) {
+  static const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string bytes;
+  unsigned bits = 0;
+  int count = 0;
+  for (char c : text) {
+    if (c == '=') break;
+    bits = (bits << 6) | static_cast<unsigned>(alphabet.find(c));
+    count += 6;
+    if (count >= 8) {
+      count -= 8;
+      bytes.push_back(static_cast<char>((bits >> count) & 0xFF));
+    }
+  }
+  return bytes;
+}
+
+template <typename T>
+std::vector<T> Array(const std::string& page, const std::string& id) {
+  const std::string bytes = FromBase64(Element(page, id));
+  std::vector<T> values(bytes.size() / sizeof(T));
+  std::memcpy(values.data(), bytes.data(), values.size() * sizeof(T));
+  return values;
+}
+
+std::size_t Count(const std::string& text, const std::string& part) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+std::string Page(const std::string& path, const std::string& switches = "", preview::DisplayLimits display = {},
+                 preview::TextLimits text = {}) {
+  preview::HtmlRequest request;
+  request.preview.inputPath = path;
+  request.preview.conversion = testsupport::SettingsFromArgs(switches);
+  if (request.preview.conversion.columnWidth < 32) request.preview.conversion.columnWidth = 120;
+  request.display = display;
+  request.text = text;
+  std::ostringstream out;
+  preview::WriteHtmlPreview(request, out);
+  return out.str();
+}
+
+/// The line of each move a backplot draws, read from APT text line by line:
+/// every GOTO, and once more for its hole while a CYCLE/ with FEDTO is on.
+std::vector<double> MoveLines(const std::string& apt) {
+  std::vector<double> lines;
+  std::istringstream in(apt);
+  std::string line;
+  bool cycle = false;
+  for (double n = 1; std::getline(in, line); ++n) {
+    if (line.rfind("CYCLE/", 0) == 0) cycle = line.find("FEDTO") != std::string::npos;
+    if (line.rfind("GOTO/", 0) != 0) continue;
+    lines.push_back(n);
+    if (cycle) lines.push_back(n);
+  }
+  return lines;
+}
+
+class RowObserver : public CollectingObserver {
+ public:
+  void LinesWritten(const RecordOrigin& origin, std::uint64_t first, std::uint64_t count) override {
+    rows.push_back({first, first + count - 1, origin});
+  }
+  struct Row {
+    std::uint64_t first, last;
+    RecordOrigin origin;
+  };
+  std::vector<Row> rows;
+};
+
+TEST(HtmlPage, TheExamplePartsMovesLinesAndRecords) {
+  TempDir dir;
+  const std::string incasm = ReadFile(testsupport::SourceDir() / "examples/part.incasm");
+  const std::vector<std::uint8_t> inc = incasm::Assemble(incasm);
+  WriteFile(dir / "part.inc", inc);
+  for (const char* switches : {"", "-WIDTH 40 -5"}) {
+    ConversionSettings settings = testsupport::SettingsFromArgs(switches);
+    if (settings.columnWidth < 32) settings.columnWidth = 120;
+    std::ostringstream apt;
+    RowObserver observer;
+    ASSERT_EQ(ConvertBytesToStream(inc, settings, apt, observer), 0);
+
+    const std::string page = Page((dir / "part.inc").string(), switches);
+    const std::vector<double> lines = Array<double>(page, "q-first-lines");
+    EXPECT_EQ(lines, MoveLines(apt.str())) << switches;
+    const std::vector<double> numbers = Array<double>(page, "q-origin-numbers");
+    const std::vector<double> offsets = Array<double>(page, "q-origin-offsets");
+    const std::vector<std::uint8_t> types = Array<std::uint8_t>(page, "q-origin-types");
+    ASSERT_EQ(numbers.size(), lines.size());
+    ASSERT_EQ(types.size(), lines.size());
+    for (std::size_t m = 0; m < lines.size(); ++m) {
+      const auto line = static_cast<std::uint64_t>(lines[m]);
+      const RowObserver::Row* row = nullptr;
+      for (const RowObserver::Row& r : observer.rows)
+        if (r.first <= line && line <= r.last) row = &r;
+      ASSERT_NE(row, nullptr) << m;
+      EXPECT_EQ(numbers[m], static_cast<double>(row->origin.number)) << m;
+      EXPECT_EQ(offsets[m], static_cast<double>(row->origin.offset)) << m;
+      EXPECT_EQ(types[m], row->origin.type) << m;
+    }
+    // The first drill point of the example: record 25, a CyclePoint at byte 1330 (README, incdump).
+    EXPECT_EQ(offsets[12], 1330) << switches;
+    EXPECT_EQ(numbers[12], 25) << switches;
+    EXPECT_EQ(types[12], 82) << switches;
+    // The whole program text, which is what quorlan writes, without its CRs.
+    std::string text = apt.str();
+    std::erase(text, '\r');
+    EXPECT_EQ(FromBase64(Element(page, "q-text")), text);
+    EXPECT_EQ(Count(page, "<script"), 19u);  // the program's own elements, no more
+  }
+}
+
+TEST(HtmlPage, TextsFromTheFileStayText) {
+  TempDir dir;
+  const std::string hostile = ReadFile(testsupport::SourceDir() / "viewer/tests/hostile.apt");
+#ifdef _WIN32
+  // A Windows file name can hold neither < nor >.
+  const std::string name = "x&lt;'!--.apt";
+  const std::string title = "x&amp;lt;&#39;!--.apt";
+#else
+  const std::string name = "x<script><!--.apt";
+  const std::string title = "x&lt;script&gt;&lt;!--.apt";
+#endif
+  WriteFile(dir / name, hostile);
+  const std::string page = Page((dir / name).string());
+  EXPECT_EQ(Count(page, "<script"), 16u);
+  EXPECT_EQ(Count(page, "</script>"), 16u);
+  EXPECT_EQ(Count(page, "<!--"), 0u);
+  EXPECT_EQ(Count(page, "<script>alert"), 0u);  // the texts are only in base64 and escaped JSON
+  EXPECT_NE(Element(page, "q-meta").find("PARTNO/\\u003c/script\\u003e\\u003cscript\\u003ealert(2)"),
+            std::string::npos);
+  EXPECT_NE(page.find("<title>" + title + " - quorlan-preview</title>"), std::string::npos);
+  EXPECT_EQ(FromBase64(Element(page, "q-text")), hostile);
+}
+
+TEST(HtmlPage, ALargeFileIsThinnedAndAbridgedWithinTheLimits) {
+  TempDir dir;
+  std::string apt = "PARTNO/ZIGZAG\nLOADTL/1\n";
+  for (int i = 0; i < 60000; ++i)
+    apt += "GOTO/" + std::to_string(i % 200) + "," + std::to_string(i / 200) + "," + std::to_string(i % 7) + "\n";
+  WriteFile(dir / "zigzag.apt", apt);
+  const preview::DisplayLimits display{3000, 6000};
+  const preview::TextLimits text{20000, 500, 100};
+  const std::string page = Page((dir / "zigzag.apt").string(), "", display, text);
+  const std::vector<double> first = Array<double>(page, "q-first-lines");
+  const std::vector<std::uint32_t> merged = Array<std::uint32_t>(page, "q-merged");
+  EXPECT_LE(first.size(), display.moves);
+  EXPECT_LE(Array<float>(page, "q-vertices").size() / 3, display.vertices);
+  std::uint64_t moves = 0;
+  for (std::uint32_t m : merged) moves += m;
+  EXPECT_EQ(moves, 60000u);
+  EXPECT_NE(Element(page, "q-meta").find("\"thinned\":true"), std::string::npos);
+  EXPECT_NE(Element(page, "q-meta").find("merged within"), std::string::npos);
+  EXPECT_NE(Element(page, "q-meta").find("\"whole\":false"), std::string::npos);
+  EXPECT_LE(FromBase64(Element(page, "q-text")).size(), text.bytes);
+  // Every kept line of the text is a line of the file, under its number.
+  const std::vector<double> blockLines = Array<double>(page, "q-block-lines");
+  const std::vector<std::uint32_t> blockCounts = Array<std::uint32_t>(page, "q-block-counts");
+  ASSERT_FALSE(blockLines.empty());
+  std::vector<std::string> fileLines;
+  std::istringstream in(apt);
+  for (std::string l; std::getline(in, l);) fileLines.push_back(l);
+  std::istringstream kept(FromBase64(Element(page, "q-text")));
+  for (std::size_t b = 0; b < blockLines.size(); ++b)
+    for (std::uint32_t i = 0; i < blockCounts[b]; ++i) {
+      std::string l;
+      ASSERT_TRUE(std::getline(kept, l));
+      EXPECT_EQ(l, fileLines.at(static_cast<std::size_t>(blockLines[b]) + i - 1));
+    }
+  EXPECT_LT(page.size(), preview::WorstCasePageBytes(display, text));
+}
+
+TEST(HtmlPage, TheOptionsKnowThePageAndAColumnWidthBelow32CountsAsInQuorlan) {
+  const preview::PreviewOptions o = preview::ParsePreviewOptions({"part.inc", "-o", "p.HTML", "-WIDTH", "20"});
+  EXPECT_EQ(o.format, preview::PictureFormat::kHtml);
+  EXPECT_EQ(o.conversion.columnWidth, 20);
+  EXPECT_EQ(preview::ParsePreviewOptions({"part.inc", "-o", "p.htm"}).format, preview::PictureFormat::kHtml);
+  // quorlan's own start-up switches are taken and change nothing here.
+  const preview::PreviewOptions withMap =
+      preview::ParsePreviewOptions({"part.inc", "-LINEMAP", "-o", "p.html", "-NOSAVE"});
+  EXPECT_EQ(withMap.inputPath, "part.inc");
+  EXPECT_EQ(withMap.outputPath, "p.html");
+}
+
+}  // namespace

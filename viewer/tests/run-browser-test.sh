@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# The browser test, as ctest runs it: makes the example part, a part in two
+# set-ups and a file with hostile texts, converts them with -LINEMAP, writes
+# their pages with quorlan-preview and opens them in headless Chromium.
+#   run-browser-test.sh QUORLAN QUORLAN_PREVIEW INCASM INCDUMP SOURCE_DIR WORK_DIR [SCREENSHOT.png]
+# Exits 77 (skipped) with the reason when Chromium, node or puppeteer-core is
+# missing; scripts/install-deps.sh installs all three.
+# CI sets QUORLAN_REQUIRE_BROWSER_TEST=1, so that a missing piece fails there
+# instead of passing unseen.
+set -euo pipefail
+skip() {
+  echo "skipped: $1"
+  [ "${QUORLAN_REQUIRE_BROWSER_TEST:-0}" = 1 ] && exit 1
+  exit 77
+}
+quorlan=$1 preview=$2 incasm=$3 incdump=$4 source=$5 work=$6 screenshot=${7:-}
+tests="$source/viewer/tests"
+if [ ! -x /usr/bin/chromium ]; then
+  skip "/usr/bin/chromium is missing (scripts/install-deps.sh installs Debian's chromium)"
+fi
+if ! command -v node >/dev/null 2>&1; then
+  skip "node is missing (scripts/install-deps.sh installs it)"
+fi
+if [ ! -d "$tests/node_modules/puppeteer-core" ]; then
+  skip "puppeteer-core is not installed in $tests (scripts/install-deps.sh runs npm ci there)"
+fi
+rm -rf "$work"
+mkdir -p "$work"
+cd "$work"
+"$incasm" "$source/examples/part.incasm" part.inc
+"$incasm" "$tests/two-setups.incasm" two.inc
+cp two.inc two-narrow.inc
+"$quorlan" -I part.inc -O part.apt -NOSAVE -LINEMAP
+"$quorlan" -I two.inc -O two.apt -NOSAVE -LINEMAP
+"$quorlan" -I two-narrow.inc -O two-narrow.apt -NOSAVE -LINEMAP -WIDTH 40
+"$preview" part.inc -o part.html 2>/dev/null
+"$preview" two.inc -o two.html 2>/dev/null
+"$preview" two-narrow.inc -o two-narrow.html -WIDTH 40 2>/dev/null
+cp "$tests/hostile.apt" hostile.apt
+"$preview" hostile.apt -o hostile.html 2>/dev/null
+exec node "$tests/browser-test.mjs" "$work" "$incdump" ${screenshot:+"$screenshot"}
