@@ -1,6 +1,5 @@
 #include "app/LineMapFile.h"
 
-#include <filesystem>
 #include <stdexcept>
 
 #include "app/WarningPrefix.h"
@@ -14,14 +13,6 @@ namespace {
 // Rows are written raw, never broken; the width only satisfies the stream.
 constexpr int kAnyWidth = 120;
 
-/// A device or a pipe named as the APT file is written directly; a map
-/// beside it would land in /dev or wherever the pipe lives.
-bool NamesSomethingElseThanAFile(const std::string& path) {
-  std::error_code ec;
-  const std::filesystem::file_status status = std::filesystem::status(platform::PathFromUtf8(path), ec);
-  return !ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
-}
-
 }  // namespace
 
 std::string LineMapPath(const std::string& aptPath) { return aptPath + ".linemap"; }
@@ -32,7 +23,9 @@ std::string LineMapWarning(const std::string& aptPath, const std::string& why) {
 
 LineMapWriter::LineMapWriter(IConversionObserver& inner, const std::string& aptPath)
     : inner_(inner), aptPath_(aptPath), mapPath_(LineMapPath(aptPath)) {
-  if (NamesSomethingElseThanAFile(aptPath_)) {
+  // A device or a pipe named as the APT file is written directly; a map
+  // beside it would land in /dev or wherever the pipe lives.
+  if (platform::NamesSomethingOtherThanAFile(aptPath_)) {
     problem_ = "die APT-Ausgabe \"" + aptPath_ + "\" ist keine Datei";
     return;
   }

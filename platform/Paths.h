@@ -12,4 +12,8 @@ namespace platform {
 std::filesystem::path PathFromUtf8(std::string_view utf8);
 std::string Utf8FromPath(const std::filesystem::path& path);
 
+/// Whether `utf8` names something that exists and is not a regular file: a
+/// device (/dev/null, NUL), a pipe, a folder.
+bool NamesSomethingOtherThanAFile(const std::string& utf8);
+
 }  // namespace platform

@@ -2,8 +2,9 @@
 # Cross-builds the Windows programs and their tests (scripts/build-windows.sh)
 # and runs the tests under wine, inside Xvfb for the dialog: the core, driver,
 # writer and golden tests, the program's own runs, the Win32 dialog. Installs
-# wine and Xvfb from Debian when missing. Also converts the example part with
-# quorlan.exe and compares the APT bytes with the Linux build's (build/).
+# wine and Xvfb from Debian when missing. Also makes the example part's files
+# with the Windows programs and compares them byte for byte with the Linux
+# build's (build/, which scripts/run-tests.sh makes).
 #   scripts/run-windows-tests.sh [OUTDIR]     default build-windows
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -32,21 +33,43 @@ status=0
 xvfb-run -a -s "-screen 0 1280x1024x24" \
   ctest --test-dir "$out/build" --output-on-failure -j"$(nproc)" --timeout 300 || status=$?
 
-# The example part through the Windows programs, byte for byte as on Linux.
+# The example part through the Windows programs, each file byte for byte as
+# the Linux build (build/) writes it: the INC file, the APT file and its line
+# map, the dump, the picture and the interactive page.
 example=$(mktemp -d)
-trap 'rm -rf "$example"' EXIT
+trap 'rm -rf "$example"; wineserver -k 2>/dev/null || true' EXIT
+mkdir -p "$example/windows" "$example/linux"
 # Neither run takes values that the tests left remembered.
 wine reg delete 'HKCU\Software\TALMIRCO\Quorlan\Settings' /f >/dev/null 2>&1 || true
-wine "$out/incasm.exe" examples/part.incasm "$example/part.inc"
-wine "$out/quorlan.exe" -I "$example/part.inc" -O "$example/part-windows.apt" -NOSAVE
-if [ -x build/incasm ] && [ -x build/app/quorlan ]; then
-  XDG_CONFIG_HOME="$example/config" build/app/quorlan -I "$example/part.inc" -O "$example/part-linux.apt" -NOSAVE
-  if cmp "$example/part-windows.apt" "$example/part-linux.apt"; then
-    echo "example part: quorlan.exe wrote the same APT bytes as the Linux build"
-  else
-    echo "example part: the APT files of Windows and Linux differ" >&2
-    status=1
-  fi
+export XDG_CONFIG_HOME="$example/config"
+make_files() {  # FOLDER RUNNER INCASM QUORLAN INCDUMP PREVIEW (RUNNER: wine, or "" for Linux's own programs)
+  local folder=$1 incasm=$3 quorlan=$4 incdump=$5 preview=$6
+  local -a run=()
+  [ -z "$2" ] || run=("$2")
+  (
+    cd "$folder"
+    "${run[@]}" "$incasm" ../examples/part.incasm part.inc
+    "${run[@]}" "$quorlan" -I part.inc -O part.apt -NOSAVE -LINEMAP
+    "${run[@]}" "$incdump" part.inc >part.txt
+    "${run[@]}" "$preview" part.inc -o part.svg 2>/dev/null
+    "${run[@]}" "$preview" part.inc -o part.html 2>/dev/null
+  )
+}
+ln -s "$PWD/examples" "$example/examples"
+make_files "$example/windows" wine "$out/incasm.exe" "$out/quorlan.exe" "$out/incdump.exe" "$out/quorlan-preview.exe"
+if [ -x build/incasm ] && [ -x build/app/quorlan ] && [ -x build/tools/preview/quorlan-preview ]; then
+  make_files "$example/linux" "" "$PWD/build/incasm" "$PWD/build/app/quorlan" "$PWD/build/tools/incdump/incdump" \
+    "$PWD/build/tools/preview/quorlan-preview"
+  for file in part.inc part.apt part.apt.linemap part.txt part.svg part.html; do
+    if cmp "$example/windows/$file" "$example/linux/$file"; then
+      echo "example part: $file is the same from the Windows and the Linux programs"
+    else
+      echo "example part: $file differs between the Windows and the Linux programs" >&2
+      status=1
+    fi
+  done
+else
+  echo "example part: no Linux build in build/ to compare with (scripts/run-tests.sh makes it)" >&2
+  status=1
 fi
-wineserver -k || true
 exit "$status"

@@ -12,6 +12,7 @@
 
 #include "platform/SystemError.h"
 #include "platform/TemporaryRegistry.h"
+#include "platform/win32/FileProbe.h"
 #include "platform/win32/Wide.h"
 
 namespace platform {
@@ -24,44 +25,6 @@ std::intptr_t AsInteger(HANDLE handle) { return reinterpret_cast<std::intptr_t>(
 // deleted blocks the replacement; most let go within moments (a viewer that
 // reloads, a copy in progress). Beyond this the run fails and the old file stays.
 constexpr auto kReplacePatience = std::chrono::seconds(5);
-
-struct Existing {
-  bool exists = false;
-  bool folder = false;
-  bool regular = true;  // a disk file, not a device (NUL, CON, COM1) or a pipe
-};
-
-/// A named pipe (\\.\pipe\name, \\server\pipe\name): opening one, even to
-/// look at it, takes the instance the reader waits on.
-bool IsPipe(const std::wstring& path) {
-  auto separator = [](wchar_t c) { return c == L'\\' || c == L'/'; };
-  if (path.size() < 2 || !separator(path[0]) || !separator(path[1])) return false;
-  const std::size_t server = path.find_first_of(L"\\/", 2);
-  if (server == std::wstring::npos) return false;
-  const std::size_t end = path.find_first_of(L"\\/", server + 1);
-  if (end == std::wstring::npos || end - server - 1 != 4) return false;
-  return ::CompareStringOrdinal(path.c_str() + server + 1, 4, L"pipe", 4, TRUE) == CSTR_EQUAL;
-}
-
-Existing Look(const std::wstring& path) {
-  Existing found;
-  if (IsPipe(path)) {
-    found.exists = true;
-    found.regular = false;
-    return found;
-  }
-  // No access asked for: the probe is refused by no other program's sharing.
-  const HANDLE probe = ::CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                     OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-  if (probe == INVALID_HANDLE_VALUE) return found;
-  found.exists = true;
-  found.regular = ::GetFileType(probe) == FILE_TYPE_DISK;
-  BY_HANDLE_FILE_INFORMATION information{};
-  if (found.regular && ::GetFileInformationByHandle(probe, &information))
-    found.folder = (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-  ::CloseHandle(probe);
-  return found;
-}
 
 HANDLE OpenInPlace(const std::wstring& path, DWORD disposition) {
   return ::CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, disposition,
@@ -129,7 +92,7 @@ bool MoveIntoPlace(const std::wstring& from, const std::wstring& to) {
 
 ReplacedFile::ReplacedFile(const std::string& path) : target_(path), handle_(AsInteger(INVALID_HANDLE_VALUE)) {
   const std::wstring target = detail::Wide(target_);
-  const Existing existing = Look(target);
+  const detail::Existing existing = detail::Look(target);
   if (existing.folder) detail::ThrowError(ERROR_DIRECTORY);
   HANDLE file = INVALID_HANDLE_VALUE;
   if (existing.exists && !existing.regular) {

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -16,7 +15,7 @@
 #include "tests/support/TestSupport.h"
 #include "tools/incasm/Assembler.h"
 
-#if defined(QUORLAN_EXECUTABLE) && defined(INCDUMP_EXECUTABLE) && !defined(_WIN32)
+#if defined(QUORLAN_EXECUTABLE) && defined(INCDUMP_EXECUTABLE)
 
 namespace fs = std::filesystem;
 using programrun::Start;
@@ -66,13 +65,10 @@ std::vector<Row> ReadMap(const std::string& text) {
   return rows;
 }
 
-std::string RunIncdump(const TempDir& dir, const std::string& arguments) {
-  const std::string command = "cd '" + dir.path().string() + "' && '" + INCDUMP_EXECUTABLE + "' " + arguments +
-                              " >dump.txt 2>/dev/null </dev/null";
-  EXPECT_EQ(std::system(command.c_str()), 0) << command;
-  const std::string text = ReadFile(dir / "dump.txt");
-  fs::remove(dir / "dump.txt");
-  return text;
+std::string RunIncdump(const TempDir& dir, const std::vector<std::string>& arguments) {
+  const testsupport::ProgramOutcome run = testsupport::RunInFolder(dir.path(), INCDUMP_EXECUTABLE, arguments);
+  EXPECT_EQ(run.status, 0) << run.errors;
+  return run.output;
 }
 
 /// incdump's record lines (the header's first), without their line ends.
@@ -121,7 +117,7 @@ TEST(LineMap, EveryLineOfTheExamplePartBetweenOpeningAndEndHasTheRecordIncdumpSh
   // incdump's whole text has the header and then one line per record, so
   // record n is its line n, whose comment gives the record's offset, number
   // and type as the map does.
-  const std::vector<std::string> dump = DumpLines(RunIncdump(dir, "part.inc"));
+  const std::vector<std::string> dump = DumpLines(RunIncdump(dir, {"part.inc"}));
   for (const Row& row : rows) {
     ASSERT_LT(row.number, dump.size());
     const std::string& line = dump[row.number];
@@ -130,7 +126,7 @@ TEST(LineMap, EveryLineOfTheExamplePartBetweenOpeningAndEndHasTheRecordIncdumpSh
     EXPECT_TRUE(line.ends_with(comment) || line.find(comment + " (") != std::string::npos) << line;
     EXPECT_TRUE(line.starts_with(row.name + " ")) << line;
     const std::vector<std::string> from =
-        DumpLines(RunIncdump(dir, "--offset " + std::to_string(row.offset) + " part.inc"));
+        DumpLines(RunIncdump(dir, {"--offset", std::to_string(row.offset), "part.inc"}));
     ASSERT_FALSE(from.empty());
     EXPECT_EQ(from.front(), line);
   }
@@ -224,14 +220,21 @@ TEST(LineMap, ARunThatWritesNoAptFileLeavesAnEarlierMapAsItWas) {
 }
 
 TEST(LineMap, NoMapBesideADevice) {
+#ifdef _WIN32
+  const std::string device = "NUL";
+#else
+  const std::string device = "/dev/null";
+#endif
   TempDir dir;
   WriteFile(dir / "part.inc", incasm::Assemble("header\nFeedPoint 1 2 3\n"));
-  const Started run = Start(dir, {"-I", "part.inc", "-O", "/dev/null", "-NOSAVE", "-LINEMAP"});
+  const Started run = Start(dir, {"-I", "part.inc", "-O", device, "-NOSAVE", "-LINEMAP"});
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(
-      run.errors,
-      "quorlan: Warnung: keine Zeilenkarte \"/dev/null.linemap\": die APT-Ausgabe \"/dev/null\" ist keine Datei\n");
-  EXPECT_FALSE(fs::exists("/dev/null.linemap"));
+  EXPECT_EQ(run.errors, "quorlan: Warnung: keine Zeilenkarte \"" + device + ".linemap\": die APT-Ausgabe \"" + device +
+                            "\" ist keine Datei\n");
+  EXPECT_EQ(NamesIn(dir.path()), std::vector<std::string>{"part.inc"});
+#ifndef _WIN32
+  EXPECT_FALSE(fs::exists(device + ".linemap"));  // on Windows NUL.linemap is the device again
+#endif
 }
 
 }  // namespace

@@ -44,6 +44,20 @@ TEST(Paths, Utf8NamesSurviveTheWayThroughThePathObject) {
   }
 }
 
+TEST(Paths, ADeviceAFolderOrAPipeIsSomethingOtherThanAFile) {
+  TempDir dir;
+  WriteFile(dir.path() / platform::PathFromUtf8("部品.apt"), kAwkwardBytes);
+#ifdef _WIN32
+  const std::vector<std::string> devices = {"NUL", "nul", "\\\\.\\pipe\\quorlan-none"};
+#else
+  const std::vector<std::string> devices = {"/dev/null"};
+#endif
+  for (const std::string& device : devices) EXPECT_TRUE(platform::NamesSomethingOtherThanAFile(device)) << device;
+  EXPECT_TRUE(platform::NamesSomethingOtherThanAFile(platform::Utf8FromPath(dir.path())));
+  EXPECT_FALSE(platform::NamesSomethingOtherThanAFile(Utf8Path(dir, "部品.apt")));
+  EXPECT_FALSE(platform::NamesSomethingOtherThanAFile(Utf8Path(dir, "missing.apt")));
+}
+
 TEST(InputFile, ReadsEveryByteAsItIsAtAnyOffset) {
   for (const std::string& name : kNames) {
     TempDir dir;
