@@ -6,11 +6,14 @@
 # with the Windows programs and compares them byte for byte with the Linux
 # build's (build/, which scripts/run-tests.sh makes).
 #   scripts/run-windows-tests.sh [OUTDIR]     default build-windows
+# With QUORLAN_SCREENSHOTS=FOLDER the dialog test also leaves its picture of
+# the options dialog there (options-dialog-windows.png; the README's is made
+# with QUORLAN_SCREENSHOTS=docs).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-build-windows}
 missing=()
-for p in wine wine64 xvfb xauth; do
+for p in wine wine64 xvfb; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
@@ -20,6 +23,22 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 scripts/build-windows.sh "$out" -DQUORLAN_BUILD_TESTS=ON
 out=$(cd "$out" && pwd)
+started=$SECONDS
+work=$(mktemp -d)
+cleanup() {
+  wineserver -k 2>/dev/null || true
+  [ -z "${xvfb:-}" ] || kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# One X server (Xvfb) for everything that starts wine: the first wine
+# program starts wine's desktop process, which then serves every later one,
+# so a first start without a display leaves every dialog without one.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")"
 
 # One wine prefix for the whole run, its server kept alive between the many
 # short runs, wine's own messages off standard error.
@@ -28,16 +47,24 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 wineboot -i >/dev/null 2>&1 || true
 wineserver -p 600 || true  # already running is fine
+# Xvfb has no window manager: wine draws the windows' frames and captions itself.
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 || true
 
+if [ -n "${QUORLAN_SCREENSHOTS:-}" ]; then
+  mkdir -p "$QUORLAN_SCREENSHOTS"
+  QUORLAN_SCREENSHOT_DIR=$(winepath -w "$work")
+  export QUORLAN_SCREENSHOT_DIR
+fi
 status=0
-xvfb-run -a -s "-screen 0 1280x1024x24" \
-  ctest --test-dir "$out/build" --output-on-failure -j"$(nproc)" --timeout 300 || status=$?
+ctest --test-dir "$out/build" --output-on-failure -j"$(nproc)" --timeout 300 || status=$?
+if [ -n "${QUORLAN_SCREENSHOTS:-}" ]; then
+  python3 scripts/bmp-to-png.py "$work/options-dialog-windows.bmp" "$QUORLAN_SCREENSHOTS/options-dialog-windows.png"
+fi
 
 # The example part through the Windows programs, each file byte for byte as
 # the Linux build (build/) writes it: the INC file, the APT file and its line
 # map, the dump, the picture and the interactive page.
-example=$(mktemp -d)
-trap 'rm -rf "$example"; wineserver -k 2>/dev/null || true' EXIT
+example=$work/example
 mkdir -p "$example/windows" "$example/linux"
 # Neither run takes values that the tests left remembered.
 wine reg delete 'HKCU\Software\TALMIRCO\Quorlan\Settings' /f >/dev/null 2>&1 || true
@@ -72,4 +99,5 @@ else
   echo "example part: no Linux build in build/ to compare with (scripts/run-tests.sh makes it)" >&2
   status=1
 fi
+echo "Windows tests under wine: $((SECONDS - started)) s (the build before them not counted)"
 exit "$status"
