@@ -1,7 +1,8 @@
-// The Windows counterparts of the output safety tests: names outside the
-// ANSI code page, an APT file another program holds open, a run ended by
-// Ctrl+C or Ctrl+Break, two runs on one APT file and an output that fails to
-// take the bytes. Each behaves as on Linux, where Windows lets it.
+// The Windows counterparts of the Linux output safety tests: names outside
+// the ANSI code page, an APT file another program holds open, a run ended by
+// Ctrl+C or Ctrl+Break and an output that fails to take the bytes. Each
+// behaves as on Linux, where Windows lets it (OutputSafetyTest.cpp has what
+// both systems share).
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "platform/Paths.h"
+#include "tests/cli/OutputSafety.h"
 #include "tests/cli/ProgramRun.h"
 #include "tests/support/TestSupport.h"
 #include "tools/incasm/Assembler.h"
@@ -22,6 +24,10 @@
 #ifdef QUORLAN_EXECUTABLE
 
 namespace fs = std::filesystem;
+using outputsafety::kEarlier;
+using outputsafety::kLongRunMoves;
+using outputsafety::TemporaryFilesIn;
+using outputsafety::WaitForOutputUnderWay;
 using platform::PathFromUtf8;
 using programrun::Background;
 using programrun::Start;
@@ -32,28 +38,6 @@ using testsupport::TempDir;
 using testsupport::WriteFile;
 
 namespace {
-
-constexpr const char* kEarlier = "an earlier APT file that must stay whole\r\n";
-constexpr std::size_t kLongRunMoves = 3'000'000;
-
-std::vector<fs::path> TemporaryFilesIn(const fs::path& folder) {
-  std::vector<fs::path> found;
-  for (const auto& entry : fs::directory_iterator(folder))
-    if (entry.path().filename().wstring().find(L".quorlan-") != std::wstring::npos) found.push_back(entry.path());
-  return found;
-}
-
-bool WaitForOutputUnderWay(Background& run, const fs::path& folder) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (std::chrono::steady_clock::now() < deadline && run.Running()) {
-    for (const fs::path& temporary : TemporaryFilesIn(folder)) {
-      std::error_code ec;
-      if (fs::file_size(temporary, ec) > 0 && !ec) return true;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return false;
-}
 
 /// Whether the file system renames as rename(2) does, over a file that
 /// another handle holds open allowing deletion: NTFS on Windows 10 1809 and
@@ -216,27 +200,6 @@ INSTANTIATE_TEST_SUITE_P(Keys, InterruptedOnTheConsole,
                          [](const testing::TestParamInfo<ConsoleKey>& info) {
                            return std::string(info.param.ctrlBreak ? "CtrlBreak" : "CtrlC");
                          });
-
-TEST(OutputSafetyWindows, TwoRunsOnOneFileLeaveOneCompleteFile) {
-  TempDir dir;
-  const std::vector<std::uint8_t> first = ManyMoves(kLongRunMoves / 20, 1);
-  const std::vector<std::uint8_t> second = ManyMoves(kLongRunMoves / 20, 2);
-  WriteFile(dir / "first.inc", first);
-  TempDir other;
-  WriteFile(other / "second.inc", second);
-  const std::string firstApt = ExpectedApt(first);
-  const std::string secondApt = ExpectedApt(second);
-  ASSERT_NE(firstApt, secondApt);
-  for (int round = 0; round < 2; ++round) {
-    Background one(dir, {"-I", "first.inc", "-O", (dir / "shared.apt").string(), "-NOSAVE"});
-    Background two(other, {"-I", "second.inc", "-O", (dir / "shared.apt").string(), "-NOSAVE"});
-    EXPECT_EQ(one.Wait().status, 0);
-    EXPECT_EQ(two.Wait().status, 0);
-    const std::string shared = ReadFile(dir / "shared.apt");
-    EXPECT_TRUE(shared == firstApt || shared == secondApt) << "round " << round << ": a mix of " << shared.size();
-    EXPECT_TRUE(TemporaryFilesIn(dir.path()).empty());
-  }
-}
 
 // The counterpart of /dev/full: a pipe whose reader goes away. The run fails
 // with the system's reason instead of reporting success.
