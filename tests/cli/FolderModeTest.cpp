@@ -108,9 +108,6 @@ TEST(FolderMode, AFailedFileGivesStatusOneNamesWhereAndTheOthersStillConvert) {
 }
 
 TEST(FolderMode, WithCAnExistingAptFileIsSkippedWithoutAsking) {
-#ifdef _WIN32
-  GTEST_SKIP() << "the question it must not ask needs a pseudo-terminal, which Windows has not";
-#endif
   TempDir dir;
   fs::create_directories(dir / "in");
   fs::create_directories(dir / "out");

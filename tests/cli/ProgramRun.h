@@ -23,8 +23,9 @@ struct Started {
 Started Start(const testsupport::TempDir& dir, const std::vector<std::string>& arguments,
               const std::vector<std::string>& environment = {});
 
-/// As Start, but standard input is a terminal (a pseudo-terminal) on which
-/// `typed` is typed; "\x04" at the start of a line ends the input.
+/// As Start, but standard input is a terminal (a pseudo-terminal; on Windows
+/// a console) on which `typed` is typed; "\x04" at the start of a line ends
+/// the input (on Windows it is typed as Ctrl+Z and Enter).
 Started StartOnTerminal(const testsupport::TempDir& dir, const std::vector<std::string>& arguments,
                         const std::string& typed);
 

@@ -14,7 +14,9 @@
 #include <cwchar>
 #include <optional>
 #include <thread>
+#include <vector>
 
+#include "platform/Paths.h"
 #include "platform/UserSettings.h"
 #include "tests/cli/ProgramRun.h"
 
@@ -46,11 +48,13 @@ HANDLE Inheritable(const fs::path& path, DWORD access, DWORD disposition) {
 }
 
 /// Starts the program; `ownConsole` gives it a hidden console of its own, on
-/// which console events reach it alone.
-PROCESS_INFORMATION Spawn(const TempDir& dir, const std::vector<std::string>& arguments, bool ownConsole) {
+/// which console events reach it alone. Standard input is `input` when
+/// given (a console's input), else NUL.
+PROCESS_INFORMATION Spawn(const TempDir& dir, const std::vector<std::string>& arguments, bool ownConsole,
+                          HANDLE console = nullptr) {
   StartRememberingFor(dir);
   std::wstring command = testsupport::WindowsCommandLine(QUORLAN_EXECUTABLE, arguments);
-  const HANDLE input = Inheritable(L"NUL", GENERIC_READ, OPEN_EXISTING);
+  const HANDLE input = console != nullptr ? console : Inheritable(L"NUL", GENERIC_READ, OPEN_EXISTING);
   const HANDLE output = Inheritable(dir / "stdout.txt", GENERIC_WRITE, CREATE_ALWAYS);
   const HANDLE errors = Inheritable(dir / "stderr.txt", GENERIC_WRITE, CREATE_ALWAYS);
   STARTUPINFOW startup{};
@@ -71,7 +75,7 @@ PROCESS_INFORMATION Spawn(const TempDir& dir, const std::vector<std::string>& ar
     if (!started && ::GetLastError() != ERROR_INTERNAL_ERROR) break;
   }
   if (!started) ADD_FAILURE() << "cannot start " << QUORLAN_EXECUTABLE << ": error " << ::GetLastError();
-  ::CloseHandle(input);
+  if (console == nullptr) ::CloseHandle(input);
   ::CloseHandle(output);
   ::CloseHandle(errors);
   return process;
@@ -138,9 +142,64 @@ Started Start(const TempDir& dir, const std::vector<std::string>& arguments, con
   return Collect(dir, process);
 }
 
-Started StartOnTerminal(const TempDir&, const std::vector<std::string>&, const std::string&) {
-  ADD_FAILURE() << "no pseudo-terminal on Windows: the test should have been skipped";
-  return {};
+namespace {
+
+/// A key pressed and let go on a console.
+void Press(std::vector<INPUT_RECORD>& keys, wchar_t character, WORD virtualKey) {
+  INPUT_RECORD key{};
+  key.EventType = KEY_EVENT;
+  key.Event.KeyEvent.wRepeatCount = 1;
+  key.Event.KeyEvent.wVirtualKeyCode = virtualKey;
+  key.Event.KeyEvent.uChar.UnicodeChar = character;
+  key.Event.KeyEvent.bKeyDown = TRUE;
+  keys.push_back(key);
+  key.Event.KeyEvent.bKeyDown = FALSE;
+  keys.push_back(key);
+}
+
+/// `typed` as keys on a Windows console: "\n" is Enter, and Ctrl+D (the end
+/// of input on a terminal) is Ctrl+Z and Enter, the end of input there.
+std::vector<INPUT_RECORD> Keys(const std::string& typed) {
+  std::vector<INPUT_RECORD> keys;
+  const std::wstring characters = platform::PathFromUtf8(typed).native();
+  for (const wchar_t c : characters) {
+    if (c == L'\n') {
+      Press(keys, L'\r', VK_RETURN);
+    } else if (c == L'\x04') {
+      Press(keys, L'\x1a', 'Z');
+      Press(keys, L'\r', VK_RETURN);
+    } else {
+      Press(keys, c, 0);
+    }
+  }
+  return keys;
+}
+
+}  // namespace
+
+// The program shares a console of this process's own (made once, in place
+// of any console it was started on), with the console's input as its
+// standard input; the keys wait there until the program reads them.
+Started StartOnTerminal(const TempDir& dir, const std::vector<std::string>& arguments, const std::string& typed) {
+  static const bool ownConsole = ::FreeConsole(), made = ::AllocConsole();
+  (void)ownConsole;
+  if (!made) ADD_FAILURE() << "no console of its own: error " << ::GetLastError();
+  SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+  const HANDLE console = ::CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                       &inherit, OPEN_EXISTING, 0, nullptr);
+  if (console == INVALID_HANDLE_VALUE) {
+    ADD_FAILURE() << "no console: error " << ::GetLastError();
+    return {};
+  }
+  ::FlushConsoleInputBuffer(console);
+  const std::vector<INPUT_RECORD> keys = Keys(typed);
+  DWORD written = 0;
+  if (!keys.empty() && !::WriteConsoleInputW(console, keys.data(), static_cast<DWORD>(keys.size()), &written))
+    ADD_FAILURE() << "typing: error " << ::GetLastError();
+  PROCESS_INFORMATION process = Spawn(dir, arguments, false, console);
+  Started started = Collect(dir, process);
+  ::CloseHandle(console);
+  return started;
 }
 
 Background::Background(const TempDir& dir, const std::vector<std::string>& arguments) : dir_(dir) {

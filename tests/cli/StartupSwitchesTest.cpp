@@ -142,9 +142,6 @@ TEST(StartupSwitches, ADisplayThatDoesNotAnswerGivesTheUsageInsteadOfAnAbort) {
 }
 
 TEST(StartupSwitches, TheOverwriteQuestionTakesItsAnswerFromTheTerminal) {
-#ifdef _WIN32
-  GTEST_SKIP() << "typed on a pseudo-terminal, which Windows has not; typing into a console is not tested";
-#endif
   const std::string question = "OK zum Überschreiben? (j/n) ";
   struct Case {
     const char* typed;
