@@ -172,13 +172,14 @@ TEST(OutputSafetyWindows, AnAptFileHeldOpenThroughoutFailsTheRunAndStaysWhole) {
   EXPECT_TRUE(TemporaryFilesIn(dir.path()).empty());
 }
 
-struct ConsoleKey {
-  bool ctrlBreak;
+struct ConsoleCase {
+  Background::ConsoleEvent event;
+  const char* name;
   int status;          // 128 plus the number of the C runtime's signal
   const char* signal;  // as the program names it
 };
 
-class InterruptedOnTheConsole : public testing::TestWithParam<ConsoleKey> {};
+class InterruptedOnTheConsole : public testing::TestWithParam<ConsoleCase> {};
 
 TEST_P(InterruptedOnTheConsole, TakesTheUnfinishedOutputAwayAndLeavesTheEarlierFile) {
   TempDir dir;
@@ -186,7 +187,7 @@ TEST_P(InterruptedOnTheConsole, TakesTheUnfinishedOutputAwayAndLeavesTheEarlierF
   WriteFile(dir / "part.apt", std::string(kEarlier));
   Background run(dir, {"-I", "part.inc", "-O", "part.apt", "-NOSAVE"});
   ASSERT_TRUE(WaitForOutputUnderWay(run, dir.path())) << "the run ended before it could be interrupted";
-  ASSERT_TRUE(run.SendConsoleEvent(GetParam().ctrlBreak));
+  ASSERT_TRUE(run.SendConsoleEvent(GetParam().event));
   const Started ended = run.Wait();
   EXPECT_EQ(ended.status, GetParam().status);
   EXPECT_NE(ended.errors.find(std::string("abgebrochen (") + GetParam().signal + ")"), std::string::npos)
@@ -195,11 +196,12 @@ TEST_P(InterruptedOnTheConsole, TakesTheUnfinishedOutputAwayAndLeavesTheEarlierF
   EXPECT_TRUE(TemporaryFilesIn(dir.path()).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, InterruptedOnTheConsole,
-                         testing::Values(ConsoleKey{false, 130, "SIGINT"}, ConsoleKey{true, 149, "SIGBREAK"}),
-                         [](const testing::TestParamInfo<ConsoleKey>& info) {
-                           return std::string(info.param.ctrlBreak ? "CtrlBreak" : "CtrlC");
-                         });
+INSTANTIATE_TEST_SUITE_P(Events, InterruptedOnTheConsole,
+                         testing::Values(ConsoleCase{Background::ConsoleEvent::kCtrlC, "CtrlC", 130, "SIGINT"},
+                                         ConsoleCase{Background::ConsoleEvent::kCtrlBreak, "CtrlBreak", 149,
+                                                     "SIGBREAK"},
+                                         ConsoleCase{Background::ConsoleEvent::kClose, "WindowClosed", 129, "SIGHUP"}),
+                         [](const testing::TestParamInfo<ConsoleCase>& info) { return std::string(info.param.name); });
 
 // The counterpart of /dev/full: a pipe whose reader goes away. The run fails
 // with the system's reason instead of reporting success.

@@ -40,9 +40,10 @@ class Background {
   Background& operator=(const Background&) = delete;
 
 #ifdef _WIN32
-  /// Ctrl+C, or Ctrl+Break, on the program's console, as a person would
-  /// press it there. False when it could not be sent.
-  bool SendConsoleEvent(bool ctrlBreak);
+  enum class ConsoleEvent { kCtrlC, kCtrlBreak, kClose };
+  /// Ctrl+C or Ctrl+Break pressed on the program's console, or its window
+  /// closed, as a person would do it. False when it could not be sent.
+  bool SendConsoleEvent(ConsoleEvent event);
 #else
   void Signal(int signalNumber);
 #endif

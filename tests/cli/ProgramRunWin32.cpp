@@ -130,8 +130,8 @@ Started Collect(const TempDir& dir, PROCESS_INFORMATION& process) {
   }
   started.errors = ReadFile(dir / "stderr.txt");
   started.output = ReadFile(dir / "stdout.txt");
-  fs::remove(dir / "stdout.txt");
-  fs::remove(dir / "stderr.txt");
+  testsupport::RemoveWhenReleased(dir / "stdout.txt");
+  testsupport::RemoveWhenReleased(dir / "stderr.txt");
   return started;
 }
 
@@ -177,16 +177,23 @@ std::vector<INPUT_RECORD> Keys(const std::string& typed) {
 
 }  // namespace
 
-// The program shares a console of this process's own (made once, in place
-// of any console it was started on), with the console's input as its
-// standard input; the keys wait there until the program reads them.
+// The program shares a console of this process's own (made in place of any
+// console it was started on, and again when a console event took it away),
+// with the console's input as its standard input; the keys wait there until
+// the program reads them.
 Started StartOnTerminal(const TempDir& dir, const std::vector<std::string>& arguments, const std::string& typed) {
-  static const bool ownConsole = ::FreeConsole(), made = ::AllocConsole();
-  (void)ownConsole;
-  if (!made) ADD_FAILURE() << "no console of its own: error " << ::GetLastError();
   SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-  const HANDLE console = ::CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                       &inherit, OPEN_EXISTING, 0, nullptr);
+  const auto openInput = [&] {
+    return ::CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
+                         OPEN_EXISTING, 0, nullptr);
+  };
+  static bool made = false;
+  HANDLE console = made ? openInput() : INVALID_HANDLE_VALUE;
+  if (console == INVALID_HANDLE_VALUE) {
+    ::FreeConsole();
+    made = ::AllocConsole();
+    console = openInput();
+  }
   if (console == INVALID_HANDLE_VALUE) {
     ADD_FAILURE() << "no console: error " << ::GetLastError();
     return {};
@@ -262,16 +269,18 @@ Background::~Background() {
   ::CloseHandle(handle_);
 }
 
-// A console event goes to every process on a console, from a process on it:
-// this one joins the program's console for the moment and goes back to its
-// own console (if it had one) afterwards. It ignores console events from then
-// on, as one may reach it late, on a thread of its own. Where the console
-// cannot send the event (wine sends Ctrl+C only), the program gets it as the
-// console would give it: see StartControlRoutine.
-bool Background::SendConsoleEvent(bool ctrlBreak) {
+// A key's console event goes to every process on a console, from a process
+// on it: this one joins the program's console for the moment and goes back
+// to its own console (if it had one) afterwards. It ignores console events
+// from then on, as one may reach it late, on a thread of its own. Where the
+// console cannot send the event (wine sends Ctrl+C only), and for a closed
+// window, which no program can send, the program gets it as the console
+// would give it: see StartControlRoutine.
+bool Background::SendConsoleEvent(ConsoleEvent which) {
+  if (which == ConsoleEvent::kClose) return StartControlRoutine(static_cast<HANDLE>(handle_), CTRL_CLOSE_EVENT);
   static const bool ignoring = ::SetConsoleCtrlHandler(IgnoreConsoleEvent, TRUE);
   (void)ignoring;
-  const DWORD event = ctrlBreak ? CTRL_BREAK_EVENT : CTRL_C_EVENT;
+  const DWORD event = which == ConsoleEvent::kCtrlBreak ? CTRL_BREAK_EVENT : CTRL_C_EVENT;
   const bool hadConsole = ::GetConsoleWindow() != nullptr;
   ::FreeConsole();
   bool sent = false;

@@ -63,6 +63,11 @@ void ForgetRememberedValues();
 /// `program` and `arguments` as one command line, quoted as CommandLineToArgvW
 /// and the C runtime read it back.
 std::wstring WindowsCommandLine(const std::string& program, const std::vector<std::string>& arguments);
+
+/// Removes `path` and waits (at most five seconds) until its name is gone: a
+/// program that has just ended may hold the file a moment longer (under
+/// wine), and a file deleted while open keeps its name until it is closed.
+void RemoveWhenReleased(const std::filesystem::path& path);
 #endif
 
 /// Settings as the command line would make them (remembered values not read;

@@ -3,9 +3,11 @@
 
 #include <windows.h>
 
+#include <chrono>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/win32/Wide.h"
@@ -81,9 +83,19 @@ ProgramOutcome RunInFolder(const std::filesystem::path& folder, const std::strin
   ::CloseHandle(process.hThread);
   outcome.output = ReadFile(folder / "stdout.txt");
   outcome.errors = ReadFile(folder / "stderr.txt");
-  std::filesystem::remove(folder / "stdout.txt");
-  std::filesystem::remove(folder / "stderr.txt");
+  RemoveWhenReleased(folder / "stdout.txt");
+  RemoveWhenReleased(folder / "stderr.txt");
   return outcome;
+}
+
+void RemoveWhenReleased(const std::filesystem::path& path) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  std::error_code ec;
+  std::filesystem::remove(path, ec);
+  while (std::filesystem::exists(path, ec) && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::filesystem::remove(path, ec);
+  }
 }
 
 void ForgetRememberedValues() { ::RegDeleteKeyW(HKEY_CURRENT_USER, L"Software\\TALMIRCO\\Quorlan\\Settings"); }
