@@ -1,13 +1,10 @@
 #include "app/DisplayCheck.h"
 
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
-
 #include <cstdlib>
-#include <cstring>
 #include <sstream>
 #include <vector>
+
+#include "platform/LocalSocket.h"
 
 #ifdef QUORLAN_WITH_XCB
 #include <xcb/xcb.h>
@@ -46,15 +43,7 @@ bool WaylandSocketAnswers() {
     if (runtime.empty()) return false;
     path = runtime + "/" + path;
   }
-  sockaddr_un address{};
-  if (path.size() >= sizeof(address.sun_path)) return false;
-  address.sun_family = AF_UNIX;
-  std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-  const int socketFd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (socketFd < 0) return false;
-  const bool answers = connect(socketFd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-  close(socketFd);
-  return answers;
+  return platform::LocalSocketAccepts(path);
 }
 
 std::string Named(const char* name) { return std::string(name) + "=" + Variable(name); }

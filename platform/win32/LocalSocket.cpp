@@ -1,0 +1,7 @@
+#include "platform/LocalSocket.h"
+
+namespace platform {
+
+bool LocalSocketAccepts(const std::string&) { return false; }
+
+}  // namespace platform
