@@ -4,7 +4,9 @@
 #                                      a short README for Windows users
 #   quorlan_<version>_amd64.deb        the Linux programs, the help page and
 #                                      the desktop entry (cpack -G DEB)
-#   scripts/release.sh OUTDIR
+#   scripts/release.sh OUTDIR [WINDOWS_BUILD]
+# WINDOWS_BUILD: a folder that scripts/build-windows.sh has filled already
+# (CI passes the one its Windows tests ran from), so it is not built twice.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:?usage: scripts/release.sh OUTDIR}
@@ -24,11 +26,15 @@ scripts/build.sh "$out/linux" -DQUORLAN_BUILD_TESTS=OFF -DQUORLAN_BUILD_BENCH=OF
 cp "$out"/linux/quorlan_*.deb "$out/"
 
 # Windows: the zip.
-scripts/build-windows.sh "$out/windows" -DQUORLAN_BUILD_TESTS=OFF
+windows=${2:-}
+if [ -z "$windows" ]; then
+  windows="$out/windows"
+  scripts/build-windows.sh "$windows" -DQUORLAN_BUILD_TESTS=OFF
+fi
 name="quorlan-$version-windows-x64"
 rm -rf "${out:?}/$name" "$out/$name.zip"
 mkdir -p "$out/$name/Help"
-cp "$out"/windows/*.exe "$out/$name/"
+for program in quorlan incasm incdump quorlan-preview; do cp "$windows/$program.exe" "$out/$name/"; done
 cp app/help/quorlanINC_To_APT.htm "$out/$name/Help/"
 cp packaging/README-Windows.txt "$out/$name/README.txt"
 (cd "$out" && python3 -m zipfile -c "$name.zip" "$name")
