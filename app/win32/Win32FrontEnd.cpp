@@ -1,9 +1,5 @@
 #include "app/win32/Win32FrontEnd.h"
 
-#include <windows.h>
-// After windows.h, which it needs.
-#include <commctrl.h>
-
 #include <chrono>
 
 #include "app/DialogFields.h"
@@ -12,41 +8,30 @@
 #include "app/UiTexts.h"
 #include "app/win32/OptionsDialog.h"
 #include "app/win32/Resources.h"
-#include "app/win32/Win32Text.h"
+#include "platform/win32/NativeWindows.h"
 
 namespace {
+
+namespace ui = platform::ui;
 
 // Waiting window messages are handled at least this often while a file is
 // converted (and whenever the percent changes), as in the Qt window.
 constexpr auto kEventInterval = std::chrono::milliseconds(50);
 
-void HandleWaitingMessages() {
-  MSG message;
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
-}
-
-// The conversion cannot be cancelled: Escape and the close button do nothing.
-INT_PTR CALLBACK ProgressProc(HWND, UINT message, WPARAM, LPARAM) {
-  return message == WM_INITDIALOG || message == WM_CLOSE || message == WM_COMMAND;
-}
-
 }  // namespace
 
 struct Win32ConversionObserver::Window {
-  HWND handle = nullptr;
+  ui::Window handle = nullptr;
   ProgressPercent percent;
   bool noteShown = false;
   std::chrono::steady_clock::time_point lastEvents{};
 
-  void Show(const std::string& text) { SetDlgItemTextW(handle, IDC_PROGRESSTEXT, WideText(text).c_str()); }
+  void Show(const std::string& text) { ui::SetControlText(handle, IDC_PROGRESSTEXT, text); }
   void Pass(bool now) {
     const auto time = std::chrono::steady_clock::now();
     if (!now && time - lastEvents < kEventInterval) return;
     lastEvents = time;
-    HandleWaitingMessages();
+    ui::HandleWaitingMessages();
   }
 };
 
@@ -55,20 +40,19 @@ Win32ConversionObserver::Win32ConversionObserver() = default;
 Win32ConversionObserver::~Win32ConversionObserver() { ProgressFinished(); }
 
 void Win32ConversionObserver::ShowMessage(const std::string& text) {
-  MessageBoxW(window_ ? window_->handle : nullptr, WideText(text).c_str(), WideText(uitext::kMessageBoxTitle).c_str(),
-              MB_OK | MB_ICONWARNING);
+  ui::ShowMessageBox(window_ ? window_->handle : nullptr, text, uitext::kMessageBoxTitle, ui::BoxKind::kWarning);
 }
 
 void Win32ConversionObserver::ProgressStarted(std::uint64_t length) {
   ProgressFinished();
   window_ = std::make_unique<Window>();
-  window_->handle = CreateDialogW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_PROGRESS), nullptr, ProgressProc);
+  window_->handle = ui::OpenWindow(IDD_PROGRESS);
   if (window_->handle == nullptr) {
     window_.reset();
     return;
   }
-  SetWindowTextW(window_->handle, WideText(uitext::kProgressCaption).c_str());
-  SendDlgItemMessageW(window_->handle, IDC_PROGRESSBAR, PBM_SETRANGE32, 0, 100);
+  ui::SetTitle(window_->handle, uitext::kProgressCaption);
+  ui::SetProgress(window_->handle, IDC_PROGRESSBAR, 0);
   window_->Show(uitext::kProgressInitialText);
   window_->percent.SetRange(0, static_cast<std::int64_t>(length));
   window_->Pass(true);
@@ -78,8 +62,7 @@ void Win32ConversionObserver::ProgressPosition(std::uint64_t position) {
   if (!window_) return;
   const bool changed = window_->percent.Update(static_cast<std::int64_t>(position));
   if (changed || window_->noteShown) {
-    SendDlgItemMessageW(window_->handle, IDC_PROGRESSBAR, PBM_SETPOS, static_cast<WPARAM>(window_->percent.percent()),
-                        0);
+    ui::SetProgress(window_->handle, IDC_PROGRESSBAR, window_->percent.percent());
     window_->Show(window_->percent.text());
     window_->noteShown = false;
   }
@@ -102,14 +85,11 @@ void Win32ConversionObserver::ManySteps(std::uint64_t, std::uint64_t done, std::
 
 void Win32ConversionObserver::ProgressFinished() {
   if (!window_) return;
-  DestroyWindow(window_->handle);
+  ui::CloseWindow(window_->handle);
   window_.reset();
 }
 
-Win32FrontEnd::Win32FrontEnd() {
-  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_PROGRESS_CLASS | ICC_STANDARD_CLASSES};
-  InitCommonControlsEx(&controls);
-}
+Win32FrontEnd::Win32FrontEnd() { ui::UseCommonControls(); }
 
 DialogOutcome Win32FrontEnd::RunOptionsDialog(ConversionSettings& settings) {
   ConversionSettings fields = settings;

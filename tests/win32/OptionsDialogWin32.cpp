@@ -16,20 +16,23 @@
 #include "app/DialogFields.h"
 #include "app/DialogValidation.h"
 #include "app/SwitchTable.h"
+#include "app/Version.h"
 #include "app/win32/OptionsDialog.h"
 #include "app/win32/Resources.h"
-#include "app/win32/Win32Text.h"
 #include "platform/UserSettings.h"
+#include "platform/win32/Wide.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using platform::detail::Utf8;
+using platform::detail::Wide;
 using testsupport::ReadFile;
 using testsupport::TempDir;
 using testsupport::WriteFile;
 
-const std::wstring kCaption = WideText("APT-CL Ausgabe Optionen");
+const std::wstring kCaption = Wide("APT-CL Ausgabe Optionen");
 
 int ControlId(std::string_view name) {
   const SwitchRow* row = FindSwitch(name);
@@ -58,7 +61,7 @@ std::string Text(HWND control) {
   std::wstring text(length + 1, L'\0');
   text.resize(static_cast<std::size_t>(
       SendMessageW(control, WM_GETTEXT, static_cast<WPARAM>(text.size()), reinterpret_cast<LPARAM>(text.data()))));
-  return Utf8Text(text);
+  return Utf8(text);
 }
 
 std::string ItemText(HWND dialog, int id) { return Text(GetDlgItem(dialog, id)); }
@@ -66,7 +69,7 @@ std::string ItemText(HWND dialog, int id) { return Text(GetDlgItem(dialog, id));
 /// Whether the control's text fits its width on one line in its font, after
 /// `reserved` pixels (a check box's box).
 bool FitsOnOneLine(HWND control, int reserved = 0) {
-  const std::wstring text = WideText(Text(control));
+  const std::wstring text = Wide(Text(control));
   const HDC dc = GetDC(control);
   const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)));
   SIZE size{};
@@ -78,7 +81,7 @@ bool FitsOnOneLine(HWND control, int reserved = 0) {
   return reserved + size.cx <= client.right;
 }
 void SetItemText(HWND dialog, int id, const std::string& text) {
-  SendMessageW(GetDlgItem(dialog, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(WideText(text).c_str()));
+  SendMessageW(GetDlgItem(dialog, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Wide(text).c_str()));
 }
 
 /// The text of the message box that is open, closed with OK.
@@ -189,6 +192,30 @@ TEST(Win32OptionsDialog, ARefusedValueIsNamedInAMessageBoxAndTheDialogStaysOpen)
   EXPECT_EQ(said,
             "Bitte geben Sie eine ganze Zahl zwischen 1 und 16 ein.\n\n"
             "Feld „Dezimalpräzision“ (-DPrecision): erlaubt sind ganze Zahlen von 1 bis 16.");
+}
+
+// "Über Quorlan..." opens the About box over the dialog with the version;
+// its OK closes it and the dialog stays.
+TEST(Win32OptionsDialog, TheAboutBoxNamesTheVersionAndClosesBackToTheDialog) {
+  ConversionSettings fields = DialogDefaults();
+  std::string text, version;
+  bool dialogStayed = false;
+  const DialogOutcome outcome = RunDialog(fields, [&](HWND dialog) {
+    PostMessageW(dialog, WM_COMMAND, IDC_ABOUT, 0);
+    const HWND about = WaitForWindow(Wide("Über Quorlan"), GetCurrentProcessId());
+    if (about != nullptr) {
+      text = ItemText(about, IDC_ABOUTTEXT);
+      version = ItemText(about, IDC_ABOUTVERSION);
+      PostMessageW(about, WM_COMMAND, IDOK, 0);
+      for (int i = 0; i < 100 && IsWindow(about); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    dialogStayed = IsWindow(dialog) && IsWindowVisible(dialog);
+    PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+  });
+  EXPECT_EQ(outcome, DialogOutcome::kCancelled);
+  EXPECT_EQ(text, "ORVANTE INC zu APT Dateikonvertierer");
+  EXPECT_EQ(version, std::string("Version ") + kQuorlanVersion);
+  EXPECT_TRUE(dialogStayed);
 }
 
 #ifdef QUORLAN_EXECUTABLE
