@@ -9,7 +9,6 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <tuple>
 
 #include "app/AppIcon.h"
 #include "app/CAboutDlg.h"
@@ -21,17 +20,6 @@
 namespace {
 
 QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-// Paths on top, the short edits below them, the boxes under those.
-int BlockOrder(DialogControl control) {
-  switch (control) {
-    case DialogControl::kPathEdit: return 0;
-    case DialogControl::kEdit: return 1;
-    case DialogControl::kCheckBox: return 2;
-    case DialogControl::kNone: break;
-  }
-  return 3;
-}
 
 QLineEdit* AddEdit(QGridLayout* grid, int row, int column, const DialogPlacement& placement) {
   auto* edit = new QLineEdit;
@@ -77,13 +65,7 @@ CQuorlanDlg::~CQuorlanDlg() = default;
 
 void CQuorlanDlg::BuildControls() {
   // Created block by block, column by column, top to bottom: the tab order.
-  std::vector<const SwitchRow*> placed;
-  for (const SwitchRow& row : Switches())
-    if (row.dialog.Shown()) placed.push_back(&row);
-  std::sort(placed.begin(), placed.end(), [](const SwitchRow* a, const SwitchRow* b) {
-    return std::tuple(BlockOrder(a->dialog.control), a->dialog.column, a->dialog.row) <
-           std::tuple(BlockOrder(b->dialog.control), b->dialog.column, b->dialog.row);
-  });
+  const std::vector<const SwitchRow*> placed = DialogRowsInTabOrder();
 
   auto* paths = new QGridLayout;
   auto* numbers = new QGridLayout;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <tuple>
 
 namespace {
 
@@ -247,9 +248,30 @@ constexpr bool DialogCellsAndRanksAreDistinct() {
 static_assert(DialogCellsAndRanksAreDistinct(),
               "dialog controls: exchange ranks 0..n-1 once each, one control per cell, distinct object names");
 
+int BlockOrder(DialogControl control) {
+  switch (control) {
+    case DialogControl::kPathEdit: return 0;
+    case DialogControl::kEdit: return 1;
+    case DialogControl::kCheckBox: return 2;
+    case DialogControl::kNone: break;
+  }
+  return 3;
+}
+
 }  // namespace
 
 std::span<const SwitchRow> Switches() { return kTable; }
+
+std::vector<const SwitchRow*> DialogRowsInTabOrder() {
+  std::vector<const SwitchRow*> placed;
+  for (const SwitchRow& row : kTable)
+    if (row.dialog.Shown()) placed.push_back(&row);
+  std::sort(placed.begin(), placed.end(), [](const SwitchRow* a, const SwitchRow* b) {
+    return std::tuple(BlockOrder(a->dialog.control), a->dialog.column, a->dialog.row) <
+           std::tuple(BlockOrder(b->dialog.control), b->dialog.column, b->dialog.row);
+  });
+  return placed;
+}
 
 const SwitchRow* FindSwitch(std::string_view upperName) {
   for (const SwitchRow& row : kTable)

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/FileKind.h"
 #include "app/StartupOptions.h"
@@ -95,6 +96,10 @@ struct SwitchRow {
 /// Every switch. The value switches are tested in this order when a plain
 /// argument arrives, so "-R -F 10 20" gives -F 10 and -R 20.
 std::span<const SwitchRow> Switches();
+
+/// The rows the options dialog shows, in its tab order: block by block (paths,
+/// then the short edits, then the boxes), column by column, top to bottom.
+std::vector<const SwitchRow*> DialogRowsInTabOrder();
 
 /// The row called `upperName` (already upper-cased), or null.
 const SwitchRow* FindSwitch(std::string_view upperName);

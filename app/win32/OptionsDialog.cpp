@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <tuple>
 #include <vector>
 
 #include "app/CQuorlanApp.h"
@@ -28,16 +27,6 @@ constexpr int kRightEdge = 463;
 
 int ControlId(const SwitchRow& row) { return IDC_SWITCH_FIRST + 4 * static_cast<int>(&row - Switches().data()); }
 
-int BlockOrder(DialogControl control) {
-  switch (control) {
-    case DialogControl::kPathEdit: return 0;
-    case DialogControl::kEdit: return 1;
-    case DialogControl::kCheckBox: return 2;
-    case DialogControl::kNone: break;
-  }
-  return 3;
-}
-
 struct DialogState {
   ConversionSettings fields;
   std::vector<const SwitchRow*> rows;  // in exchange order
@@ -45,13 +34,7 @@ struct DialogState {
 
 // Made block by block, column by column, top to bottom: the tab order.
 void BuildControls(ui::Window dialog, DialogState& state) {
-  std::vector<const SwitchRow*> placed;
-  for (const SwitchRow& row : Switches())
-    if (row.dialog.Shown()) placed.push_back(&row);
-  std::sort(placed.begin(), placed.end(), [](const SwitchRow* a, const SwitchRow* b) {
-    return std::tuple(BlockOrder(a->dialog.control), a->dialog.column, a->dialog.row) <
-           std::tuple(BlockOrder(b->dialog.control), b->dialog.column, b->dialog.row);
-  });
+  const std::vector<const SwitchRow*> placed = DialogRowsInTabOrder();
   for (const SwitchRow* row : placed) {
     const DialogPlacement& d = row->dialog;
     const int id = ControlId(*row);
