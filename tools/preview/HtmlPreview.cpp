@@ -156,11 +156,7 @@ PreviewSummary WriteHtmlPreview(const HtmlRequest& request, std::ostream& out) {
   const ToolpathSource source(preview.inputPath, preview.conversion);
   PreviewSummary summary{ToolpathStatistics(preview.rapidMmPerMinute), {}, {}};
   LegendFacts& facts = summary.facts;
-  facts.arcs = ChooseArcDialect(preview, source);
-  InterpreterRules rules;
-  rules.arcs = facts.arcs.convention;
-  rules.systems = ChooseSystemsRule(preview, source, facts.systemsReason);
-  facts.systemsApplied = rules.systems == SystemsRule::kApply;
+  const InterpreterRules rules = ChooseReadingRules(preview, source, facts);
 
   DisplayPath counter({}, request.display, true);
   TeeSink tee(summary.stats, counter);

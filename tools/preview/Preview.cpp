@@ -14,8 +14,6 @@ namespace {
 
 std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
-}  // namespace
-
 SystemsRule ChooseSystemsRule(const PreviewRequest& request, const ToolpathSource& source, std::string& why) {
   if (request.systems) {
     why = "as asked (--systems)";
@@ -37,15 +35,22 @@ ArcDialect ChooseArcDialect(const PreviewRequest& request, const ToolpathSource&
   return detector.Result();
 }
 
-PreviewSummary DrawPreview(const PreviewRequest& request, ICanvas& canvas) {
-  const ToolpathSource source(request.inputPath, request.conversion);
-  PreviewSummary summary{ToolpathStatistics(request.rapidMmPerMinute), {}, {}};
-  LegendFacts& facts = summary.facts;
+}  // namespace
+
+InterpreterRules ChooseReadingRules(const PreviewRequest& request, const ToolpathSource& source, LegendFacts& facts) {
   facts.arcs = ChooseArcDialect(request, source);
   InterpreterRules rules;
   rules.arcs = facts.arcs.convention;
   rules.systems = ChooseSystemsRule(request, source, facts.systemsReason);
   facts.systemsApplied = rules.systems == SystemsRule::kApply;
+  return rules;
+}
+
+PreviewSummary DrawPreview(const PreviewRequest& request, ICanvas& canvas) {
+  const ToolpathSource source(request.inputPath, request.conversion);
+  PreviewSummary summary{ToolpathStatistics(request.rapidMmPerMinute), {}, {}};
+  LegendFacts& facts = summary.facts;
+  const InterpreterRules rules = ChooseReadingRules(request, source, facts);
   {
     ToolpathInterpreter interpreter(summary.stats, rules);
     summary.firstPass = source.Read(interpreter);

@@ -12,6 +12,7 @@
 #include "tools/preview/ArcConvention.h"
 #include "tools/preview/Canvas.h"
 #include "tools/preview/Legend.h"
+#include "tools/preview/ToolpathInterpreter.h"
 #include "tools/preview/ToolpathSource.h"
 #include "tools/preview/ToolpathStatistics.h"
 
@@ -28,14 +29,12 @@ struct PreviewRequest {
   std::optional<SystemsRule> systems;  ///< none: applied, unless an INC file is converted with -W
 };
 
-/// Whether the moves after MCS/ and CSYS/ are placed in those systems: as
-/// asked, not for an INC file converted with -W (its moves are already in the
-/// part's system), else yes. `why` gets the legend's reason.
-SystemsRule ChooseSystemsRule(const PreviewRequest& request, const ToolpathSource& source, std::string& why);
-
-/// The arc convention of a preview: as asked, quorlan's own for an INC file,
-/// else as the file's words say.
-ArcDialect ChooseArcDialect(const PreviewRequest& request, const ToolpathSource& source);
+/// How the moves are read, for every kind of preview: the arc convention (as
+/// asked, quorlan's own for an INC file, else as the file's words say) and
+/// whether the moves after MCS/ and CSYS/ are placed in those systems (as
+/// asked, not for an INC file converted with -W, whose moves are already in
+/// the part's system, else yes). `facts` gets the legend's account of both.
+InterpreterRules ChooseReadingRules(const PreviewRequest& request, const ToolpathSource& source, LegendFacts& facts);
 
 struct PreviewSummary {
   ToolpathStatistics stats;
