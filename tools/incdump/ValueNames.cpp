@@ -5,6 +5,7 @@
 
 #include "context/OperationTypes.h"
 #include "inc/RecordTypes.h"
+#include "writers/auxiliary/PartHeader.h"
 #include "writers/cycles/HoleCycles.h"
 #include "writers/tools/LatheTool.h"
 #include "writers/tools/MachineControl.h"
@@ -25,7 +26,8 @@ class Names {
   std::string text_;
 };
 
-std::string_view Units(std::int64_t code) { return code & 1 ? "MM" : "INCH"; }
+// The converter takes the units from the code's lowest bit.
+std::string_view Units(std::int32_t code) { return UnitsWord(code & 1); }
 
 std::string_view ToolKind(std::int64_t kind) {
   switch (static_cast<inc::ToolKind>(kind)) {

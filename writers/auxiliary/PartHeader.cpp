@@ -4,7 +4,9 @@
 
 void WriteBanner(quorlan::IAptStreamOut& out) { out.Write(kBannerStatement); }
 
-void WriteUnits(quorlan::IAptStreamOut& out, std::int32_t units) { out.Write(units == 0 ? "UNITS/INCH" : "UNITS/MM"); }
+void WriteUnits(quorlan::IAptStreamOut& out, std::int32_t units) {
+  out.Write(std::string("UNITS/").append(UnitsWord(units)));
+}
 
 void WriteProgramEnd(quorlan::IAptStreamOut& out) {
   out.Write("END");

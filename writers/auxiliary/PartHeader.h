@@ -16,7 +16,10 @@ inline constexpr const char* kBannerStatement = "$$ ORVANTE INC to APT Translato
 /// The banner comment, written as a statement.
 void WriteBanner(quorlan::IAptStreamOut& out);
 
-/// "UNITS/INCH" for units 0, "UNITS/MM" otherwise.
+/// The unit's word: "INCH" for units 0, "MM" otherwise.
+constexpr std::string_view UnitsWord(std::int32_t units) { return units == 0 ? "INCH" : "MM"; }
+
+/// "UNITS/" and the unit's word.
 void WriteUnits(quorlan::IAptStreamOut& out, std::int32_t units);
 
 /// "END" and "FINI", after the last record.
