@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Builds the release files into OUTDIR:
+# Makes the release files in OUTDIR:
 #   quorlan-<version>-windows-x64.zip  the Windows programs, the help page and
 #                                      a short README for Windows users
 #   quorlan_<version>_amd64.deb        the Linux programs, the help page and
 #                                      the desktop entry (cpack -G DEB)
 #   scripts/release.sh OUTDIR [WINDOWS_BUILD]
-# WINDOWS_BUILD: a folder that scripts/build-windows.sh has filled already
-# (CI passes the one its Windows tests ran from), so it is not built twice.
+# The Debian package comes from the native build the tests run in (build/,
+# made by scripts/run-tests.sh; built here when it is missing), so nothing
+# is compiled twice. WINDOWS_BUILD: a folder that scripts/build-windows.sh
+# has filled already (CI passes the one its Windows tests ran from).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:?usage: scripts/release.sh OUTDIR}
@@ -14,15 +16,13 @@ mkdir -p "$out"
 out=$(cd "$out" && pwd)
 version=$(sed -n 's/^project(Quorlan VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 
-# Linux: the Debian package.
-scripts/install-deps.sh
-dpkg-query -W -f='${Status}' dpkg-dev 2>/dev/null | grep -q "install ok installed" || {
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq && apt-get install -y -qq --no-install-recommends dpkg-dev file >/dev/null
-}
-scripts/build.sh "$out/linux" -DQUORLAN_BUILD_TESTS=OFF -DQUORLAN_BUILD_BENCH=OFF -DQUORLAN_WERROR=ON \
-  -DCMAKE_INSTALL_PREFIX=/usr
-(cd "$out/linux" && cpack -G DEB >/dev/null)
+# Linux: the Debian package, from build/ (cpack strips the programs).
+scripts/install-deps.sh build test release
+if [ ! -f build/CMakeCache.txt ]; then
+  scripts/build.sh build -DQUORLAN_SANITIZE=OFF -DQUORLAN_WERROR=ON -DQUORLAN_BUILD_TESTS=ON -DQUORLAN_BUILD_BENCH=ON
+fi
+rm -f build/quorlan_*.deb
+(cd build && cpack -G DEB -B "$out/linux" >/dev/null)
 cp "$out"/linux/quorlan_*.deb "$out/"
 
 # Windows: the zip.

@@ -12,15 +12,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-build-windows}
-missing=()
-for p in wine wine64 xvfb; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+scripts/install-deps.sh build windows
 scripts/build-windows.sh "$out" -DQUORLAN_BUILD_TESTS=ON
 out=$(cd "$out" && pwd)
 started=$SECONDS

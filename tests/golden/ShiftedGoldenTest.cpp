@@ -12,11 +12,18 @@
 // there every filler writes a comment line.
 //
 // QUORLAN_TEST_EXECUTABLE names another build of the program to try.
+//
+// Under an emulator (wine) a program start costs seconds, so a cross build
+// runs a sample of the cases: the fewest that together hold every record
+// type of any case, every family folder, and both a run that converts and
+// one that fails. The native suite runs every case; QUORLAN_SHIFTED_GOLDEN
+// set to "all" or "sample" chooses either way.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -95,6 +102,54 @@ std::string RunProgram(const TempDir& dir, const std::string& arguments) {
   return "exit " + std::to_string(run.status) + "\n" + run.errors;
 }
 
+/// What a case brings to the sample: its record types, its family folder and
+/// whether it converts.
+std::set<std::string> Traits(const std::string& name) {
+  const golden::Case c = golden::LoadCase(name);
+  std::set<std::string> traits{"folder " + name.substr(0, name.find('/')),
+                               c.expectedResult == 0 ? "converts" : "fails"};
+  const Bytes bytes = incasm::Assemble(c.input);
+  if (bytes.size() < inc::kHeaderBytes || bytes.size() > kWindows.scanBytes ||
+      c.args.find("-DEBUG") != std::string::npos)
+    return {};  // not run shifted at all
+  const Framing framing = FrameRecords(bytes);
+  std::uint64_t at = inc::kHeaderBytes;
+  for (std::uint64_t end : framing.recordEnds) {
+    traits.insert("type " + std::to_string(bytes[at]));
+    at = end;
+  }
+  return traits;
+}
+
+/// Greedy cover: each round takes the case that adds the most traits not yet
+/// covered (the first in name order on a tie), until nothing is left to add.
+std::set<std::string> SampleCases() {
+  std::vector<std::pair<std::string, std::set<std::string>>> cases;
+  for (const std::string& name : golden::CaseNames()) cases.emplace_back(name, Traits(name));
+  std::set<std::string> covered, sample;
+  for (;;) {
+    const std::pair<std::string, std::set<std::string>>* best = nullptr;
+    std::size_t bestGain = 0;
+    for (const auto& entry : cases) {
+      std::size_t gain = 0;
+      for (const std::string& trait : entry.second) gain += covered.count(trait) == 0 ? 1 : 0;
+      if (gain > bestGain) best = &entry, bestGain = gain;
+    }
+    if (best == nullptr) return sample;
+    sample.insert(best->first);
+    covered.insert(best->second.begin(), best->second.end());
+  }
+}
+
+bool RunsSample() {
+  if (const char* choice = std::getenv("QUORLAN_SHIFTED_GOLDEN")) return std::string(choice) == "sample";
+#ifdef QUORLAN_UNDER_EMULATOR
+  return true;
+#else
+  return false;
+#endif
+}
+
 class ShiftedGolden : public testing::TestWithParam<std::string> {
  protected:
   // On Windows the registry holds what earlier runs remembered.
@@ -102,6 +157,10 @@ class ShiftedGolden : public testing::TestWithParam<std::string> {
 };
 
 TEST_P(ShiftedGolden, GivesItsOwnOutputWithRecordsAtEveryWindowEdge) {
+  if (RunsSample()) {
+    static const std::set<std::string> sample = SampleCases();
+    if (sample.count(GetParam()) == 0) GTEST_SKIP() << "not in the sample that runs under an emulator";
+  }
   const golden::Case c = golden::LoadCase(GetParam());
   if (c.args.find("-DEBUG") != std::string::npos) GTEST_SKIP() << "-DEBUG writes a comment line per filler";
   const Bytes original = incasm::Assemble(c.input);

@@ -96,6 +96,24 @@ TEST(InterpolatedMove, StepsUpdateTheLastPosition) {
   EXPECT_EQ(f.Output(), CrLf({"GOTO/2,0,0,0,0,1", "GOTO/1,0,0,0.7071067691,0,0.7071067691", "GOTO/2,0,0,1,0,0"}));
 }
 
+// 180,000 float steps from x = 0 end at 999.764771: the move must still reach
+// its corner (1000,0,0) with the axis (1,0,0) before the next move leaves it.
+TEST(InterpolatedMove, ManyStepsEndOnTheRecordsOwnPointAndAxis) {
+  const testsupport::ConversionOutcome run = testsupport::ConvertFixture(
+      "header\nFeedPointAxis 0 0 0 axis=0,0,1\nFeedPointAxis 1000 0 0 axis=1,0,0\nFeedPointAxis 1000 10 0 axis=1,0,0\n",
+      "-5 -F 0.0005");
+  ASSERT_EQ(run.result, 0) << run.messages;
+  std::size_t gotos = 0;
+  for (std::size_t at = run.apt.find("GOTO/"); at != std::string::npos; at = run.apt.find("GOTO/", at + 1)) ++gotos;
+  EXPECT_EQ(gotos, 1u + 180000u + 1u);
+  const std::string end = CrLf({"GOTO/1000,0,0,1,0,0", "GOTO/1000,10,0,1,0,0", "END", "FINI"});
+  ASSERT_GE(run.apt.size(), end.size());
+  EXPECT_EQ(run.apt.substr(run.apt.size() - end.size()), end);
+  // The step before the last is still on the way, as the summed steps put it.
+  const std::size_t before = run.apt.rfind("GOTO/", run.apt.size() - end.size() - 1);
+  EXPECT_EQ(run.apt.compare(before, 9, "GOTO/999."), 0) << run.apt.substr(before, 60);
+}
+
 TEST(WriteCircle, WorldCoordinatesReplaceCentreAndAxis) {
   WriterFixture f;
   f.settings.worldCoordinates = true;

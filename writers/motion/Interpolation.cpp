@@ -36,6 +36,16 @@ void WriteSteps(quorlan::IAptStreamOut& out, ConversionContext& context, ToolPos
   ToolPosition acc = last;
   for (std::int32_t i = 0; i < n; ++i) {
     if (progress && (i & kStepsBetweenReports) == 0) progress->Steps(static_cast<std::uint64_t>(i), total);
+    if (i == n - 1) {
+      // The float sums drift from the target over many steps (and in the
+      // last digit over a few), so the move ends on its own target, as a
+      // move that is not cut into steps would.
+      ToolPosition end = target;
+      if (!withSurface) end.surface = acc.surface;
+      WriteGoto(out, context, end, surfaces, cutter, kind);
+      last = end;
+      break;
+    }
     acc.point = Plus(acc.point, step.point);
     ToolPosition q = acc;
     if (rotary) {

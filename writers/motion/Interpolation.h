@@ -14,7 +14,8 @@
 #include "writers/motion/LinearMotion.h"
 
 /// Moves from `last` to `target` (normalised in place), stepping by `limitDegrees`.
-/// `last` follows the written steps of a subdivided move.
+/// `last` follows the written steps of a subdivided move; its last step is
+/// `target` itself, however far the summed steps drifted from it.
 void InterpolatedMove(quorlan::IAptStreamOut& out, ConversionContext& context, ToolPosition& last, ToolPosition& target,
                       double limitDegrees, MoveKind kind, SurfaceVectors surfaces, const CutterGeometry& cutter);
 
