@@ -30,8 +30,8 @@ namespace {
 
 // Fixtures that exercise the switches: tool changes, texts, long lines, moves.
 const char* const kParts[] = {
-    "header\nText \"BRACKET 12\"\nOperation 5\nToolChange tool=3 spindle=1200 coolant=1\n"
-    "FeedPoint 1.23456789 2 3\nFeedPoint 4 5 6.5\n",
+    ("header\nText \"BRACKET 12\"\nOperation 5\nToolChange tool=3 spindle=1200 coolant=1\n"
+     "FeedPoint 1.23456789 2 3\nFeedPoint 4 5 6.5\n"),
     "header\nRapidPoint 0 0 10\nFeedPointAxis 1 2 3 axis=0,0.6,0.8\nArcCW 1 0 0 0 0 1 2 2 0 1\n",
     "header\nrecord 250 hex:0102\nPrintText \"A LONG TEXT THAT IS WRAPPED AT SOME COLUMN OR OTHER\"\nStop\n",
 };
