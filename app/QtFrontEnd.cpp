@@ -6,8 +6,10 @@
 
 #include "app/AppIcon.h"
 #include "app/CQuorlanDlg.h"
+#include "app/DialogPrompts.h"
 #include "app/DisplayCheck.h"
 #include "app/HelpTopic.h"
+#include "app/RunReport.h"
 
 QtFrontEnd::QtFrontEnd(int& argc, char** argv)
     : argc_(argc), argv_(argv), terminalObserver_(std::cerr, StandardErrorIsTerminal()) {}
@@ -45,6 +47,10 @@ DialogOutcome QtFrontEnd::RunOptionsDialog(ConversionSettings& settings) {
 
 bool QtFrontEnd::ConfirmOverwrite(const std::string&) {
   return AskOverwriteOnTerminal(std::cin, std::cerr, StandardInputIsTerminal());
+}
+
+void QtFrontEnd::ShowRunWarnings(const std::vector<std::string>& lines) {
+  ShowMessageBox(nullptr, QString::fromStdString(WarningBoxText(lines)));
 }
 
 IConversionObserver& QtFrontEnd::Observer(bool dialogBranch) {

@@ -5,10 +5,11 @@
 #include "app/DialogFields.h"
 #include "app/ProgressNotes.h"
 #include "app/ProgressPercent.h"
+#include "app/RunReport.h"
 #include "app/UiTexts.h"
 #include "app/win32/OptionsDialog.h"
 #include "app/win32/Resources.h"
-#include "platform/win32/NativeWindows.h"
+#include "platform_ui/win32/NativeWindows.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ void Win32ConversionObserver::ProgressStarted(std::uint64_t length) {
     return;
   }
   ui::SetTitle(window_->handle, uitext::kProgressCaption);
+  ui::SetWindowIcons(window_->handle, IDI_QUORLAN);
   ui::SetProgress(window_->handle, IDC_PROGRESSBAR, 0);
   window_->Show(uitext::kProgressInitialText);
   window_->percent.SetRange(0, static_cast<std::int64_t>(length));
@@ -92,6 +94,10 @@ void Win32ConversionObserver::ProgressFinished() {
 Win32FrontEnd::Win32FrontEnd() { ui::UseCommonControls(); }
 
 DialogOutcome Win32FrontEnd::RunOptionsDialog(ConversionSettings& settings) {
+  // Started from the Explorer, the program got a console window of its own,
+  // which would stand empty beside the dialog: it goes. A console shared
+  // with cmd or PowerShell stays and gets the run's lines.
+  ui::CloseConsoleMadeForThisProgram();
   ConversionSettings fields = settings;
   const DialogOutcome outcome = RunWin32OptionsDialog(fields);
   if (outcome == DialogOutcome::kAccepted) ApplyDialogFields(fields, settings);
@@ -99,6 +105,10 @@ DialogOutcome Win32FrontEnd::RunOptionsDialog(ConversionSettings& settings) {
 }
 
 bool Win32FrontEnd::ConfirmOverwrite(const std::string& outputPath) { return terminal_.ConfirmOverwrite(outputPath); }
+
+void Win32FrontEnd::ShowRunWarnings(const std::vector<std::string>& lines) {
+  ui::ShowMessageBox(nullptr, WarningBoxText(lines), uitext::kMessageBoxTitle, ui::BoxKind::kWarning);
+}
 
 IConversionObserver& Win32FrontEnd::Observer(bool dialogBranch) {
   if (!dialogBranch) return terminal_.Observer(false);

@@ -33,6 +33,8 @@ class Win32FrontEnd : public IStartupFrontEnd {
   DialogOutcome RunOptionsDialog(ConversionSettings& settings) override;
   bool ConfirmOverwrite(const std::string& outputPath) override;
   IConversionObserver& Observer(bool dialogBranch) override;
+  /// A message box with the warnings, after the progress window has gone.
+  void ShowRunWarnings(const std::vector<std::string>& lines) override;
 
  private:
   TerminalFrontEnd terminal_;

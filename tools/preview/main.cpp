@@ -91,7 +91,7 @@ void Report(const preview::PreviewOptions& options, const preview::PreviewSummar
 }  // namespace
 
 int main(int argc, char** argv) {
-  platform::UseBinaryStandardStreams();
+  const platform::StandardStreams standardStreams;
   const std::vector<std::string> arguments = platform::Utf8Arguments(argc, argv);
   preview::PreviewOptions options;
   try {

@@ -7,8 +7,8 @@
 
 namespace platform {
 
-/// True when a connection to the socket at `path` is accepted. Windows has
-/// no display server on such a socket: false there.
+/// True when a connection to the socket at `path` is accepted (Linux only:
+/// Windows has no display server on such a socket).
 bool LocalSocketAccepts(const std::string& path);
 
 }  // namespace platform

@@ -1,4 +1,4 @@
-#include "platform/win32/NativeWindows.h"
+#include "platform_ui/win32/NativeWindows.h"
 
 #include <windows.h>
 // After windows.h, which they need.
@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <tuple>
 
 #include "platform/win32/Wide.h"
 
@@ -23,7 +24,11 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
       handlers = reinterpret_cast<const DialogHandlers*>(lParam);
       SetWindowLongPtrW(dialog, DWLP_USER, lParam);
       if (handlers->opened) handlers->opened(dialog);
-      return TRUE;
+      if (handlers->firstFocus == 0) return TRUE;
+      // As the dialog manager moves the focus (an edit field's text
+      // selected); FALSE keeps it there.
+      SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(dialog, handlers->firstFocus)), TRUE);
+      return FALSE;
     case WM_HELP:
       if (handlers != nullptr && handlers->help) handlers->help(dialog);
       return TRUE;
@@ -121,6 +126,22 @@ void FocusAndSelectAll(Window dialog, int id) {
   SendMessageW(edit, EM_SETSEL, 0, -1);
 }
 
+void MoveToEndOfTabOrder(Window dialog, int id) {
+  SetWindowPos(GetDlgItem(AsWindow(dialog), id), HWND_BOTTOM, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+}
+
+void SetWindowIcons(Window window, int icon) {
+  const HINSTANCE program = GetModuleHandleW(nullptr);
+  for (const auto& [which, width, height] :
+       {std::tuple{ICON_BIG, SM_CXICON, SM_CYICON}, std::tuple{ICON_SMALL, SM_CXSMICON, SM_CYSMICON}}) {
+    // Shared: the system keeps the loaded icon as long as the program runs.
+    const HANDLE image = LoadImageW(program, MAKEINTRESOURCEW(icon), IMAGE_ICON, GetSystemMetrics(width),
+                                    GetSystemMetrics(height), LR_SHARED);
+    SendMessageW(AsWindow(window), WM_SETICON, which, reinterpret_cast<LPARAM>(image));
+  }
+}
+
 bool ShowMessageBox(Window owner, const std::string& text, const std::string& title, BoxKind kind) {
   UINT style = MB_OK | MB_ICONWARNING;
   if (kind == BoxKind::kExclamation) style = MB_OK | MB_ICONEXCLAMATION;
@@ -129,17 +150,24 @@ bool ShowMessageBox(Window owner, const std::string& text, const std::string& ti
   return answer == IDOK || answer == IDYES;
 }
 
-std::optional<std::string> ChooseFile(Window owner, bool toRead, const std::string& filter) {
-  std::wstring path(32768, L'\0');
-  const std::wstring filters = Filter(filter);
+std::optional<std::string> ChooseFile(Window owner, const FileChoice& choice) {
+  constexpr std::size_t kLongestPath = 32768;
+  std::wstring path = detail::Wide(choice.proposed);
+  std::replace(path.begin(), path.end(), L'/', L'\\');
+  if (path.size() >= kLongestPath) path.clear();
+  path.resize(kLongestPath, L'\0');
+  const std::wstring filters = Filter(choice.filter);
+  const std::wstring extension = detail::Wide(choice.extension);
   OPENFILENAMEW chooser{};
   chooser.lStructSize = sizeof chooser;
   chooser.hwndOwner = AsWindow(owner);
   chooser.lpstrFilter = filters.c_str();
   chooser.lpstrFile = path.data();
   chooser.nMaxFile = static_cast<DWORD>(path.size());
-  chooser.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | (toRead ? OFN_FILEMUSTEXIST : OFN_PATHMUSTEXIST);
-  if (!(toRead ? GetOpenFileNameW(&chooser) : GetSaveFileNameW(&chooser))) return std::nullopt;
+  chooser.lpstrDefExt = extension.empty() ? nullptr : extension.c_str();
+  chooser.Flags =
+      OFN_EXPLORER | OFN_HIDEREADONLY | OFN_NOCHANGEDIR | (choice.toRead ? OFN_FILEMUSTEXIST : OFN_PATHMUSTEXIST);
+  if (!(choice.toRead ? GetOpenFileNameW(&chooser) : GetSaveFileNameW(&chooser))) return std::nullopt;
   path.resize(wcslen(path.c_str()));
   return detail::Utf8(path);
 }
@@ -174,6 +202,16 @@ bool OpenBesideProgram(const std::string& file) {
   const std::wstring path = program.substr(0, program.find_last_of(L"\\/") + 1) + detail::Wide(file);
   if (GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES) return false;
   return reinterpret_cast<INT_PTR>(ShellExecuteW(nullptr, L"open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL)) > 32;
+}
+
+bool CloseConsoleMadeForThisProgram() {
+  // The processes on this program's console: only this one when the system
+  // made the console for it; the shell as well when it was inherited.
+  DWORD processes[2];
+  if (GetConsoleProcessList(processes, 2) != 1) return false;
+  // Hidden first, so it goes at once even while the console is let go.
+  if (const HWND console = GetConsoleWindow()) ShowWindow(console, SW_HIDE);
+  return FreeConsole();
 }
 
 }  // namespace platform::ui

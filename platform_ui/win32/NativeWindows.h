@@ -1,8 +1,9 @@
 #pragma once
 // The few Win32 window calls the Windows dialogs need (app/win32), with
 // UTF-8 texts and without windows.h: dialogs from the program's resource
-// script, controls added to them, their texts and check marks, message
-// boxes, the file chooser, a modeless progress window and the help page.
+// script, controls added to them, their texts, check marks, tab order and
+// icons, message boxes, the file chooser, a modeless progress window, the
+// help page, and letting go of a console the dialog does not need.
 
 #include <functional>
 #include <optional>
@@ -27,6 +28,7 @@ struct DialogHandlers {
   std::function<void(Window)> opened;        // before it shows
   std::function<void(Window, int)> command;  // a button of that id was pressed
   std::function<void(Window)> help;          // F1
+  int firstFocus = 0;                        // the control with the focus when it shows (0: the first tab stop)
 };
 
 /// Runs the modal dialog `resource` of the program's resources; answers what
@@ -43,14 +45,25 @@ bool Checked(Window dialog, int id);
 void SetChecked(Window dialog, int id, bool checked);
 /// Gives the edit field the focus with its whole text selected.
 void FocusAndSelectAll(Window dialog, int id);
+/// Moves the control to the end of the tab order (the resource script's
+/// buttons come after the controls added when the dialog opens).
+void MoveToEndOfTabOrder(Window dialog, int id);
+/// Makes the icon resource `icon` the window's large and small icon (title
+/// bar, task bar, Alt+Tab).
+void SetWindowIcons(Window window, int icon);
 
 enum class BoxKind { kWarning, kExclamation, kQuestion };
 /// A message box; true for OK or Ja. A question has Ja and Nein.
 bool ShowMessageBox(Window owner, const std::string& text, const std::string& title, BoxKind kind);
 
-/// The file chooser: an existing file to read, or a name to write in an
-/// existing folder. `filter` is a Qt filter ("INC (*.INC *.inc);;All (*)").
-std::optional<std::string> ChooseFile(Window owner, bool toRead, const std::string& filter);
+struct FileChoice {
+  bool toRead = true;     // an existing file to read, else a name to write in an existing folder
+  std::string filter;     // a Qt filter ("INC (*.INC *.inc);;All (*)")
+  std::string proposed;   // the path (or name) shown first; empty: none
+  std::string extension;  // added to a typed name without one ("apt")
+};
+/// The file chooser; the chosen path, or nothing when it was cancelled.
+std::optional<std::string> ChooseFile(Window owner, const FileChoice& choice);
 
 /// A modeless window `resource` shown at once (the progress window); null
 /// when it cannot open.
@@ -66,5 +79,10 @@ void UseCommonControls();
 /// Opens `file` beside the program (a relative path with '\') as the
 /// desktop opens it; false when it is missing or cannot be opened.
 bool OpenBesideProgram(const std::string& file);
+
+/// A console that the system made for this program alone (a start from the
+/// Explorer) is closed; a console shared with the program that started it
+/// (cmd, PowerShell) stays. True when one was closed.
+bool CloseConsoleMadeForThisProgram();
 
 }  // namespace platform::ui

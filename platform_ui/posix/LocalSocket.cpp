@@ -1,4 +1,4 @@
-#include "platform/LocalSocket.h"
+#include "platform_ui/LocalSocket.h"
 
 #include <sys/socket.h>
 #include <sys/un.h>
