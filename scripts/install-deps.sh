@@ -9,7 +9,7 @@
 #             node and puppeteer-core (viewer/tests): the whole native suite
 #   sanitize  clang with its sanitizer and libFuzzer runtimes
 #   windows   mingw-w64, wine, Xvfb, GoogleTest's sources (built for Windows)
-#   release   dpkg-dev and file (cpack's Debian package)
+#   release   dpkg-dev and file (cpack's Debian package), nsis (the Windows installer)
 #   format    clang-format
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,7 +25,7 @@ for group in "$@"; do
           node=1 ;;
     sanitize) packages+=(clang libclang-rt-14-dev) ;;
     windows) packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 xvfb xauth googletest) ;;
-    release) packages+=(dpkg-dev file) ;;
+    release) packages+=(dpkg-dev file nsis) ;;
     format) packages+=(clang-format) ;;
     *) echo "install-deps.sh: unknown group \"$group\" (build, test, sanitize, windows, release, format)" >&2
        exit 2 ;;
