@@ -133,7 +133,7 @@ void CQuorlanApp::ReportRun(const ConversionSummary& summary, double seconds, bo
   for (const std::string& warning : warnings) errors_ << warning << '\n';
   if (startup_.showStatistics) errors_ << StatisticsTable(summary, seconds);
   errors_ << std::flush;
-  if (dialogBranch && !warnings.empty()) frontEnd_.ShowRunWarnings(warnings);
+  if (dialogBranch) frontEnd_.ShowRunWarnings(warnings);
 }
 
 int CQuorlanApp::ConvertFolder() {

@@ -50,6 +50,7 @@ bool QtFrontEnd::ConfirmOverwrite(const std::string&) {
 }
 
 void QtFrontEnd::ShowRunWarnings(const std::vector<std::string>& lines) {
+  if (lines.empty()) return;
   ShowMessageBox(nullptr, QString::fromStdString(WarningBoxText(lines)));
 }
 

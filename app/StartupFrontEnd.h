@@ -23,8 +23,8 @@ class IStartupFrontEnd {
   virtual bool ConfirmOverwrite(const std::string& outputPath) = 0;
   /// Where the conversion reports; `dialogBranch` tells which start-up branch runs it.
   virtual IConversionObserver& Observer(bool dialogBranch) = 0;
-  /// After a run started from the dialog: its warnings ("quorlan: Warnung:
-  /// ..." lines, which standard error has as well), shown to a person who
-  /// may have no console to read them on.
+  /// After every run started from the dialog: its warnings ("quorlan:
+  /// Warnung: ..." lines, which standard error has as well; none for a clean
+  /// run), shown to a person who may have no console to read them on.
   virtual void ShowRunWarnings(const std::vector<std::string>& lines) { (void)lines; }
 };

@@ -1,6 +1,7 @@
 #include "app/win32/Win32FrontEnd.h"
 
 #include <chrono>
+#include <iostream>
 
 #include "app/DialogFields.h"
 #include "app/ProgressNotes.h"
@@ -9,6 +10,7 @@
 #include "app/UiTexts.h"
 #include "app/win32/OptionsDialog.h"
 #include "app/win32/Resources.h"
+#include "platform/Terminal.h"
 #include "platform_ui/win32/NativeWindows.h"
 
 namespace {
@@ -78,7 +80,13 @@ void Win32ConversionObserver::LookingAhead(std::uint64_t position) {
   window_->Pass(false);
 }
 
-void Win32ConversionObserver::ManySteps(std::uint64_t, std::uint64_t done, std::uint64_t total) {
+void Win32ConversionObserver::ManySteps(std::uint64_t recordOffset, std::uint64_t done, std::uint64_t total) {
+  if (done == 0) {
+    // On standard error as in a batch run, and kept for the message box
+    // after the run: the window's note goes with the window.
+    warnings_.push_back(ManyStepsWarning(recordOffset, total));
+    std::cerr << warnings_.back() << std::endl;
+  }
   if (!window_) return;
   window_->Show(window_->percent.text() + " - " + ManyStepsNote(done, total));
   window_->noteShown = true;
@@ -104,10 +112,21 @@ DialogOutcome Win32FrontEnd::RunOptionsDialog(ConversionSettings& settings) {
   return outcome;
 }
 
-bool Win32FrontEnd::ConfirmOverwrite(const std::string& outputPath) { return terminal_.ConfirmOverwrite(outputPath); }
+// A batch run with no console to ask on (started from a shortcut where
+// Windows makes no console) asks in a message box, as the established
+// program always did; otherwise the console asks, or redirected input
+// answers No.
+bool Win32FrontEnd::ConfirmOverwrite(const std::string& outputPath) {
+  if (platform::StandardInputIsMissing())
+    return ui::ShowMessageBox(nullptr, uitext::kOverwriteQuestion, uitext::kMessageBoxTitle, ui::BoxKind::kQuestion);
+  return terminal_.ConfirmOverwrite(outputPath);
+}
 
 void Win32FrontEnd::ShowRunWarnings(const std::vector<std::string>& lines) {
-  ui::ShowMessageBox(nullptr, WarningBoxText(lines), uitext::kMessageBoxTitle, ui::BoxKind::kWarning);
+  std::vector<std::string> all = dialogObserver_ ? dialogObserver_->TakeWarnings() : std::vector<std::string>{};
+  all.insert(all.end(), lines.begin(), lines.end());
+  if (all.empty()) return;
+  ui::ShowMessageBox(nullptr, WarningBoxText(all), uitext::kMessageBoxTitle, ui::BoxKind::kWarning);
 }
 
 IConversionObserver& Win32FrontEnd::Observer(bool dialogBranch) {

@@ -109,6 +109,26 @@ TEST(Win32ProgramStart, TheWarningsOfARunFromTheDialogAreShownInAMessageBox) {
   EXPECT_TRUE(fs::exists(dir / "part.apt"));
 }
 
+// A batch run with -C that has no console to ask on (a shortcut started
+// where Windows makes no console) asks in a message box: Ja converts, Nein
+// leaves the file.
+TEST(Win32ProgramStart, WithoutAConsoleTheOverwriteQuestionIsAMessageBox) {
+  for (const bool yes : {true, false}) {
+    SCOPED_TRACE(yes ? "Ja" : "Nein");
+    TempDir dir;
+    testsupport::ForgetRememberedValues();
+    WriteFile(dir / "part.inc", testsupport::ManyMoves(10));
+    WriteFile(dir / "part.apt", std::string("old"));
+    StartedProgram program;
+    windriving::Start(program, dir, {"-I", "part.inc", "-O", "part.apt", "-C", "-NOSAVE"}, ConsoleKind::kDetached,
+                      false);
+    EXPECT_EQ(windriving::AnswerMessageBox(program.process.dwProcessId, yes ? IDYES : IDNO),
+              "Apt Datei existiert schon.\nOK zum Überschreiben?");
+    EXPECT_EQ(program.Wait(), 0);
+    EXPECT_EQ(ReadFile(dir / "part.apt") == "old", !yes);
+  }
+}
+
 }  // namespace
 
 #endif  // QUORLAN_EXECUTABLE

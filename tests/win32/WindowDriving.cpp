@@ -42,11 +42,11 @@ void SetItemText(HWND dialog, int id, const std::string& text) {
   SendMessageW(GetDlgItem(dialog, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Wide(text).c_str()));
 }
 
-std::string AnswerMessageBox(DWORD process) {
+std::string AnswerMessageBox(DWORD process, int button) {
   const HWND box = WaitForWindow(L"Quorlan", process);
   if (box == nullptr) return "no message box";
   std::string text = ItemText(box, 0xFFFF);  // the box's text
-  PostMessageW(box, WM_COMMAND, IDOK, 0);
+  PostMessageW(box, WM_COMMAND, static_cast<WPARAM>(button), 0);
   return text;
 }
 
@@ -118,7 +118,9 @@ void Start(StartedProgram& program, const testsupport::TempDir& dir, const std::
   }
   // A console of its own, shown, is what the Explorer's start gives a
   // console program.
-  const DWORD flags = console == ConsoleKind::kNone ? CREATE_NEW_CONSOLE : 0;
+  const DWORD flags = console == ConsoleKind::kNone       ? CREATE_NEW_CONSOLE
+                      : console == ConsoleKind::kDetached ? DETACHED_PROCESS
+                                                          : 0;
   if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, redirect, flags, nullptr, dir.path().c_str(), &startup,
                       &program.process))
     ADD_FAILURE() << "cannot start the program: error " << GetLastError();

@@ -25,8 +25,9 @@ std::string ItemText(HWND dialog, int id);
 void SetItemText(HWND dialog, int id, const std::string& text);
 
 /// The text of the message box "Quorlan" that is open (of `process`, when
-/// given), closed with OK; "no message box" when none came.
-std::string AnswerMessageBox(DWORD process = 0);
+/// given), answered with `button` (IDOK; IDYES, IDNO for a question); "no
+/// message box" when none came.
+std::string AnswerMessageBox(DWORD process = 0, int button = IDOK);
 
 /// The visible top-level windows on the desktop.
 std::vector<HWND> VisibleTopLevelWindows();
@@ -45,8 +46,9 @@ struct StartedProgram {
 };
 
 enum class ConsoleKind {
-  kNone,      // as the Explorer starts it: the system gives a console program one of its own
-  kInherited  // on this process's console, as cmd starts it
+  kNone,       // as the Explorer starts it: the system gives a console program one of its own
+  kInherited,  // on this process's console, as cmd starts it
+  kDetached    // no console at all, as Windows 11 24H2 starts it from the Explorer (its manifest asks so)
 };
 /// quorlan.exe started in `dir`; with `redirect`, standard output and error go
 /// to dir/stdout.txt and dir/stderr.txt.
