@@ -175,10 +175,15 @@ async function checkPart(name, stem, clickAt) {
 
   // A line of the program text marks its move.
   const target = expected.findIndex((e, i) => i > clickAt && e.kind === 'move');
-  await page.evaluate((line) => {
+  // The rows are drawn again on the scroll event, which comes after the
+  // scroll itself: wait for it, or the row found may be replaced under the click.
+  await page.evaluate((line) => new Promise((resolve) => {
     const box = document.getElementById('text');
-    box.scrollTop = Math.max(0, (line - 5) * 16);
-  }, expected[target].line);
+    const top = Math.max(0, (line - 5) * 16);
+    if (Math.abs(box.scrollTop - top) < 1) { resolve(); return; }
+    box.addEventListener('scroll', () => requestAnimationFrame(() => resolve()), { once: true });
+    box.scrollTop = top;
+  }), expected[target].line);
   await page.waitForSelector('#text .row[data-line="' + expected[target].line + '"]');
   await page.click('#text .row[data-line="' + expected[target].line + '"]');
   equal(await selected(page), target, name + ': clicking line ' + expected[target].line + ' marks its move');
