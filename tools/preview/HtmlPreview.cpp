@@ -233,7 +233,10 @@ PreviewSummary WriteHtmlPreview(const HtmlRequest& request, std::ostream& out) {
       (box.empty() ? std::string("null")
                    : "[" + Number(box.min.x) + "," + Number(box.min.y) + "," + Number(box.min.z) + "," +
                          Number(box.max.x) + "," + Number(box.max.y) + "," + Number(box.max.z) + "]") +
-      ",\"tools\":" + tools + ",\"rapidColour\":\"" + Colour(RapidStyle().colour) + "\",\"axisColour\":\"" +
+      ",\"moveKinds\":[\"feed\",\"rapid\",\"arc\",\"cycle point\",\"hole\",\"curve\"],\"flagBits\":{\"kindMask\":15,"
+      "\"apart\":" +
+      std::to_string(kApart) + ",\"rapid\":" + std::to_string(kRapidFlag) + ",\"axis\":" + std::to_string(kAxisFlag) +
+      "}" + ",\"tools\":" + tools + ",\"rapidColour\":\"" + Colour(RapidStyle().colour) + "\",\"axisColour\":\"" +
       Colour(ToolAxisStyle().colour) + "\",\"legend\":" + LegendJson(legend) + ",\"recordTypes\":" + typeNames +
       ",\"text\":{\"whole\":" + (text.whole() ? "true" : "false") + ",\"lines\":" + std::to_string(firstReader.lines) +
       ",\"cutFrom\":" + std::to_string(text.cutFrom()) + "},\"problem\":" + JsonString(facts.conversionProblem) + "}";
