@@ -22,7 +22,8 @@ async function startViewer() {
 
   const shown = { rapids: true, tools: meta.tools.map(() => true), upTo: false, cutter: false };
   let current = -1, drawnUpTo = -1, colourMode = 'tool';
-  const inPath = (m) => shown.tools[data.tools[m]] !== false && (!data.isRapid(m) || shown.rapids);
+  const toolShown = (m) => shown.tools[data.tools[m]] !== false;
+  const inPath = (m) => toolShown(m) && (!data.isRapid(m) || shown.rapids);
   const pickable = (m) => inPath(m) && (!shown.upTo || m <= current);
   const byId = (id) => document.getElementById(id);
   const slider = byId('step');
@@ -59,7 +60,7 @@ async function startViewer() {
   };
 
   function rebuild() {
-    layer.build(inPath, colouring.modes[colourMode].rgb);
+    layer.build(inPath, toolShown, colouring.modes[colourMode].rgb);
     drawnUpTo = current;
     view.redraw();
   }
@@ -91,9 +92,10 @@ async function startViewer() {
     for (let i = data.startOf(current); i <= data.ends[current]; ++i) {
       data.localVertex(i).forEach((v, c) => { lo[c] = Math.min(lo[c], v); hi[c] = Math.max(hi[c], v); });
     }
+    // A margin around it, and at least a fortieth of the part, so a tiny move keeps its surroundings.
     const least = data.size / 40;
     for (let c = 0; c < 3; ++c) {
-      const grow = Math.max(0, least - (hi[c] - lo[c])) / 2;
+      const grow = Math.max(0.15 * (hi[c] - lo[c]), (least - (hi[c] - lo[c])) / 2);
       lo[c] -= grow;
       hi[c] += grow;
     }
@@ -203,7 +205,7 @@ async function startViewer() {
 
   buildLegend(data, text, (slot, on) => { shown.tools[slot] = on; rebuild(); });
   showColourKey(colouring.modes[colourMode]);
-  layer.build(inPath, colouring.modes[colourMode].rgb);
+  layer.build(inPath, toolShown, colouring.modes[colourMode].rgb);
   view.resize();
   view.setView('iso');
   textPanel.render();
@@ -219,12 +221,12 @@ async function startViewer() {
     drawCounts: () => Object.assign({}, view.counts),
     segmentCounts: () => layer.segmentCounts(),
     playing: () => playback.playing(),
-    /// A point on move m in page coordinates: the middle of its first segment, or its end (`at`: 'end').
+    /// A point on move m in page coordinates: the middle of its first segment, or its 'start' or 'end'.
     screenPointOfMove(m, at) {
       const project = view.projector();
       const s = data.startOf(m), e = data.ends[m];
-      const a = project(...data.localVertex(at === 'end' ? e : s));
-      const b = project(...data.localVertex(at === 'end' || e === s ? e : s + 1));
+      const first = at === 'end' ? e : s, second = at === 'end' || at === 'start' || e === s ? first : s + 1;
+      const a = project(...data.localVertex(first)), b = project(...data.localVertex(second));
       const r = canvas.getBoundingClientRect();
       return { x: r.left + (a[0] + b[0]) / 2, y: r.top + (a[1] + b[1]) / 2 };
     },

@@ -130,17 +130,16 @@ function createToolpathLayer(data, scene) {
     return full;
   }
 
-  function buildMarks(visible, rgbOf) {
+  function buildMarks(visible, markVisible, rgbOf) {
     const positions = [], colours = [], moves = [];
     const withAxis = [];
     for (let m = 0; m < data.moveCount; ++m) {
-      if (!visible(m)) continue;
-      if (data.kindOf(m) === data.kinds.cyclePoint) {
+      if (data.kindOf(m) === data.kinds.cyclePoint && markVisible(m)) {
         positions.push(...data.localVertex(data.ends[m]));
         colours.push(...rgbOf(m));
         moves.push(m);
       }
-      if (data.axisOf(m)) withAxis.push(m);
+      if (data.axisOf(m) && visible(m)) withAxis.push(m);
     }
     const points = new THREE.Points(lineGeometry(new Float32Array(positions), new Uint8Array(colours)), pointMaterial);
     const every = Math.max(1, Math.ceil(withAxis.length / MAX_AXIS_STROKES));
@@ -158,8 +157,9 @@ function createToolpathLayer(data, scene) {
 
   const layer = {
     axesShown: true,
-    /// Builds both levels from the moves that `visible` accepts, coloured by `rgbOf`.
-    build(visible, rgbOf) {
+    /// Builds both levels from the moves that `visible` accepts, coloured by `rgbOf`; a cycle point's
+    /// dot marks its hole, so `markVisible` decides it.
+    build(visible, markVisible, rgbOf) {
       clear();
       const full = collectSegments(visible, rgbOf);
       const total = Object.values(full).reduce((n, f) => n + f.moves.length, 0);
@@ -177,7 +177,7 @@ function createToolpathLayer(data, scene) {
         add(key, 'coarse', lines(c), c.moves);
         segmentCounts.coarse += c.moves.length;
       }
-      const marks = buildMarks(visible, rgbOf);
+      const marks = buildMarks(visible, markVisible, rgbOf);
       add('points', 'both', marks.points, marks.pointMoves);
       add('axes', 'both', marks.axes, marks.axisMoves);
     },

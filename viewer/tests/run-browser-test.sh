@@ -28,7 +28,7 @@ rm -rf "$work"
 mkdir -p "$work"
 cd "$work"
 "$incasm" "$source/examples/part.incasm" part.inc
-"$incasm" "$tests/two-setups.incasm" two.inc
+"$incasm" "$tests/fixtures/two-setups.incasm" two.inc
 cp two.inc two-narrow.inc
 "$quorlan" -I part.inc -O part.apt -NOSAVE -LINEMAP
 "$quorlan" -I two.inc -O two.apt -NOSAVE -LINEMAP
@@ -36,6 +36,8 @@ cp two.inc two-narrow.inc
 "$preview" part.inc -o part.html 2>/dev/null
 "$preview" two.inc -o two.html 2>/dev/null
 "$preview" two-narrow.inc -o two-narrow.html -WIDTH 40 2>/dev/null
-cp "$tests/hostile.apt" hostile.apt
-"$preview" hostile.apt -o hostile.html 2>/dev/null
+for apt in hostile far-from-origin arcs-counter-clockwise arcs-clockwise no-units; do
+  cp "$tests/fixtures/$apt.apt" "$apt.apt"
+  "$preview" "$apt.apt" -o "$apt.html" 2>/dev/null
+done
 exec node "$tests/browser-test.mjs" "$work" "$incdump" ${screenshot:+"$screenshot"}
