@@ -5,8 +5,8 @@
 // picture below it as it is.
 
 const MARK_COLOUR = '#ff6a00';
-const CUTTER_STROKE = '#2b6f8f';
-const CUTTER_FILL = 'rgba(43, 111, 143, 0.28)';
+const CUTTER_STROKE = '#007a7a';
+const CUTTER_FILL = 'rgba(0, 122, 122, 0.2)';
 const MEASURE_COLOUR = '#111111';
 
 function createOverlay(viewElement, data, sceneView) {

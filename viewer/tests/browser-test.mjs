@@ -11,6 +11,15 @@ import { launch } from './lib/browser.mjs';
 import { results } from './lib/report.mjs';
 import { checkPart } from './checks/part.mjs';
 import { checkView } from './checks/view.mjs';
+import { checkArcDialect } from './checks/arcs.mjs';
+import { checkMachineState } from './checks/state.mjs';
+import { checkPlayback } from './checks/playback.mjs';
+import { checkMeasure } from './checks/measure.mjs';
+import { checkFeedColours, checkOperationColours } from './checks/colouring.mjs';
+import { checkHiding } from './checks/hiding.mjs';
+import { checkLarge } from './checks/large.mjs';
+import { checkHostile } from './checks/hostile.mjs';
+import { takeScreenshot } from './checks/screenshot.mjs';
 
 const [work, incdump, screenshotOut] = process.argv.slice(2);
 const started = Date.now();
@@ -37,6 +46,33 @@ try {
     await checkView(browser, file('far-from-origin.html'), 'far from the origin', 4, 15, 4);
     await checkView(browser, file('arcs-counter-clockwise.html'), 'counter-clockwise arcs', 3, 17, 5);
   });
+  await section('arc dialects', async () => {
+    await checkArcDialect(browser, file('arcs-counter-clockwise.apt'), file('arcs-counter-clockwise.html'),
+      '6-value CIRCLE/, counter-clockwise', 'counter-clockwise');
+    await checkArcDialect(browser, file('arcs-clockwise.apt'), file('arcs-clockwise.html'), '6-value CIRCLE/, clockwise', 'clockwise');
+  });
+  await section('machine state', () => checkMachineState(browser, file('part.apt'), file('part.html'), 'example part'));
+  await section('playback', () => checkPlayback(browser, file('part.apt'), file('part.html'), 'example part'));
+  await section('measuring', () => checkMeasure(browser, file('part.apt'), file('part.html'), 'example part', 3, 23));
+  await section('colouring', async () => {
+    await checkOperationColours(browser, file('arcs-counter-clockwise.html'), 'tool paths ROUGH and FINISH',
+      [{ name: 'ROUGH', move: 2 }, { name: 'FINISH', move: 13 }]);
+    await checkFeedColours(browser, file('part.apt'), file('part.html'), 'example part');
+  });
+  await section('hiding tools', () => checkHiding(browser, file('part.apt'), file('part.html'), 'example part', 2, 3));
+  await section('units not stated', async () => {
+    const { open, textOf } = await import('./lib/browser.mjs');
+    const { check } = await import('./lib/report.mjs');
+    const { page } = await open(browser, file('no-units.html'));
+    const scale = await textOf(page, '#scale-text'), notice = await textOf(page, '#notice');
+    check(scale.includes('units not stated') && !/\bundefined\b|\bnull\b/.test(scale), 'no UNITS/: the scale says "units not stated": ' + scale);
+    check(notice.includes('units not stated'), 'no UNITS/: and so does the note over the picture: ' + notice);
+    await page.close();
+  });
+  await section('over a million moves', () => checkLarge(browser, file('large.html'), 'generated raster'));
+  await section('hostile texts', () => checkHostile(browser, file('hostile.html')));
+  if (screenshotOut) await takeScreenshot(browser, file('part.html'), screenshotOut, 7, 3, 23);
+  await takeScreenshot(browser, file('part.html'), file('part-viewer.png'), 7, 3, 23);
 } finally {
   await browser.close();
 }

@@ -2,7 +2,8 @@
 # The browser test, as ctest runs it: makes the example part, a part in two
 # set-ups and a file with hostile texts, converts them with -LINEMAP, writes
 # their pages with quorlan-preview and opens them in headless Chromium.
-#   run-browser-test.sh QUORLAN QUORLAN_PREVIEW INCASM INCDUMP SOURCE_DIR WORK_DIR [SCREENSHOT.png]
+#   run-browser-test.sh QUORLAN QUORLAN_PREVIEW INCASM INCDUMP LARGE_TOOLPATH SOURCE_DIR WORK_DIR [SCREENSHOT.png]
+# LARGE_TOOLPATH is preview_large_toolpath, which writes the file of over a million moves.
 # Exits 77 (skipped) with the reason when Chromium, node or puppeteer-core is
 # missing; scripts/install-deps.sh installs all three.
 # CI sets QUORLAN_REQUIRE_BROWSER_TEST=1, so that a missing piece fails there
@@ -13,7 +14,7 @@ skip() {
   [ "${QUORLAN_REQUIRE_BROWSER_TEST:-0}" = 1 ] && exit 1
   exit 77
 }
-quorlan=$1 preview=$2 incasm=$3 incdump=$4 source=$5 work=$6 screenshot=${7:-}
+quorlan=$1 preview=$2 incasm=$3 incdump=$4 large=$5 source=$6 work=$7 screenshot=${8:-}
 tests="$source/viewer/tests"
 if [ ! -x /usr/bin/chromium ]; then
   skip "/usr/bin/chromium is missing (scripts/install-deps.sh installs Debian's chromium)"
@@ -40,4 +41,8 @@ for apt in hostile far-from-origin arcs-counter-clockwise arcs-clockwise no-unit
   cp "$tests/fixtures/$apt.apt" "$apt.apt"
   "$preview" "$apt.apt" -o "$apt.html" 2>/dev/null
 done
+# About 1.1 million moves (20 MB of INC), well over the page's 200,000 display moves.
+"$large" large.inc 20 >/dev/null
+"$preview" large.inc -o large.html 2>/dev/null
+rm large.inc
 exec node "$tests/browser-test.mjs" "$work" "$incdump" ${screenshot:+"$screenshot"}

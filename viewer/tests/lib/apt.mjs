@@ -98,7 +98,8 @@ export function expectedMoves(apt, options = {}) {
     }
     if (cyclePoint) {
       const bottom = [to[0], to[1], cycle.depth <= to[2] ? cycle.depth : to[2] - cycle.depth];
-      add(Object.assign({}, common, { line: s.line, kind: 'hole', from: to, to: bottom, length: distance(to, bottom) }));
+      add(Object.assign({}, common, { line: s.line, kind: 'hole', from: to, to: bottom, length: distance(to, bottom),
+        feed: cycle.feed }));
     }
     position = to;
     rapidNext = false;

@@ -60,18 +60,32 @@ export function rgbOf(hex) {
 }
 
 const inside = (x, y, r) => x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height;
+const BACKGROUND = [251, 251, 251];
 
-/// Pixels within `tolerance` (largest channel difference) of `hex`, in `area`, outside every one of `left`.
+/// Whether a pixel shows the colour: near it, or (a thin line's edge, smoothed) on the way from
+/// the background to it, at least a third of the way.
+export function shows(p, k, colour, tolerance) {
+  const d = [p[k] - colour[0], p[k + 1] - colour[1], p[k + 2] - colour[2]];
+  if (Math.max(Math.abs(d[0]), Math.abs(d[1]), Math.abs(d[2])) <= tolerance) return true;
+  const toward = colour.map((c, i) => c - BACKGROUND[i]);
+  const from = [p[k] - BACKGROUND[0], p[k + 1] - BACKGROUND[1], p[k + 2] - BACKGROUND[2]];
+  const length2 = toward.reduce((n, v) => n + v * v, 0);
+  if (length2 < 40 * 40) return false;
+  const share = (from[0] * toward[0] + from[1] * toward[1] + from[2] * toward[2]) / length2;
+  if (share < 0.34 || share > 1.1) return false;
+  const off = from.map((v, i) => v - share * toward[i]);
+  return Math.hypot(...off) <= tolerance / 2;
+}
+
+/// Pixels that show `hex` (see `shows`), in `area`, outside every one of `left`.
 export function countColour(image, hex, tolerance, area, left = []) {
-  const [r, g, b] = rgbOf(hex);
+  const colour = rgbOf(hex);
   let count = 0;
   const x0 = Math.max(0, Math.floor(area.x)), x1 = Math.min(image.width, Math.ceil(area.x + area.width));
   const y0 = Math.max(0, Math.floor(area.y)), y1 = Math.min(image.height, Math.ceil(area.y + area.height));
   for (let y = y0; y < y1; ++y) {
     for (let x = x0; x < x1; ++x) {
-      const k = 4 * (y * image.width + x);
-      const p = image.pixels;
-      if (Math.max(Math.abs(p[k] - r), Math.abs(p[k + 1] - g), Math.abs(p[k + 2] - b)) > tolerance) continue;
+      if (!shows(image.pixels, 4 * (y * image.width + x), colour, tolerance)) continue;
       if (left.some((rect) => inside(x, y, rect))) continue;
       ++count;
     }

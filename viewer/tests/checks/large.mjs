@@ -1,0 +1,98 @@
+// A generated file of over a million moves: from the page's own data (its
+// program text, decompressed here, and its display arrays), every GOTO of the
+// text belongs to exactly one display move, lies within the page's stated
+// tolerance of that move's drawn line, and the move's last GOTO is where its
+// line ends; the whole text is in the page, and the last move shows its line.
+import { open, selected, textOf } from '../lib/browser.mjs';
+import { check, equal } from '../lib/report.mjs';
+
+/// Runs in the page, apart from the page's script: the check of every display move against its GOTOs.
+async function measureInPage() {
+  const meta = JSON.parse(document.getElementById('q-meta').textContent);
+  const bytes = (id) => {
+    const e = document.getElementById(id);
+    if (!e) return null;
+    const t = atob(e.textContent.trim());
+    const b = new Uint8Array(t.length);
+    for (let i = 0; i < t.length; ++i) b[i] = t.charCodeAt(i);
+    return b;
+  };
+  const array = (Type, id) => { const b = bytes(id); return new Type(b.buffer, 0, b.byteLength / Type.BYTES_PER_ELEMENT); };
+  let text = bytes('q-text');
+  if (meta.text && meta.text.encoding === 'gzip') {
+    text = new Uint8Array(await new Response(new Blob([text]).stream().pipeThrough(new DecompressionStream('gzip'))).arrayBuffer());
+  }
+  const lines = new TextDecoder('latin1').decode(text).split('\n');
+  lines.pop();
+  // The stored lines' numbers: runs of consecutive lines.
+  const blockLines = document.getElementById('q-block-lines') ? array(Float64Array, 'q-block-lines') : [1];
+  const blockCounts = document.getElementById('q-block-counts') ? array(Uint32Array, 'q-block-counts') : [lines.length];
+  const lineNumbers = new Float64Array(lines.length);
+  for (let b = 0, k = 0; b < blockLines.length; ++b) for (let i = 0; i < blockCounts[b] && k < lines.length; ++i) lineNumbers[k++] = blockLines[b] + i;
+  const gotoLines = [], gotoPoints = [];
+  let continued = 0;
+  for (let k = 0; k < lines.length; ++k) {
+    const l = lines[k];
+    if (!l.startsWith('GOTO/')) continue;
+    if (/\$\s*$/.test(l)) ++continued;
+    const v = l.slice(5).split(',');
+    gotoLines.push(lineNumbers[k]);
+    gotoPoints.push(+v[0], +v[1], +v[2]);
+  }
+  const vertices = array(Float32Array, 'q-vertices'), ends = array(Uint32Array, 'q-ends'), flags = array(Uint8Array, 'q-flags');
+  const first = array(Float64Array, 'q-first-lines'), last = array(Float64Array, 'q-last-lines');
+  const apart = meta.flagBits.apart;
+  const tolerance = meta.tolerance;
+  const segmentDistance = (p, a, b) => {
+    const d = [b[0] - a[0], b[1] - a[1], b[2] - a[2]], w = [p[0] - a[0], p[1] - a[1], p[2] - a[2]];
+    const l2 = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
+    const t = l2 > 0 ? Math.max(0, Math.min(1, (w[0] * d[0] + w[1] * d[1] + w[2] * d[2]) / l2)) : 0;
+    return Math.hypot(w[0] - t * d[0], w[1] - t * d[1], w[2] - t * d[2]);
+  };
+  const vertex = (i) => [vertices[3 * i], vertices[3 * i + 1], vertices[3 * i + 2]];
+  let g = 0, worst = 0, worstMove = -1, endsOff = 0, uncovered = 0, largest = 0;
+  for (let m = 0; m < ends.length; ++m) {
+    const s = m === 0 ? 0 : flags[m] & apart ? ends[m - 1] + 1 : ends[m - 1];
+    while (g < gotoLines.length && gotoLines[g] < first[m]) { ++uncovered; ++g; }
+    let lastPoint = null, n = 0;
+    for (; g < gotoLines.length && gotoLines[g] <= last[m]; ++g, ++n) {
+      const p = [gotoPoints[3 * g], gotoPoints[3 * g + 1], gotoPoints[3 * g + 2]];
+      let d = Infinity;
+      for (let i = s; i < ends[m] || (i === s && i === ends[m]); ++i) d = Math.min(d, segmentDistance(p, vertex(i), vertex(Math.min(i + 1, ends[m]))));
+      largest = Math.max(largest, Math.abs(p[0]), Math.abs(p[1]), Math.abs(p[2]));
+      if (d > worst) { worst = d; worstMove = m; }
+      lastPoint = p;
+    }
+    if (lastPoint && segmentDistance(lastPoint, vertex(ends[m]), vertex(ends[m])) > 1e-4) ++endsOff;
+  }
+  uncovered += gotoLines.length - g;
+  return { moves: gotoLines.length, displayMoves: ends.length, tolerance, worst, worstMove, endsOff, uncovered, continued,
+    largest, storedLines: lines.length, totalLines: meta.text && meta.text.lines,
+    middleLine: first[ends.length >> 1], lastLine: first[ends.length - 1],
+    middleText: lines[lineNumbers.indexOf(first[ends.length >> 1])], lastText: lines[lineNumbers.lastIndexOf(first[ends.length - 1])] };
+}
+
+export async function checkLarge(browser, htmlFile, name) {
+  const { page, problems } = await open(browser, htmlFile);
+  const r = await page.evaluate(measureInPage);
+  check(r.moves > 1000000, name + ': over a million GOTOs in the page\'s text (' + r.moves + ')');
+  check(r.displayMoves <= 200000 && r.displayMoves < r.moves, name + ': drawn as ' + r.displayMoves + ' display moves');
+  check(Number.isFinite(r.tolerance) && r.tolerance > 0, name + ': the page states its tolerance: ' + r.tolerance);
+  equal(r.continued, 0, name + ': no GOTO of the text is continued on the next line (each is read from its own)');
+  equal(r.uncovered, 0, name + ': every GOTO belongs to a display move');
+  // Single-precision vertices: a few units in the last place of the largest coordinate on top of the tolerance.
+  const slack = 4 * Math.pow(2, -24) * r.largest;
+  check(r.worst <= r.tolerance + slack, name + ': every GOTO lies within the tolerance of its display move (farthest ' +
+    r.worst + ' at display move ' + (r.worstMove + 1) + ', tolerance ' + r.tolerance + ')');
+  equal(r.endsOff, 0, name + ': every display move ends at its last GOTO');
+  equal(r.storedLines, r.totalLines, name + ': the whole program text is in the page');
+  await page.evaluate(() => window.quorlanViewer.select(window.quorlanViewer.moveCount >> 1));
+  let info = await textOf(page, '#info');
+  check(info.includes('APT line ' + r.middleLine) && info.includes(r.middleText), name + ': the middle move shows its line\n' + info);
+  await page.keyboard.press('End');
+  equal(await selected(page), r.displayMoves - 1, name + ': End goes to the last move');
+  info = await textOf(page, '#info');
+  check(info.includes('APT line ' + r.lastLine) && info.includes(r.lastText), name + ': the last move shows its line\n' + info);
+  equal(problems, [], name + ': no script errors');
+  await page.close();
+}
