@@ -47,8 +47,8 @@ export async function checkFeedColours(browser, aptFile, htmlFile, name) {
   check(rows.length >= 2 && rows[0].text === low + ' mm/min' && rows.at(-1).text === high + ' mm/min',
     name + ': the key runs from the slowest feed, ' + low + ', to the fastest, ' + high + ': ' + JSON.stringify(rows.map((r) => r.text)));
   const image = await screenshot(page);
-  // A move along X or Y (seen from above it is a line, not a point) at each end of the scale.
-  const along = ({ e }) => e.kind !== 'hole' && e.from && (e.to[0] !== e.from[0] || e.to[1] !== e.from[1]);
+  // A level move of some length (seen from above, a line) at each end of the scale.
+  const along = ({ e }) => e.kind !== 'hole' && e.from && e.to[2] === e.from[2] && e.length > 10;
   const slow = cutting.find((c) => c.e.feed === Math.min(...cutting.filter(along).map((k) => k.e.feed)) && along(c));
   const fast = cutting.find((c) => c.e.feed === high && along(c));
   if (rows.length >= 2) {
