@@ -57,10 +57,13 @@
 
   // ---- program text --------------------------------------------------------
   const text = (function () {
-    const lines = decodeText(bytesOf('q-text')).split('\n');
+    // A plain text holds every line from line 1 on (meta.text.stored of them);
+    // a gzip text is not decoded here yet.
+    const plain = meta.text.encoding === 'plain';
+    const lines = plain ? decodeText(bytesOf('q-text')).split('\n') : [''];
     lines.pop();  // every stored line ends in '\n'
-    const blockLines = arrayOf(Float64Array, 'q-block-lines');
-    const blockCounts = arrayOf(Uint32Array, 'q-block-counts');
+    const blockLines = plain ? [1] : [];
+    const blockCounts = plain ? [lines.length] : [];
     // One row per stored line, and one for each run of lines left out.
     const rowLine = [], rowText = [];
     let next = 1, stored = 0;

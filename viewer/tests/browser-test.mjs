@@ -47,21 +47,24 @@ function statements(apt) {
   return { statements: out, lines };
 }
 
-/// The moves a backplot draws: one per GOTO, and one more for the hole under
-/// each GOTO while a CYCLE/ with a FEDTO depth is on (unless RAPID came first).
+/// The moves a backplot draws: one per GOTO (an arc's from the line of its
+/// CIRCLE/), and one more for the hole under each GOTO while a CYCLE/ with a
+/// FEDTO depth is on (unless RAPID came first).
 function expectedMoves(apt) {
   const moves = [];
-  let cycleDepth = false, rapidNext = false;
+  let cycleDepth = false, rapidNext = false, circleLine = 0;
   for (const s of statements(apt).statements) {
     const t = s.text.trim().toUpperCase();
     const word = t.split('/')[0];
     if (word === 'CYCLE') cycleDepth = !/^CYCLE\/\s*OFF/.test(t) && t.includes('FEDTO');
     if (word === 'RAPID') rapidNext = true;
+    if (word === 'CIRCLE') circleLine = s.line;
     if (word === 'GOTO') {
       const cyclePoint = cycleDepth && !rapidNext;
-      moves.push({ line: s.line, kind: cyclePoint ? 'cycle point' : rapidNext ? 'rapid' : 'move' });
+      moves.push({ line: circleLine || s.line, kind: cyclePoint ? 'cycle point' : rapidNext ? 'rapid' : 'move' });
       if (cyclePoint) moves.push({ line: s.line, kind: 'hole' });
       rapidNext = false;
+      circleLine = 0;
     }
   }
   return moves;
