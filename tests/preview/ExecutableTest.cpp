@@ -27,10 +27,10 @@ testsupport::ProgramOutcome Start(const TempDir& dir, const std::vector<std::str
 
 TEST(PreviewExecutable, WritesTheSvgAndSaysWhatItPassedOver) {
   TempDir dir;
-  WriteFile(dir / "part.apt", "UNITS/MM\nCOOLNT/ON\nGOTO/0,0,0\nGOTO/10,0,0\nCOOLNT/OFF\n");
+  WriteFile(dir / "part.apt", "UNITS/MM\nINSERT/M8\nGOTO/0,0,0\nGOTO/10,0,0\nINSERT/M9\n");
   const testsupport::ProgramOutcome started = Start(dir, {"part.apt", "-o", "part.svg"});
   EXPECT_EQ(started.status, 0) << started.errors;
-  EXPECT_NE(started.errors.find("passed over: COOLNT=2"), std::string::npos) << started.errors;
+  EXPECT_NE(started.errors.find("passed over: INSERT=2"), std::string::npos) << started.errors;
   EXPECT_NE(started.errors.find("wrote part.svg: 2 moves"), std::string::npos) << started.errors;
   EXPECT_EQ(ReadFile(dir / "part.svg").rfind("<?xml", 0), 0u);
 }

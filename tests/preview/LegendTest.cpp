@@ -106,7 +106,7 @@ class PlacedTexts : public preview::ICanvas {
 };
 
 TEST(Legend, FitsTheColumnOfEverySizeWithManyTools) {
-  std::string apt = "UNITS/MM\nFEDRAT/MMPM,1000\nCOOLNT/ON\nINSERT/G17\n";
+  std::string apt = "UNITS/MM\nFEDRAT/MMPM,1000\nINSERT/G17\n";
   for (int tool = 1; tool <= 60; ++tool)
     apt += "LOADTL/" + std::to_string(tool) + "\nGOTO/" + std::to_string(tool) + ",0,0\nGOTO/0,0,0\n";
   const preview::ToolpathStatistics stats = previewtest::StatisticsOf(apt);
@@ -125,7 +125,7 @@ TEST(Legend, FitsTheColumnOfEverySizeWithManyTools) {
       EXPECT_LE(placed.at.y, area.y + area.height) << size << ": " << placed.text;
     }
     // What comes after the tools is all there, whatever the size.
-    for (const char* text : {"Extents (mm)", "X  0.000  to  60.000", "Estimated time", "Passed over", "COOLNT 1"})
+    for (const char* text : {"Extents (mm)", "X  0.000  to  60.000", "Estimated time", "Passed over", "INSERT 1"})
       EXPECT_TRUE(canvas.Has(text)) << size << ": " << text;
     ASSERT_FALSE(canvas.texts.empty());
     EXPECT_NE(canvas.texts.back().text, "...") << size;

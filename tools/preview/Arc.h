@@ -26,6 +26,12 @@ class Arc {
   /// Radians, in (0, 2 pi] for one turn.
   double sweep() const { return sweep_; }
   double startRadius() const { return r0_; }
+  /// The circle's centre in the plane of the start point.
+  Vec3 centre() const { return centre_ + axis_ * h0_; }
+  /// Unit axis of the counter-clockwise motion from the start to the end.
+  Vec3 axis() const { return axis_; }
+  /// The direction of motion at the start (unit).
+  Vec3 StartTangent() const { return v_; }
   double endRadius() const { return r1_; }
   double length() const;
   /// Grows `box` by the arc's extreme points, not only its ends.

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+
+#include "tools/preview/MoveCost.h"
 
 namespace preview {
 namespace {
@@ -33,13 +36,15 @@ int ArcSegments(const Arc& arc, double tolerance) {
 
 }  // namespace
 
-DisplayPath::DisplayPath(ThinningPlan plan, DisplayLimits limits, bool countOnly, IDisplayMoveListener* listener)
+DisplayPath::DisplayPath(ThinningPlan plan, DisplayLimits limits, bool countOnly, IDisplayMoveListener* listener,
+                         double rapidMmPerMinute)
     : plan_(plan),
       limits_(limits),
       countOnly_(countOnly),
       listener_(listener),
       tolerance_(plan.tolerance),
-      run_(plan.tolerance) {
+      run_(plan.tolerance),
+      rapidMmPerMinute_(rapidMmPerMinute) {
   if (countOnly_) tolerance_ = 0;
   if (tolerance_ > 0) steps_.push_back({1, tolerance_});
 }
@@ -62,16 +67,19 @@ std::vector<Vec3> DisplayPath::PointsOf(const Move& move) const {
       points.push_back(samples.back());
     return points;
   }
+  for (std::uint8_t i = 0; i < move.viaCount; ++i) points.push_back(move.via[i]);
   points.push_back(move.to);
   return points;
 }
 
 bool DisplayPath::Continues(const Move& move) const { return move.hasStart && haveEnd_ && move.from == end_; }
 
-std::uint16_t DisplayPath::Slot(int tool) {
+std::uint16_t DisplayPath::Slot(const Move& move) {
+  const int tool = move.tool;
   if (const auto found = slots_.find(tool); found != slots_.end()) return found->second;
   if (data_.tools.size() + 1 >= kNoSlot) return static_cast<std::uint16_t>(kNoSlot - 1);  // the rest share one
-  data_.tools.push_back(tool);
+  data_.tools.push_back(
+      {tool, move.state.cutter != nullptr ? std::optional<Cutter>(*move.state.cutter) : std::nullopt});
   const auto slot = static_cast<std::uint16_t>(data_.tools.size() - 1);
   slots_.emplace(tool, slot);
   return slot;
@@ -90,6 +98,11 @@ void DisplayPath::PushVertex(Vec3 p) {
 void DisplayPath::OnMove(const Move& move) {
   if (move.kind == MoveKind::kFrom) return;
   ++inputMoves_;
+  if (!countOnly_) {
+    const MoveCost cost = CostOf(move, rapidMmPerMinute_);
+    runningLength_ += cost.length;
+    runningMinutes_ += cost.minutes.value_or(0);
+  }
   if (mergeAll_) return MergeIntoLast(move);
   const std::vector<Vec3> points = PointsOf(move);
   if (tolerance_ > 0 && open_ && Continues(move) && Mergeable(move.kind) && FlagsOf(move) == openFlags_ &&
@@ -155,15 +168,33 @@ void DisplayPath::Begin(const Move& move, const std::vector<Vec3>& points) {
   if (!countOnly_) {
     data_.ends.push_back(static_cast<std::uint32_t>(vertexCount_ - 1));
     data_.flags.push_back(flags);
-    data_.toolSlots.push_back(Slot(move.tool));
-    data_.firstLines.push_back(static_cast<double>(move.line));
+    data_.toolSlots.push_back(Slot(move));
+    data_.firstLines.push_back(static_cast<double>(move.firstLine));
     data_.lastLines.push_back(static_cast<double>(move.line));
     data_.merged.push_back(1);
     const Vec3 axis = move.toolAxis.value_or(Vec3{});
     data_.axes.insert(data_.axes.end(),
                       {static_cast<float>(axis.x), static_cast<float>(axis.y), static_cast<float>(axis.z)});
+    data_.feeds.push_back(0);
+    data_.spindles.push_back(0);
+    data_.coolants.push_back(0);
+    data_.cutcoms.push_back(0);
+    data_.minutes.push_back(0);
+    data_.lengths.push_back(0);
+    data_.operations.push_back(0);
+    RecordState(move);
+    if (move.arc) {
+      const Arc& arc = *move.arc;
+      const Vec3 centre = arc.centre(), axis = arc.axis();
+      data_.arcMoves.push_back(static_cast<std::uint32_t>(moveCount_ - 1));
+      data_.arcGeometry.insert(
+          data_.arcGeometry.end(),
+          {static_cast<float>(centre.x), static_cast<float>(centre.y), static_cast<float>(centre.z),
+           static_cast<float>(axis.x), static_cast<float>(axis.y), static_cast<float>(axis.z),
+           static_cast<float>(arc.startRadius()), static_cast<float>(arc.sweep() * 180 / std::numbers::pi)});
+    }
   }
-  if (listener_ != nullptr) listener_->DisplayMoveStarted(moveCount_ - 1, move.line);
+  if (listener_ != nullptr) listener_->DisplayMoveStarted(moveCount_ - 1, move.firstLine);
 }
 
 void DisplayPath::Extend(const Move& move, const std::vector<Vec3>& points) {
@@ -173,11 +204,28 @@ void DisplayPath::Extend(const Move& move, const std::vector<Vec3>& points) {
   if (countOnly_) return;
   data_.lastLines.back() = static_cast<double>(move.line);
   ++data_.merged.back();
+  RecordState(move);
+  // A display move of more than one move is no longer one arc.
+  if (!data_.arcMoves.empty() && data_.arcMoves.back() == moveCount_ - 1) {
+    data_.arcMoves.pop_back();
+    data_.arcGeometry.resize(data_.arcGeometry.size() - kArcGeometryValues);
+  }
   if (!move.toolAxis) return;
   float* axis = &data_.axes[data_.axes.size() - 3];
   axis[0] = static_cast<float>(move.toolAxis->x);
   axis[1] = static_cast<float>(move.toolAxis->y);
   axis[2] = static_cast<float>(move.toolAxis->z);
+}
+
+void DisplayPath::RecordState(const Move& move) {
+  const std::optional<double> feed = move.feed.PerMinute();
+  data_.feeds.back() = static_cast<float>(feed.value_or(std::numeric_limits<double>::quiet_NaN()));
+  data_.spindles.back() = static_cast<float>(move.state.spindleRpm);
+  data_.coolants.back() = static_cast<std::uint8_t>(move.state.coolant);
+  data_.cutcoms.back() = static_cast<std::uint8_t>(move.state.cutcom);
+  data_.minutes.back() = runningMinutes_;
+  data_.lengths.back() = runningLength_;
+  data_.operations.back() = static_cast<std::uint16_t>(std::min(move.state.operation, kMaxOperations));
 }
 
 void DisplayPath::MergeIntoLast(const Move& move) {

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -26,21 +27,46 @@ struct DisplayLimits {
   std::size_t vertices = 400'000;
 };
 
-/// Bits of DisplayData::flags beside the move's kind (its low four bits).
+/// Bits of DisplayData::flags: the move's kind in the low four bits, then these.
+inline constexpr std::uint8_t kKindMask = 0x0F;
 inline constexpr std::uint8_t kApart = 0x10;  ///< starts at a vertex of its own, not at the previous end
 inline constexpr std::uint8_t kRapidFlag = 0x20;
 inline constexpr std::uint8_t kAxisFlag = 0x40;
+
+/// Named tool paths past this many share the last index.
+inline constexpr std::uint32_t kMaxOperations = 4096;
+
+struct DisplayTool {
+  int number = 0;
+  std::optional<Cutter> cutter;  ///< the last CUTTER/ before its first move
+};
+
+/// Eight numbers per arc: centre x, y, z (in the plane of its start), the
+/// axis of its counter-clockwise motion i, j, k, its radius at the start and
+/// its sweep in degrees.
+inline constexpr std::size_t kArcGeometryValues = 8;
 
 struct DisplayData {
   std::vector<float> vertices;           ///< x, y, z
   std::vector<std::uint32_t> ends;       ///< per display move: index of its last vertex
   std::vector<std::uint8_t> flags;       ///< MoveKind | kApart | kRapidFlag | kAxisFlag
   std::vector<std::uint16_t> toolSlots;  ///< index into `tools`
-  std::vector<double> firstLines;        ///< the APT line of its first move
+  std::vector<double> firstLines;        ///< the first APT line of its first move (an arc's CIRCLE/)
   std::vector<double> lastLines;         ///< the APT line of its last move
   std::vector<std::uint32_t> merged;     ///< how many moves it stands for
   std::vector<float> axes;               ///< i, j, k of its last move's tool axis; 0, 0, 0 for none
-  std::vector<int> tools;                ///< tool numbers by slot
+  std::vector<DisplayTool> tools;        ///< by slot
+  // The state in force at its last move:
+  std::vector<float> feeds;               ///< length units per minute; NaN when not known
+  std::vector<float> spindles;            ///< rpm, negative counter-clockwise, 0 off; NaN not stated
+  std::vector<std::uint8_t> coolants;     ///< Coolant codes
+  std::vector<std::uint8_t> cutcoms;      ///< Cutcom codes
+  std::vector<double> minutes;            ///< estimated time at its end, as the legend counts it
+  std::vector<double> lengths;            ///< path length at its end
+  std::vector<std::uint16_t> operations;  ///< named tool path, at most kMaxOperations
+  // The display moves that are one arc each:
+  std::vector<std::uint32_t> arcMoves;
+  std::vector<float> arcGeometry;  ///< kArcGeometryValues per entry of arcMoves
 
   std::size_t moveCount() const { return ends.size(); }
   std::size_t vertexCount() const { return vertices.size() / 3; }
@@ -71,9 +97,10 @@ class DisplayPath : public IToolpathSink {
   static constexpr int kMaxPointsPerMove = 2048;
   static constexpr std::size_t kNoSlot = std::numeric_limits<std::uint16_t>::max();
 
-  /// `countOnly`: count the moves and vertices at tolerance 0 and keep nothing.
-  DisplayPath(ThinningPlan plan, DisplayLimits limits, bool countOnly = false,
-              IDisplayMoveListener* listener = nullptr);
+  /// `countOnly`: count the moves and vertices at tolerance 0 and keep
+  /// nothing. `rapidMmPerMinute` times the rapids of the running time.
+  DisplayPath(ThinningPlan plan, DisplayLimits limits, bool countOnly = false, IDisplayMoveListener* listener = nullptr,
+              double rapidMmPerMinute = 10000);
 
   void OnMove(const Move& move) override;
 
@@ -92,8 +119,10 @@ class DisplayPath : public IToolpathSink {
   void Begin(const Move& move, const std::vector<Vec3>& points);
   void MergeIntoLast(const Move& move);
   void PushVertex(Vec3 p);
+  /// The state of `move` (and the running totals) as the last display move's.
+  void RecordState(const Move& move);
   void FollowSchedule(std::uint64_t line);
-  std::uint16_t Slot(int tool);
+  std::uint16_t Slot(const Move& move);
 
   ThinningPlan plan_;
   DisplayLimits limits_;
@@ -116,6 +145,9 @@ class DisplayPath : public IToolpathSink {
   StraightRun run_;
   std::uint8_t openFlags_ = 0;
   int openTool_ = 0;
+  double rapidMmPerMinute_;
+  double runningLength_ = 0;
+  double runningMinutes_ = 0;
 };
 
 }  // namespace preview

@@ -9,6 +9,8 @@ std::optional<HoleCycle> HoleCycle::From(const AptStatement& s) {
     if (!s[i + 1].isNumber) continue;
     if (s.IsWord(i, "FEDTO") || s.IsWord(i, "DEPTH")) {
       cycle.feedTo = s[i + 1].number;
+    } else if (s.IsWord(i, "RTRCTO")) {
+      cycle.retract = s[i + 1].number;
     } else if (s.IsWord(i, "IPM") || s.IsWord(i, "MMPM")) {
       cycle.feedMode = FeedRate::Mode::kPerMinute;
       cycle.feed = s[i + 1].number;
@@ -26,6 +28,14 @@ std::optional<Vec3> HoleCycle::Bottom(Vec3 point, Vec3 unitAxis) const {
   const double down = *feedTo <= height ? height - *feedTo : *feedTo;
   if (!(down > 0)) return std::nullopt;
   return point - unitAxis * down;
+}
+
+std::optional<Vec3> HoleCycle::Retracted(Vec3 point, Vec3 unitAxis) const {
+  if (!retract) return std::nullopt;
+  const double height = Dot(point, unitAxis);
+  const double up = *retract >= height ? *retract - height : *retract;
+  if (!(up > 0)) return std::nullopt;
+  return point + unitAxis * up;
 }
 
 }  // namespace preview

@@ -1,8 +1,9 @@
 #pragma once
-// The hole cycle in force (CYCLE/DRILL,FEDTO,d,MMPM,f,... up to CYCLE/OFF):
-// its depth and its feed, so that each cycle point's hole can be drawn,
-// bounded and timed. The rest of a cycle (retracts, pecks, dwells) depends on
-// the machine's cycle and is not modelled.
+// The hole cycle in force (CYCLE/DRILL,FEDTO,d,MMPM,f,...,RTRCTO,r up to
+// CYCLE/OFF): its depth, its feed and its retract height, so that each cycle
+// point's hole can be drawn, bounded and timed, and the way between the holes
+// runs over the retract height. The rest of a cycle (pecks, dwells) depends
+// on the machine's cycle and is not modelled.
 
 #include <optional>
 
@@ -12,7 +13,8 @@
 namespace preview {
 
 struct HoleCycle {
-  std::optional<double> feedTo;  ///< FEDTO's value; none when the cycle gives none
+  std::optional<double> feedTo;   ///< FEDTO's value; none when the cycle gives none
+  std::optional<double> retract;  ///< RTRCTO's value; none when the cycle gives none
   std::optional<FeedRate::Mode> feedMode;
   double feed = 0;
 
@@ -23,6 +25,11 @@ struct HoleCycle {
   /// written in: FEDTO is the height of the bottom along the tool axis; one
   /// that lies above the point is read as a depth below it.
   std::optional<Vec3> Bottom(Vec3 point, Vec3 unitAxis) const;
+
+  /// The point above `point` at the retract height, in the same system:
+  /// RTRCTO is a height along the tool axis; one below the point is read as
+  /// a distance above it. Nothing when the cycle gives no retract height.
+  std::optional<Vec3> Retracted(Vec3 point, Vec3 unitAxis) const;
 };
 
 }  // namespace preview

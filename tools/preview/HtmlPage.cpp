@@ -28,8 +28,8 @@ void WriteArray(std::ostream& out, const char* id, const std::vector<T>& values)
 
 }  // namespace
 
-void WritePage(std::ostream& out, const PageContent& content) {
-  out << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>" << HtmlEscape(content.title)
+void WritePageStart(std::ostream& out, std::string_view title) {
+  out << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>" << HtmlEscape(title)
       << "</title>\n<style>\n";
   WritePieces(out, kViewerCssPieces);
   out << "</style>\n</head>\n<body>\n";
@@ -40,7 +40,11 @@ void WritePage(std::ostream& out, const PageContent& content) {
   WritePieces(out, kThreeJsPieces);
   out << "\n</script>\n<script>\n";
   WritePieces(out, kOrbitControlsJsPieces);
-  out << "\n</script>\n<script type=\"application/json\" id=\"q-meta\">" << content.metaJson << "</script>\n";
+  out << "\n</script>\n";
+}
+
+void WritePageEnd(std::ostream& out, const PageContent& content) {
+  out << "<script type=\"application/json\" id=\"q-meta\">" << content.metaJson << "</script>\n";
   const DisplayData& d = *content.display;
   WriteArray(out, "q-vertices", d.vertices);
   WriteArray(out, "q-ends", d.ends);
@@ -50,25 +54,31 @@ void WritePage(std::ostream& out, const PageContent& content) {
   WriteArray(out, "q-last-lines", d.lastLines);
   WriteArray(out, "q-merged", d.merged);
   WriteArray(out, "q-axes", d.axes);
+  WriteArray(out, "q-feed", d.feeds);
+  WriteArray(out, "q-spindle", d.spindles);
+  WriteArray(out, "q-coolant", d.coolants);
+  WriteArray(out, "q-cutcom", d.cutcoms);
+  WriteArray(out, "q-time", d.minutes);
+  WriteArray(out, "q-length", d.lengths);
+  WriteArray(out, "q-operation", d.operations);
+  WriteArray(out, "q-arc-moves", d.arcMoves);
+  WriteArray(out, "q-arc-geometry", d.arcGeometry);
   if (content.origins != nullptr) {
     WriteArray(out, "q-origin-offsets", content.origins->offsets);
     WriteArray(out, "q-origin-numbers", content.origins->numbers);
     WriteArray(out, "q-origin-types", content.origins->types);
   }
   const ProgramText& text = *content.text;
-  std::vector<double> blockLines;
-  std::vector<std::uint32_t> blockCounts;
-  for (const TextBlock& block : text.blocks()) {
-    blockLines.push_back(static_cast<double>(block.firstLine));
-    blockCounts.push_back(block.lines);
+  if (text.compressed()) {
+    std::vector<double> lines, offsets;
+    for (const TextRestart& restart : text.restarts()) {
+      lines.push_back(static_cast<double>(restart.firstLine));
+      offsets.push_back(static_cast<double>(restart.offset));
+    }
+    WriteArray(out, "q-text-index-lines", lines);
+    WriteArray(out, "q-text-index-offsets", offsets);
   }
-  WriteArray(out, "q-block-lines", blockLines);
-  WriteArray(out, "q-block-counts", blockCounts);
-  out << "<script type=\"text/plain\" id=\"q-text\">";
-  Base64Writer base64(out);
-  base64.Write(text.text().data(), text.text().size());
-  base64.Finish();
-  out << "</script>\n<script>\n";
+  out << "<script>\n";
   WritePieces(out, kViewerJsPieces);
   out << "\n</script>\n</body>\n</html>\n";
 }

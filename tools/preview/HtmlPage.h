@@ -1,10 +1,13 @@
 #pragma once
-// Writes the page itself: the viewer's style, body and script, three.js with
-// its licence, the facts as JSON and the display data as base64 of
-// little-endian arrays, each in an element of its own that the script reads.
+// Writes the page itself in two parts around the program text, which is
+// streamed in between (ProgramText): first the viewer's style, body, three.js
+// with its licence; after the text the facts as JSON, the display data as
+// base64 of little-endian arrays, each in an element of its own that the
+// script reads, and the viewer's script last.
 
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "tools/preview/DisplayPath.h"
 #include "tools/preview/LineOriginJoin.h"
@@ -13,13 +16,15 @@
 namespace preview {
 
 struct PageContent {
-  std::string title;     ///< raw text; escaped here
-  std::string metaJson;  ///< already safe JSON (see HtmlText.h)
+  std::string metaJson;  ///< already safe JSON (see JsonWriter)
   const DisplayData* display = nullptr;
   const DisplayOrigins* origins = nullptr;  ///< null for an APT file
   const ProgramText* text = nullptr;
 };
 
-void WritePage(std::ostream& out, const PageContent& content);
+/// The page up to the program text; `title` is raw text, escaped here.
+void WritePageStart(std::ostream& out, std::string_view title);
+/// The rest of the page after the program text.
+void WritePageEnd(std::ostream& out, const PageContent& content);
 
 }  // namespace preview

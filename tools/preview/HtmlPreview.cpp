@@ -7,7 +7,7 @@
 #include "inc/RecordTypes.h"
 #include "platform/Paths.h"
 #include "tools/preview/HtmlPage.h"
-#include "tools/preview/HtmlText.h"
+#include "tools/preview/JsonWriter.h"
 #include "tools/preview/Legend.h"
 #include "tools/preview/LineOriginJoin.h"
 #include "tools/preview/Palette.h"
@@ -27,6 +27,9 @@ class TeeSink : public IToolpathSink {
   void OnPartName(std::string_view name) override { a_.OnPartName(name), b_.OnPartName(name); }
   void OnSystem(std::string_view word, bool identity) override {
     a_.OnSystem(word, identity), b_.OnSystem(word, identity);
+  }
+  void OnOperation(std::uint32_t index, std::string_view statement, std::uint64_t line) override {
+    a_.OnOperation(index, statement, line), b_.OnOperation(index, statement, line);
   }
 
  private:
@@ -51,26 +54,40 @@ class CountingReader : public IStatementSink {
   ToolpathInterpreter& interpreter_;
 };
 
-bool IsGoto(std::string_view statement) {
-  if (statement.size() < 4) return false;
-  for (std::size_t i = 0; i < 4; ++i)
-    if ((statement[i] & ~0x20) != "GOTO"[i]) return false;
-  return true;
-}
+struct OperationName {
+  std::string statement;
+  std::uint64_t line = 0;
+};
+
+/// The named tool paths as they begin, at most kMaxOperations; the page
+/// shows the statement that names each.
+class OperationList : public IToolpathSink {
+ public:
+  static constexpr std::size_t kMaxStatement = 120;
+  void OnMove(const Move&) override {}
+  void OnOperation(std::uint32_t index, std::string_view statement, std::uint64_t line) override {
+    if (index < kMaxOperations)
+      names.push_back({std::string(statement.substr(0, kMaxStatement)), line});
+    else if (index == kMaxOperations)
+      names.push_back({"(later tool paths)", line});
+  }
+  std::vector<OperationName> names;
+};
 
 /// The second pass: display moves, the text beside them and their records.
 class Collector : public IStatementSink, public IDisplayMoveListener {
  public:
-  Collector(const ThinningPlan& plan, const HtmlRequest& request, InterpreterRules rules, bool wholeText,
+  Collector(const ThinningPlan& plan, const HtmlRequest& request, InterpreterRules rules, ProgramText& text,
             bool withOrigins)
-      : display_(plan, request.display, false, this), interpreter_(display_, rules), text_(wholeText, request.text) {
+      : display_(plan, request.display, false, this, request.preview.rapidMmPerMinute),
+        tee_(display_, operations_),
+        interpreter_(tee_, rules),
+        text_(text) {
     if (withOrigins) join_.emplace();
   }
 
   void Statement(std::string_view text, std::uint64_t line) override {
-    started_ = false;
     interpreter_.Statement(text, line);
-    text_.StatementEnd(started_, IsGoto(text));
     if (join_) join_->Passed(interpreter_.OldestPendingLine());
   }
   void PhysicalLine(std::string_view text, std::uint64_t line) override { text_.Line(text, line); }
@@ -79,28 +96,21 @@ class Collector : public IStatementSink, public IDisplayMoveListener {
     if (join_) join_->Finish();
   }
   void DisplayMoveStarted(std::size_t, std::uint64_t line) override {
-    started_ = true;
     if (join_) join_->Need(line);
   }
 
   DisplayPath& display() { return display_; }
-  ProgramText& text() { return text_; }
+  const std::vector<OperationName>& operations() const { return operations_.names; }
   LineOriginJoin* join() { return join_ ? &*join_ : nullptr; }
 
  private:
   DisplayPath display_;
+  OperationList operations_;
+  TeeSink tee_;
   ToolpathInterpreter interpreter_;
-  ProgramText text_;
+  ProgramText& text_;
   std::optional<LineOriginJoin> join_;
-  bool started_ = false;
 };
-
-std::string Number(double value) {
-  if (!std::isfinite(value)) return "null";
-  char text[40];
-  std::snprintf(text, sizeof text, "%.10g", value);
-  return text;
-}
 
 std::string Colour(Rgb c) {
   char text[8];
@@ -120,23 +130,22 @@ double GridStepFor(const Box3& box) {
   return 10 * power;
 }
 
-std::string LegendJson(const std::vector<LegendLine>& lines) {
-  std::string json = "[";
+void LegendJson(JsonWriter& json, const std::vector<LegendLine>& lines) {
+  json.BeginArray();
   for (const LegendLine& line : lines) {
-    if (json.size() > 1) json += ',';
     const char* kind = line.kind == LegendLine::Kind::kTitle     ? "title"
                        : line.kind == LegendLine::Kind::kHeading ? "heading"
                                                                  : "text";
-    json += "{\"kind\":\"" + std::string(kind) + "\",\"text\":" + JsonString(line.text);
+    json.BeginObject().Key("kind").String(kind).Key("text").String(line.text);
     if (line.swatch) {
-      json += ",\"colour\":\"" + Colour(line.swatch->colour) +
-              "\",\"rapid\":" + (line.swatch->kind == LineKind::kRapid ? "true" : "false") +
-              ",\"dash\":" + std::to_string(line.swatch->dash);
+      json.Key("colour").String(Colour(line.swatch->colour));
+      json.Key("rapid").Bool(line.swatch->kind == LineKind::kRapid);
+      json.Key("dash").Integer(line.swatch->dash);
     }
-    if (line.marker) json += ",\"marker\":true";
-    json += '}';
+    if (line.marker) json.Key("marker").Bool(true);
+    json.EndObject();
   }
-  return json + "]";
+  json.EndArray();
 }
 
 std::string ThinningText(const std::vector<ThinningStep>& steps, const char* unit) {
@@ -147,6 +156,55 @@ std::string ThinningText(const std::vector<ThinningStep>& steps, const char* uni
                                        : FormatNumber(step.tolerance * std::sqrt(2.0), 4) + unit;
   }
   return text;
+}
+
+void NamesJson(JsonWriter& json, std::span<const std::string_view> names) {
+  json.BeginArray();
+  for (std::string_view name : names) json.String(name);
+  json.EndArray();
+}
+
+void OptionalNumber(JsonWriter& json, const char* key, const std::optional<double>& value) {
+  json.Key(key);
+  if (value)
+    json.Number(*value);
+  else
+    json.Null();
+}
+
+void ToolsJson(JsonWriter& json, const DisplayData& display, const ToolpathStatistics& stats) {
+  json.BeginArray();
+  for (const DisplayTool& tool : display.tools) {
+    const LineStyle style = FeedStyle(stats.ToolSlot(tool.number));
+    json.BeginObject().Key("number").Integer(tool.number).Key("colour").String(Colour(style.colour));
+    json.Key("dash").Integer(style.dash).Key("cutter");
+    if (tool.cutter) {
+      json.BeginObject().Key("statement").String(tool.cutter->statement);
+      OptionalNumber(json, "diameter", tool.cutter->diameter);
+      OptionalNumber(json, "cornerRadius", tool.cutter->cornerRadius);
+      OptionalNumber(json, "height", tool.cutter->height);
+      json.EndObject();
+    } else {
+      json.Null();
+    }
+    json.EndObject();
+  }
+  json.EndArray();
+}
+
+void TextJson(JsonWriter& json, const ProgramText& text, std::uint64_t lines) {
+  json.BeginObject();
+  json.Key("lines").Unsigned(lines);
+  json.Key("encoding").String(text.compressed() ? "gzip" : "plain");
+  json.Key("whole").Bool(text.cutFrom() == 0);
+  json.Key("cutFrom").Unsigned(text.cutFrom());
+  json.Key("stored").Unsigned(text.linesStored());
+  json.Key("textBytes").Unsigned(text.textBytes());
+  json.Key("bytes").Unsigned(text.streamBytes());
+  json.Key("parts").Unsigned(text.parts());
+  json.Key("partBytes").Unsigned(text.partBytes());
+  json.Key("restarts").Unsigned(text.compressed() ? text.restarts().size() : 0);
+  json.EndObject();
 }
 
 }  // namespace
@@ -174,12 +232,14 @@ PreviewSummary WriteHtmlPreview(const HtmlRequest& request, std::ostream& out) {
     plan.plannedMoves = counter.inputMoves();
     plan.largestTolerance = diagonal > 0 ? 2 * diagonal : plan.tolerance;
   }
-  const bool wholeText = firstReader.textBytes <= request.text.bytes;
-  const bool fromInc = source.kind() == InputKind::kInc;
-  Collector collector(plan, request, rules, wholeText, fromInc);
-  (void)source.Read(collector, collector.join());
-
   facts.fileName = platform::Utf8FromPath(platform::PathFromUtf8(preview.inputPath).filename());
+  WritePageStart(out, facts.fileName + " - quorlan-preview");
+  ProgramText text(out, firstReader.textBytes > request.text.plainBytes, request.text);
+  const bool fromInc = source.kind() == InputKind::kInc;
+  Collector collector(plan, request, rules, text, fromInc);
+  (void)source.Read(collector, collector.join());
+  text.Finish();
+
   facts.convertedFromInc = fromInc;
   facts.truncatedStatements = summary.firstPass.truncatedStatements;
   facts.gridStep = GridStepFor(box);
@@ -188,66 +248,90 @@ PreviewSummary WriteHtmlPreview(const HtmlRequest& request, std::ostream& out) {
     facts.conversionProblem = summary.firstPass.messages.substr(0, summary.firstPass.messages.find('\n'));
 
   const DisplayData& display = collector.display().data();
+  const std::vector<ThinningStep>& steps = collector.display().steps();
   const char* unit = summary.stats.units() == Units::kInch         ? " in"
                      : summary.stats.units() == Units::kMillimetre ? " mm"
                                                                    : "";
   std::vector<LegendLine> legend = LegendLines(summary.stats, facts);
   legend.push_back({LegendLine::Kind::kHeading, "Display", {}, false, false, {}});
-  const std::string drawnText = collector.display().steps().empty()
+  const std::string drawnText = steps.empty()
                                     ? "every move drawn: " + std::to_string(display.moveCount()) + " with the holes"
                                     : std::to_string(display.moveCount()) + " display moves for " +
                                           std::to_string(collector.display().inputMoves()) + " moves and holes";
   legend.push_back({LegendLine::Kind::kText, drawnText, {}, false, false, {}});
-  if (!collector.display().steps().empty())
-    legend.push_back({LegendLine::Kind::kText, ThinningText(collector.display().steps(), unit), {}, false, true, {}});
+  if (!steps.empty()) legend.push_back({LegendLine::Kind::kText, ThinningText(steps, unit), {}, false, true, {}});
 
-  std::string tools = "[";
-  for (int number : display.tools) {
-    if (tools.size() > 1) tools += ',';
-    const LineStyle style = FeedStyle(summary.stats.ToolSlot(number));
-    tools += "{\"number\":" + std::to_string(number) + ",\"colour\":\"" + Colour(style.colour) +
-             "\",\"dash\":" + std::to_string(style.dash) + "}";
+  JsonWriter json;
+  json.BeginObject();
+  json.Key("file").String(facts.fileName);
+  json.Key("fromInc").Bool(fromInc);
+  json.Key("moves").Unsigned(display.moveCount());
+  json.Key("inputMoves").Unsigned(collector.display().inputMoves());
+  json.Key("thinned").Bool(!steps.empty());
+  json.Key("thinning").String(ThinningText(steps, unit));
+  json.Key("tolerance").Number(steps.empty() ? 0 : steps.back().tolerance * std::sqrt(2.0));
+  json.Key("units");
+  if (unit[0] != 0)
+    json.String(unit + 1);
+  else
+    json.Null();
+  json.Key("moveKinds");
+  NamesJson(json, kMoveKindNames);
+  json.Key("flagBits").BeginObject();
+  json.Key("kindMask").Integer(kKindMask).Key("apart").Integer(kApart);
+  json.Key("rapid").Integer(kRapidFlag).Key("axis").Integer(kAxisFlag);
+  json.EndObject();
+  json.Key("gridStep").Number(facts.gridStep);
+  json.Key("extents");
+  if (box.empty()) {
+    json.Null();
+  } else {
+    json.BeginArray();
+    for (double v : {box.min.x, box.min.y, box.min.z, box.max.x, box.max.y, box.max.z}) json.Number(v);
+    json.EndArray();
   }
-  tools += "]";
-
-  std::string typeNames = "{";
+  json.Key("tools");
+  ToolsJson(json, display, summary.stats);
+  json.Key("rapidColour").String(Colour(RapidStyle().colour));
+  json.Key("axisColour").String(Colour(ToolAxisStyle().colour));
+  json.Key("legend");
+  LegendJson(json, legend);
+  json.Key("recordTypes").BeginObject();
   if (fromInc) {
     for (int code = 0; code < 256; ++code) {
       const std::string_view name = inc::RecordType(static_cast<std::uint8_t>(code)).name;
-      if (name.empty()) continue;
-      if (typeNames.size() > 1) typeNames += ',';
-      typeNames += "\"" + std::to_string(code) + "\":" + JsonString(name);
+      if (!name.empty()) json.Key(std::to_string(code)).String(name);
     }
   }
-  typeNames += "}";
-
-  const ProgramText& text = collector.text();
-  std::string meta =
-      "{\"file\":" + JsonString(facts.fileName) + ",\"fromInc\":" + (fromInc ? "true" : "false") +
-      ",\"moves\":" + std::to_string(display.moveCount()) +
-      ",\"inputMoves\":" + std::to_string(collector.display().inputMoves()) +
-      ",\"thinned\":" + (collector.display().steps().empty() ? "false" : "true") +
-      ",\"thinning\":" + JsonString(ThinningText(collector.display().steps(), unit)) +
-      ",\"units\":" + JsonString(unit[0] != 0 ? std::string(unit + 1) : std::string()) +
-      ",\"gridStep\":" + Number(facts.gridStep) + ",\"extents\":" +
-      (box.empty() ? std::string("null")
-                   : "[" + Number(box.min.x) + "," + Number(box.min.y) + "," + Number(box.min.z) + "," +
-                         Number(box.max.x) + "," + Number(box.max.y) + "," + Number(box.max.z) + "]") +
-      ",\"moveKinds\":[\"feed\",\"rapid\",\"arc\",\"cycle point\",\"hole\",\"curve\"],\"flagBits\":{\"kindMask\":15,"
-      "\"apart\":" +
-      std::to_string(kApart) + ",\"rapid\":" + std::to_string(kRapidFlag) + ",\"axis\":" + std::to_string(kAxisFlag) +
-      "}" + ",\"tools\":" + tools + ",\"rapidColour\":\"" + Colour(RapidStyle().colour) + "\",\"axisColour\":\"" +
-      Colour(ToolAxisStyle().colour) + "\",\"legend\":" + LegendJson(legend) + ",\"recordTypes\":" + typeNames +
-      ",\"text\":{\"whole\":" + (text.whole() ? "true" : "false") + ",\"lines\":" + std::to_string(firstReader.lines) +
-      ",\"cutFrom\":" + std::to_string(text.cutFrom()) + "},\"problem\":" + JsonString(facts.conversionProblem) + "}";
+  json.EndObject();
+  json.Key("arcs").BeginObject();
+  json.Key("reading").String(ConventionName(facts.arcs.convention));
+  json.Key("evidence").String(facts.arcs.reason);
+  json.Key("forced").Bool(preview.arcs.has_value());
+  json.EndObject();
+  json.Key("systems").BeginObject();
+  json.Key("applied").Bool(facts.systemsApplied).Key("why").String(facts.systemsReason);
+  json.EndObject();
+  json.Key("operations").BeginArray();
+  json.BeginObject().Key("name").String("").Key("line").Unsigned(0).EndObject();
+  for (const OperationName& operation : collector.operations())
+    json.BeginObject().Key("name").String(operation.statement).Key("line").Unsigned(operation.line).EndObject();
+  json.EndArray();
+  json.Key("coolants");
+  NamesJson(json, kCoolantNames);
+  json.Key("cutcoms");
+  NamesJson(json, kCutcomNames);
+  json.Key("text");
+  TextJson(json, text, firstReader.lines);
+  json.Key("problem").String(facts.conversionProblem);
+  json.EndObject();
 
   PageContent content;
-  content.title = facts.fileName + " - quorlan-preview";
-  content.metaJson = meta;
+  content.metaJson = json.text();
   content.display = &display;
   content.origins = collector.join() != nullptr ? &collector.join()->origins() : nullptr;
   content.text = &text;
-  WritePage(out, content);
+  WritePageEnd(out, content);
   return summary;
 }
 

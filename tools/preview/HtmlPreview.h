@@ -3,9 +3,10 @@
 // its legend and its program text (viewer/ holds the page's own script). Two
 // passes over the input as for the pictures: the first counts the moves, the
 // vertices and the text, the second gathers the display moves (thinned when
-// the first pass found too many), the text beside them and, for an INC
-// file, the record behind each display move. What is gathered is bounded by
-// the limits, so the page and the memory stay bounded for any input.
+// the first pass found too many) with the machine state at each, streams the
+// program text into the page and, for an INC file, pairs each display move
+// with the record behind it. What is gathered is bounded by the limits, so
+// the page and the memory stay bounded for any input.
 
 #include <cstddef>
 #include <ostream>
@@ -22,18 +23,26 @@ struct HtmlRequest {
   TextLimits text;
 };
 
-/// The largest page these limits allow: every array full, in base64, beside
-/// the page's own files (under 1 MB) and its facts (the legend, at most
-/// 65535 tools, the record names: under 6 MB).
-constexpr std::size_t WorstCasePageBytes(const DisplayLimits& display, const TextLimits& text) {
-  // Per display move: end, flags, tool, two lines, merged count, axis, and
-  // its record's offset, number and type.
-  const std::size_t perMove = 4 + 1 + 2 + 8 + 8 + 4 + 12 + 8 + 8 + 1;
-  const std::size_t binary = display.moves * perMove + display.vertices * 12 + text.bytes + text.blocks * 12;
-  return binary / 3 * 4 + 64 + (1u << 20) + (6u << 20);
+/// The largest page these limits allow: every array full, in base64, the
+/// program text's stream at its bound, beside the page's own files (under
+/// 1 MB) and its facts (the legend, at most 65535 tools with their cutters,
+/// the named tool paths, the record names: under 8 MB).
+constexpr std::uint64_t WorstCasePageBytes(const DisplayLimits& display, const TextLimits& text) {
+  // Per display move: end, flags, tool, two lines, merged count, axis, its
+  // state (feed, spindle, coolant, cutcom, time, length, operation), one arc
+  // entry, and its record's offset, number and type.
+  const std::uint64_t perMove = 4 + 1 + 2 + 8 + 8 + 4 + 12 + (4 + 4 + 1 + 1 + 8 + 8 + 2) + (4 + 32) + 8 + 8 + 1;
+  // Restart points: one per blockBytes of text at most, the text at most
+  // 1032 times its stream (deflate's best), 16 bytes each.
+  const std::uint64_t restarts = 16 * (text.streamBytes * 1032 / text.blockBytes + 1);
+  const std::uint64_t binary = display.moves * perMove + display.vertices * 12 + text.streamBytes + restarts;
+  // base64, with the closing of each part of the text.
+  return binary / 3 * 4 + 64 + 64 * (text.streamBytes / text.partBytes + 1) + (1u << 20) + (8u << 20);
 }
 
-static_assert(WorstCasePageBytes(DisplayLimits{}, TextLimits{}) < 50'000'000, "a page must stay under 50 MB");
+/// With the limits every page is written with, a page stays under 1.2 GB
+/// (a little over 1 GB of it the program text at its bound) for any input.
+static_assert(WorstCasePageBytes(DisplayLimits{}, TextLimits{}) < 1'200'000'000ull, "a page must stay under 1.2 GB");
 
 /// @throw std::runtime_error when the input cannot be read.
 PreviewSummary WriteHtmlPreview(const HtmlRequest& request, std::ostream& out);

@@ -4,6 +4,7 @@
 
 #include "platform/Paths.h"
 #include "tools/preview/LegendDrawing.h"
+#include "tools/preview/LineMapBeside.h"
 #include "tools/preview/PictureLayout.h"
 #include "tools/preview/PreviewRenderer.h"
 #include "tools/preview/ToolpathInterpreter.h"
@@ -22,6 +23,13 @@ SystemsRule ChooseSystemsRule(const PreviewRequest& request, const ToolpathSourc
   if (source.kind() == InputKind::kInc && request.conversion.worldCoordinates) {
     why = "-W writes the moves in the part's system";
     return SystemsRule::kIgnore;
+  }
+  if (source.kind() == InputKind::kApt) {
+    if (const std::optional<WrittenWith> written = ReadLineMapBeside(source.path())) {
+      why = written->worldCoordinates ? "from the line map beside the file: written with -W"
+                                      : "from the line map beside the file: written without -W";
+      return written->worldCoordinates ? SystemsRule::kIgnore : SystemsRule::kApply;
+    }
   }
   why = "the moves after each are written in it";
   return SystemsRule::kApply;

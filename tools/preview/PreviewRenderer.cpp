@@ -75,6 +75,7 @@ void PreviewRenderer::OnMove(const Move& move) {
     for (int i = 1; i < steps; ++i) LineTo(arc.At(static_cast<double>(i) / steps), style);
     LineTo(move.to, style);  // exactly the GOTO's point, whatever the rounding of At(1)
   } else {
+    for (std::uint8_t i = 0; i < move.viaCount; ++i) LineTo(move.via[i], style);
     LineTo(move.to, style);
   }
 

@@ -1,54 +1,91 @@
 #include "tools/preview/ProgramText.h"
 
+#include <algorithm>
+
 namespace preview {
 
-bool ProgramText::Full(std::size_t more) const {
-  return text_.size() + more > limits_.bytes || blocks_.size() >= limits_.blocks;
+std::string ProgramText::PartId(std::size_t index) {
+  return index == 0 ? std::string("q-text") : "q-text-" + std::to_string(index);
 }
 
-void ProgramText::Store(std::string_view text, std::uint64_t line) {
-  if (cutFrom_ != 0) return;
-  if (Full(text.size() + 1)) {
-    cutFrom_ = line;
-    return;
+ProgramText::ProgramText(std::ostream& out, bool compressed, TextLimits limits)
+    : out_(out), compressed_(compressed), limits_(limits), base64_(out) {
+  limits_.partBytes = std::max<std::uint64_t>(3, limits_.partBytes / 3 * 3);
+  OpenPart();
+  if (compressed_) {
+    gzip_ = std::make_unique<GzipStream>([this](const unsigned char* data, std::size_t size) { Put(data, size); },
+                                         limits_.level);
+    restarts_.push_back({1, GzipStream::kHeaderBytes});
   }
-  if (blocks_.empty() || blocks_.back().firstLine + blocks_.back().lines != line) blocks_.push_back({line, 0});
-  ++blocks_.back().lines;
-  text_.append(text);
-  text_.push_back('\n');
+}
+
+ProgramText::~ProgramText() = default;
+
+void ProgramText::OpenPart() {
+  out_ << "<script type=\"text/plain\" id=\"" << PartId(parts_) << "\">";
+  partOpen_ = true;
+  ++parts_;
+  inPart_ = 0;
+}
+
+void ProgramText::ClosePart() {
+  base64_.Finish();
+  out_ << "</script>\n";
+  partOpen_ = false;
+}
+
+void ProgramText::Put(const unsigned char* data, std::size_t size) {
+  streamBytes_ += size;
+  while (size > 0) {
+    if (!partOpen_) OpenPart();
+    // Each part holds a multiple of three bytes, so its base64 has no padding
+    // and decodes on its own.
+    const std::size_t piece = static_cast<std::size_t>(std::min<std::uint64_t>(size, limits_.partBytes - inPart_));
+    base64_.Write(data, piece);
+    inPart_ += piece;
+    data += piece;
+    size -= piece;
+    if (inPart_ == limits_.partBytes) ClosePart();
+  }
+}
+
+void ProgramText::Drain() {
+  if (buffer_.empty()) return;
+  if (compressed_)
+    gzip_->Write(buffer_);
+  else
+    Put(reinterpret_cast<const unsigned char*>(buffer_.data()), buffer_.size());
+  buffer_.clear();
 }
 
 void ProgramText::Line(std::string_view text, std::uint64_t line) {
-  lines_ = line;
-  if (whole_) return Store(text, line);
-  if (pendingLines_ == 0) pendingFirst_ = line;
-  // The lines held for one statement stay within a budget of their own; a
-  // statement of more lines keeps its first ones.
-  if (pending_.size() > 16 * limits_.lineBytes) return;
-  if (pendingFirst_ + pendingLines_ != line) return;
-  if (text.size() > limits_.lineBytes) {
-    pending_.append(text.substr(0, limits_.lineBytes)).append(" [...]");
-  } else {
-    pending_.append(text);
+  if (cutFrom_ != 0 || finished_) return;
+  const std::uint64_t bytes = text.size() + 1;
+  // Deflate makes data at most a little larger (stored blocks), so the text
+  // taken in since the last restart bounds what the stream can still add.
+  const std::uint64_t pending = (compressed_ ? sinceRestart_ : buffer_.size()) + bytes;
+  if (streamBytes_ + pending + (pending >> 8) + 64 > limits_.streamBytes) {
+    cutFrom_ = line;
+    return;
   }
-  pending_.push_back('\n');
-  ++pendingLines_;
+  if (compressed_ && sinceRestart_ >= limits_.blockBytes) {
+    Drain();
+    restarts_.push_back({line, gzip_->Restart()});
+    sinceRestart_ = 0;
+  }
+  buffer_.append(text).push_back('\n');
+  if (buffer_.size() >= kBufferBytes) Drain();
+  sinceRestart_ += bytes;
+  textBytes_ += bytes;
+  ++lines_;
 }
 
-void ProgramText::StatementEnd(bool keep, bool isMove) {
-  if (whole_) return;
-  const bool other = !isMove && otherBytes_ + pending_.size() <= limits_.bytes / 4;
-  if ((keep || other) && pendingLines_ > 0) {
-    if (other) otherBytes_ += pending_.size();
-    std::string_view rest = pending_;
-    for (std::uint32_t i = 0; i < pendingLines_; ++i) {
-      const std::size_t end = rest.find('\n');
-      Store(rest.substr(0, end), pendingFirst_ + i);
-      rest.remove_prefix(end + 1);
-    }
-  }
-  pending_.clear();
-  pendingLines_ = 0;
+void ProgramText::Finish() {
+  if (finished_) return;
+  finished_ = true;
+  Drain();
+  if (gzip_) gzip_->Finish();
+  if (partOpen_) ClosePart();
 }
 
 }  // namespace preview

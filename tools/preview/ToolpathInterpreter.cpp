@@ -1,5 +1,6 @@
 #include "tools/preview/ToolpathInterpreter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -15,6 +16,9 @@ bool IsFinite(Vec3 p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::
 
 Vec3 Numbers(const AptStatement& s, std::size_t at) { return {s[at].number, s[at + 1].number, s[at + 2].number}; }
 
+/// Below this a way over the retract height has no corner there.
+bool Same(Vec3 a, Vec3 b) { return Distance(a, b) <= 1e-9 * std::max({1.0, Length(a), Length(b)}); }
+
 }  // namespace
 
 void ToolpathInterpreter::Statement(std::string_view text, std::uint64_t line) {
@@ -26,6 +30,7 @@ void ToolpathInterpreter::Statement(std::string_view text, std::uint64_t line) {
     if (CurveCollector::IsPart(s)) {
       if (!curve_.Add(s, Placement()))
         sink_.OnPassedOver(s.HasMajor("KNOT") ? "KNOT (unreadable)" : "control point (unreadable)");
+      curveLastLine_ = line;
       return;
     }
     FinishCurve();
@@ -49,6 +54,10 @@ void ToolpathInterpreter::Statement(std::string_view text, std::uint64_t line) {
   }
   if (EqualsUpper(w, "FEDRAT")) return Fedrat(s);
   if (EqualsUpper(w, "SPINDL")) return Spindle(s);
+  if (EqualsUpper(w, "COOLNT")) return CoolantStatement(s);
+  if (EqualsUpper(w, "CUTCOM")) return CutcomStatement(s);
+  if (EqualsUpper(w, "CUTTER")) return CutterStatement(s, text);
+  if (EqualsUpper(w, "TOOL PATH") || EqualsUpper(w, "OPERTN")) return Operation(text);
   if (EqualsUpper(w, "LOADTL") || EqualsUpper(w, "TURRET") || (EqualsUpper(w, "LOAD") && s.IsWord(0, "TOOL")))
     return ToolNumber(s);
   if (EqualsUpper(w, "UNITS") || EqualsUpper(w, "UNIT")) return UnitsStatement(s);
@@ -58,8 +67,11 @@ void ToolpathInterpreter::Statement(std::string_view text, std::uint64_t line) {
   }
   if (EqualsUpper(w, "MCS") || EqualsUpper(w, "CSYS") || EqualsUpper(w, "MSYS")) return SystemStatement(s);
   if (EqualsUpper(w, "FROM")) return From(s);
-  if (EqualsUpper(w, "GOHOME")) return GoHome();
-  if (CurveCollector::IsHeader(s)) return curve_.Start(s, line);
+  if (EqualsUpper(w, "GOHOME")) return GoHome(s);
+  if (CurveCollector::IsHeader(s)) {
+    curveLastLine_ = line;
+    return curve_.Start(s, line);
+  }
   if (CurveCollector::IsPart(s)) return sink_.OnPassedOver(std::string(w) + " (outside a curve)");
   if (EqualsUpper(w, "PARTNO")) {
     if (!partNamed_) sink_.OnPartName(s.rest());
@@ -75,11 +87,17 @@ void ToolpathInterpreter::EndOfInput() {
   if (curve_.open()) FinishCurve();
 }
 
+std::uint64_t ToolpathInterpreter::OldestPendingLine() const {
+  if (curve_.open()) return curve_.line();
+  if (circle_) return circle_->line;
+  return line_;
+}
+
 const Frame& ToolpathInterpreter::Placement() const {
   return rules_.systems == SystemsRule::kApply ? frame_ : partSystem_;
 }
 
-Move ToolpathInterpreter::NextMove(Vec3 to) {
+Move ToolpathInterpreter::NextMove(Vec3 to) const {
   Move move;
   move.to = to;
   move.from = position_;
@@ -88,7 +106,10 @@ Move ToolpathInterpreter::NextMove(Vec3 to) {
   move.kind = move.rapid ? MoveKind::kRapid : MoveKind::kFeed;
   move.tool = tool_;
   move.feed = feed_;
+  move.state = state_;
+  move.state.cutter = cutter_ ? &*cutter_ : nullptr;
   move.units = units_;
+  move.firstLine = line_;
   move.line = line_;
   return move;
 }
@@ -119,35 +140,77 @@ void ToolpathInterpreter::Goto(const AptStatement& s) {
   }
   if (circle_) {
     move.kind = MoveKind::kArc;
-    if (havePosition_) move.arc = Arc::Through(position_, move.to, circle_->centre, circle_->axis, circle_->turns);
+    move.firstLine = circle_->line;
+    move.circle = circle_->read;
+    if (havePosition_)
+      move.arc = Arc::Through(position_, move.to, circle_->read.centre, circle_->read.axis, circle_->turns);
   } else if (cycle_ && !move.rapid) {
-    move.kind = MoveKind::kCyclePoint;
-    move.rapid = true;
+    return CyclePoint(move, local, localAxis.value_or(Vec3{0, 0, 1}));
   }
   Emit(move);
-  if (move.kind == MoveKind::kCyclePoint) Hole(local, localAxis.value_or(Vec3{0, 0, 1}), move);
 }
 
-void ToolpathInterpreter::Hole(Vec3 localPoint, Vec3 localAxis, const Move& travel) {
-  const std::optional<Vec3> bottom = cycle_->Bottom(localPoint, localAxis);
-  if (!bottom) return;
+void ToolpathInterpreter::CyclePoint(Move& move, Vec3 localPoint, Vec3 localAxis) {
+  move.kind = MoveKind::kCyclePoint;
+  move.rapid = true;
   const Frame& frame = Placement();
-  Move hole = travel;
-  hole.kind = MoveKind::kHole;
-  hole.rapid = false;
-  hole.hasStart = true;
-  hole.from = travel.to;
-  hole.to = frame.Point(*bottom);
-  hole.toolAxis.reset();
-  if (!IsFinite(hole.to)) return;
-  if (cycle_->feedMode) hole.feed = {*cycle_->feedMode, cycle_->feed, feed_.rpm};
-  // The cycle comes back up: the position stays at the cycle point.
-  sink_.OnMove(hole);
+  // The tool goes over to the point at the retract height, or at its own
+  // height when it is higher, then down to the point; the cycle drills and
+  // comes back up to the retract height, where the way to the next hole begins.
+  std::optional<Vec3> retracted;
+  if (const std::optional<Vec3> local = cycle_->Retracted(localPoint, localAxis)) {
+    retracted = frame.Point(*local);
+    if (!IsFinite(*retracted)) retracted.reset();
+  }
+  if (retracted && move.hasStart) {
+    const Vec3 up = *retracted - move.to;
+    const double rise = Length(up);
+    const Vec3 axis = rise > 0 ? up * (1.0 / rise) : Vec3{};
+    const double above = Dot(move.from - *retracted, axis);  // the tool's height over the retract height
+    Vec3 corners[2];
+    int count = 0;
+    if (above > 0) {
+      corners[count++] = *retracted + axis * above;
+    } else {
+      corners[count++] = move.from - axis * above;
+      corners[count++] = *retracted;
+    }
+    Vec3 at = move.from;
+    for (int i = 0; i < count; ++i) {
+      if (Same(corners[i], at) || Same(corners[i], move.to)) continue;
+      move.via[move.viaCount++] = corners[i];
+      at = corners[i];
+    }
+  }
+  sink_.OnMove(move);
+  if (const std::optional<Vec3> bottom = cycle_->Bottom(localPoint, localAxis)) {
+    Move hole = move;
+    hole.kind = MoveKind::kHole;
+    hole.rapid = false;
+    hole.hasStart = true;
+    hole.from = move.to;
+    hole.viaCount = 0;
+    hole.to = frame.Point(*bottom);
+    hole.toolAxis.reset();
+    if (cycle_->feedMode) hole.feed = {*cycle_->feedMode, cycle_->feed, feed_.rpm};
+    if (IsFinite(hole.to)) sink_.OnMove(hole);
+  }
+  position_ = retracted.value_or(move.to);
+  havePosition_ = true;
+  rapidNext_ = false;
 }
 
-void ToolpathInterpreter::GoHome() {
-  if (!home_) return sink_.OnPassedOver("GOHOME (no FROM/)");
-  Move move = NextMove(*home_);
+void ToolpathInterpreter::GoHome(const AptStatement& s) {
+  // GOHOME/x,y,z goes to its own point, GOHOME/ alone back to FROM/, both at rapid.
+  std::optional<Vec3> home = home_;
+  if (s.LeadingNumbers() >= 3) {
+    home = Placement().Point(Numbers(s, 0));
+    if (!IsFinite(*home)) return sink_.OnPassedOver("GOHOME (out of range)");
+  }
+  if (!home) return sink_.OnPassedOver("GOHOME (no FROM/)");
+  Move move = NextMove(*home);
+  move.rapid = true;
+  move.kind = MoveKind::kRapid;
   Emit(move);
 }
 
@@ -169,9 +232,9 @@ void ToolpathInterpreter::From(const AptStatement& s) {
 void ToolpathInterpreter::CircleStatement(const AptStatement& s) {
   if (s.LeadingNumbers() < 6) return sink_.OnPassedOver("CIRCLE (unreadable)");
   const Frame& frame = Placement();
-  Vec3 axis = frame.Direction(Numbers(s, 3));
-  if (rules_.arcs == ArcConvention::kClockwise) axis = axis * -1;
-  Circle circle{frame.Point(Numbers(s, 0)), axis, 1};
+  const Vec3 given = frame.Direction(Numbers(s, 3));
+  const Vec3 axis = rules_.arcs == ArcConvention::kClockwise ? given * -1 : given;
+  Circle circle{{frame.Point(Numbers(s, 0)), axis, given}, 1, line_};
   for (std::size_t i = 0; i + 1 < s.size(); ++i)
     if (s.IsWord(i, "TIMES") && s[i + 1].isNumber) circle.turns = std::max(1, WholeNumber(s[i + 1].number));
   circle_ = circle;
@@ -199,10 +262,9 @@ void ToolpathInterpreter::FinishCurve() {
   if (!curve) return sink_.OnPassedOver("curve (fewer than two points)");
   for (const Vec3& p : curve->samples())
     if (!IsFinite(p)) return sink_.OnPassedOver("curve (out of range)");
-  const std::uint64_t statementLine = line_;
-  line_ = line;
   Move move = NextMove(curve->end());
-  line_ = statementLine;
+  move.firstLine = line;
+  move.line = curveLastLine_;
   move.kind = MoveKind::kCurve;
   if (!havePosition_) move.from = curve->start();
   move.hasStart = true;
@@ -228,22 +290,77 @@ void ToolpathInterpreter::Fedrat(const AptStatement& s) {
 }
 
 void ToolpathInterpreter::Spindle(const AptStatement& s) {
-  // SPINDL/RPM,n,CLW or SPINDL/n sets the speed; a surface speed (SFM, SMM)
-  // leaves it unknown, since the diameter it depends on changes; ON and OFF keep it.
-  if (s.size() > 0 && s[0].isNumber) {
-    feed_.rpm = s[0].number;
-    return;
-  }
+  // SPINDL/RPM,n,CLW or SPINDL/n sets the speed (CCLW turns the other way);
+  // a surface speed (SFM, SMM) leaves the revolutions unknown, since the
+  // diameter they depend on changes. OFF stops the spindle; ON starts it again
+  // at the last speed. For the time of feeds per revolution OFF and ON keep
+  // the last speed.
+  const auto speed = [&](double rpm) {
+    bool counter = false;
+    for (std::size_t i = 0; i < s.size(); ++i) counter = counter || s.IsWord(i, "CCLW");
+    state_.spindleRpm = counter ? -std::fabs(rpm) : std::fabs(rpm);
+    lastSpindleOn_ = state_.spindleRpm;
+    feed_.rpm = rpm;
+  };
+  if (s.size() > 0 && s[0].isNumber) return speed(s[0].number);
   for (std::size_t i = 0; i + 1 < s.size(); ++i) {
-    if (s.IsWord(i, "RPM") && s[i + 1].isNumber) {
-      feed_.rpm = s[i + 1].number;
-      return;
-    }
+    if (s.IsWord(i, "RPM") && s[i + 1].isNumber) return speed(s[i + 1].number);
     if (s.IsWord(i, "SFM") || s.IsWord(i, "SMM")) {
       feed_.rpm = 0;
+      state_.spindleRpm = lastSpindleOn_ = std::numeric_limits<double>::quiet_NaN();
       return;
     }
   }
+  if (s.IsWord(0, "OFF")) {
+    state_.spindleRpm = 0;
+  } else if (s.IsWord(0, "ON")) {
+    state_.spindleRpm = lastSpindleOn_;
+  }
+}
+
+void ToolpathInterpreter::CoolantStatement(const AptStatement& s) {
+  const struct {
+    const char* word;
+    Coolant coolant;
+  } words[] = {{"OFF", Coolant::kOff},          {"ON", Coolant::kOn},
+               {"FLOOD", Coolant::kFlood},      {"MIST", Coolant::kMist},
+               {"THRU", Coolant::kThroughTool}, {"THROUGH", Coolant::kThroughTool},
+               {"TOOL", Coolant::kThroughTool}, {"AIR", Coolant::kAir},
+               {"AIRBLAST", Coolant::kAir}};
+  for (const auto& w : words)
+    if (s.IsWord(0, w.word)) {
+      state_.coolant = w.coolant;
+      return;
+    }
+  sink_.OnPassedOver("COOLNT (unreadable)");
+}
+
+void ToolpathInterpreter::CutcomStatement(const AptStatement& s) {
+  if (s.IsWord(0, "OFF")) {
+    state_.cutcom = Cutcom::kOff;
+  } else if (s.IsWord(0, "LEFT")) {
+    state_.cutcom = Cutcom::kLeft;
+  } else if (s.IsWord(0, "RIGHT")) {
+    state_.cutcom = Cutcom::kRight;
+  } else {
+    sink_.OnPassedOver("CUTCOM (unreadable)");
+  }
+}
+
+void ToolpathInterpreter::CutterStatement(const AptStatement& s, std::string_view text) {
+  const std::size_t numbers = s.LeadingNumbers();
+  if (numbers == 0) return sink_.OnPassedOver("CUTTER (unreadable)");
+  Cutter cutter;
+  cutter.statement = std::string(text.substr(0, Cutter::kMaxStatement));
+  cutter.diameter = s[0].number;
+  if (numbers >= 2) cutter.cornerRadius = s[1].number;
+  if (numbers >= 7) cutter.height = s[6].number;
+  cutter_ = std::move(cutter);
+}
+
+void ToolpathInterpreter::Operation(std::string_view text) {
+  ++state_.operation;
+  sink_.OnOperation(state_.operation, text, line_);
 }
 
 void ToolpathInterpreter::ToolNumber(const AptStatement& s) {

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "tools/preview/MoveCost.h"
+
 namespace preview {
 namespace {
 
 constexpr std::size_t kMaxPartName = 80;
-constexpr double kMillimetresPerInch = 25.4;
 
 }  // namespace
 
@@ -17,23 +18,24 @@ void ToolpathStatistics::Count(const Move& move) {
     case MoveKind::kArc: ++counts_.arc; break;
     case MoveKind::kCyclePoint: ++counts_.cyclePoints; break;
     case MoveKind::kCurve: ++counts_.curve; break;
-    case MoveKind::kHole:
+    case MoveKind::kHole: ++counts_.holes; return;
     case MoveKind::kFrom: return;
   }
   if (move.toolAxis) ++counts_.toolAxis;
 }
 
-void ToolpathStatistics::AddHole(const Move& move, double length) {
+void ToolpathStatistics::AddHole(const MoveCost& cost) {
   ++holes_.count;
-  holes_.length += length;
-  if (const auto perMinute = move.feed.PerMinute())
-    holes_.minutes += length / *perMinute;
+  holes_.length += cost.length;
+  if (cost.minutes)
+    holes_.minutes += *cost.minutes;
   else
-    holes_.untimedLength += length;
+    holes_.untimedLength += cost.length;
 }
 
 void ToolpathStatistics::OnMove(const Move& move) {
   extents_.Add(move.to);
+  for (std::uint8_t i = 0; i < move.viaCount; ++i) extents_.Add(move.via[i]);
   if (move.arc) move.arc->AddTo(extents_);
   if (move.curve) {
     move.curve->AddTo(extents_);
@@ -45,25 +47,24 @@ void ToolpathStatistics::OnMove(const Move& move) {
   }
   Count(move);
 
-  const double length = move.length();
-  if (move.kind == MoveKind::kHole) return AddHole(move, length);
+  const MoveCost cost = CostOf(move, rapidMmPerMinute_);
+  if (move.kind == MoveKind::kHole) return AddHole(cost);
   ToolUse* tool = Tool(move.tool);
   if (tool != nullptr)
     ++tool->moves;
   else
     ++unlistedToolMoves_;
   if (move.rapid) {
-    rapidLength_ += length;
-    const double rate = move.units == Units::kInch ? rapidMmPerMinute_ / kMillimetresPerInch : rapidMmPerMinute_;
-    if (rate > 0) rapidMinutes_ += length / rate;
+    rapidLength_ += cost.length;
+    rapidMinutes_ += cost.minutes.value_or(0);
     return;
   }
-  feedLength_ += length;
-  if (tool != nullptr) tool->feedLength += length;
-  if (const auto perMinute = move.feed.PerMinute())
-    feedMinutes_ += length / *perMinute;
+  feedLength_ += cost.length;
+  if (tool != nullptr) tool->feedLength += cost.length;
+  if (cost.minutes)
+    feedMinutes_ += *cost.minutes;
   else
-    untimedFeedLength_ += length;
+    untimedFeedLength_ += cost.length;
 }
 
 ToolUse* ToolpathStatistics::Tool(int number) {

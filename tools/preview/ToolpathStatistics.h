@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tools/preview/Motion.h"
+#include "tools/preview/MoveCost.h"
 
 namespace preview {
 
@@ -42,10 +43,12 @@ struct MoveCounts {
   std::uint64_t rapid = 0;
   std::uint64_t arc = 0;
   std::uint64_t cyclePoints = 0;
+  std::uint64_t holes = 0;     ///< one under each cycle point that has a depth
   std::uint64_t curve = 0;     ///< NURBS curves
   std::uint64_t toolAxis = 0;  ///< moves of any kind that carry a tool axis (5-axis)
 
-  std::uint64_t total() const { return feed + rapid + arc + cyclePoints + curve; }
+  /// Every move drawn, the holes included: the moves a page steps through.
+  std::uint64_t total() const { return feed + rapid + arc + cyclePoints + holes + curve; }
   bool operator==(const MoveCounts&) const = default;
 };
 
@@ -101,7 +104,7 @@ class ToolpathStatistics : public IToolpathSink {
  private:
   ToolUse* Tool(int number);
   void Count(const Move& move);
-  void AddHole(const Move& move, double length);
+  void AddHole(const MoveCost& cost);
 
   double rapidMmPerMinute_;
   Box3 extents_;
