@@ -1,12 +1,18 @@
-// The program text in the page (q-text: every stored line ends in '\n',
-// plain or as a gzip stream) and where its lines stand in the file
-// (q-block-lines, q-block-counts: runs of consecutive lines). The bytes are
-// kept as they are and a line is decoded when it is shown, so a text of
-// millions of lines costs its bytes and one offset a line.
+// The program text in the page: every line from line 1 on, each ending in
+// '\n', plain (q-text) or as one gzip stream in pieces (q-text, q-text-1,
+// ...); older pages give runs of lines (q-block-lines, q-block-counts). The
+// bytes are kept as they are and a line is decoded when it is shown, so a
+// text of millions of lines costs its bytes and one offset a line.
 
-async function gunzip(bytes) {
-  const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
+async function gunzip(pieces) {
+  const stream = new Blob(pieces).stream().pipeThrough(new DecompressionStream('gzip'));
   return new Uint8Array(await new Response(stream).arrayBuffer());
+}
+
+function textPieces(textMeta) {
+  const pieces = [base64Bytes('q-text') || new Uint8Array(0)];
+  for (let k = 1; k < (textMeta.parts || 1); ++k) pieces.push(base64Bytes('q-text-' + k) || new Uint8Array(0));
+  return pieces;
 }
 
 /// UTF-8 when the bytes are UTF-8, otherwise the Latin-1 of older CAM texts.
@@ -58,9 +64,9 @@ function lastRunAtOrBefore(runs, key, value) {
 }
 
 async function loadProgramText(meta) {
-  const stored = base64Bytes('q-text') || new Uint8Array(0);
   const textMeta = meta.text || {};
-  const bytes = textMeta.encoding === 'gzip' ? await gunzip(stored) : stored;
+  const pieces = textPieces(textMeta);
+  const bytes = textMeta.encoding === 'gzip' ? await gunzip(pieces) : pieces[0];
   const starts = lineStartsOf(bytes);
   const storedLines = starts.length - 1;
   let blockLines = typedArray(Float64Array, 'q-block-lines');

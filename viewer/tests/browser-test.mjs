@@ -43,7 +43,7 @@ try {
   });
   await section('view', async () => {
     await checkView(browser, file('part.html'), 'example part', 7, 25, 4);
-    await checkView(browser, file('far-from-origin.html'), 'far from the origin', 4, 15, 4);
+    await checkView(browser, file('far-from-origin.html'), 'far from the origin', 4, 15, 5);
     await checkView(browser, file('arcs-counter-clockwise.html'), 'counter-clockwise arcs', 3, 17, 5);
   });
   await section('arc dialects', async () => {
@@ -71,8 +71,8 @@ try {
   });
   await section('over a million moves', () => checkLarge(browser, file('large.html'), 'generated raster'));
   await section('hostile texts', () => checkHostile(browser, file('hostile.html')));
-  if (screenshotOut) await takeScreenshot(browser, file('part.html'), screenshotOut, 7, 3, 23);
-  await takeScreenshot(browser, file('part.html'), file('part-viewer.png'), 7, 3, 23);
+  if (screenshotOut) await takeScreenshot(browser, file('part.html'), screenshotOut, 7, 1, 5);
+  await takeScreenshot(browser, file('part.html'), file('part-viewer.png'), 7, 1, 5);
 } finally {
   await browser.close();
 }

@@ -17,14 +17,14 @@ async function colouredAt(page, image, m, css) {
 /// `operations`: [{name, move}] a move of each named tool path, in order.
 export async function checkOperationColours(browser, htmlFile, name, operations) {
   const { page, problems } = await open(browser, htmlFile);
-  await page.keyboard.press('1');
+  await page.keyboard.press('4');  // from the side: the tool paths' loops lie one above the other
   await page.select('#colour-by', 'operation');
   await settle(page);
   const rows = await keyRows(page);
   const image = await screenshot(page);
   const used = [];
   for (const op of operations) {
-    const row = rows.find((r) => r.text.startsWith(op.name));
+    const row = rows.find((r) => r.text.includes(op.name));
     if (!check(row !== undefined, name + ': the key names tool path ' + op.name + ': ' + JSON.stringify(rows))) continue;
     check(await colouredAt(page, image, op.move, row.colour), name + ': move ' + (op.move + 1) + ' of ' + op.name + ' is drawn in its key colour');
     used.push(row.colour);

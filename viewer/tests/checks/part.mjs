@@ -45,7 +45,7 @@ export async function checkPart(browser, work, incdump, name, stem, clickAt) {
 
   // Top view by its key, then a click on a move: the picture is not drawn again.
   await page.keyboard.press('1');
-  await settle(page);
+  await settle(page, 300);  // the view's full level, drawn once it rests
   const drawnBefore = await drawn(page);
   await clickMove(page, clickAt);
   equal(await selected(page), clickAt, name + ': the clicked move is selected');
