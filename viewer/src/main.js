@@ -45,6 +45,10 @@ async function startViewer() {
     view.askOverlay();
   });
   const textPanel = createTextPanel(text, (line) => select(data.moveAtLine(line), { scrollText: false }));
+  text.onDecoded = () => {
+    if (current >= 0) panels.show(current);
+    textPanel.render();
+  };
   const cutterShapes = new Map();
   function cutterShape(m) {
     const slot = data.tools[m];

@@ -56,7 +56,8 @@ function createMovePanels(data, text) {
     const merged = data.merged ? data.merged[m] : 1;
     add('line', 'APT line ' + first + (merged > 1 ? ' (with ' + (merged - 1) + ' more moves merged, to line ' + last + ')' : ''));
     const statement = text.statementAt(first);
-    add('statement', statement === null ? '(this line is not in the page)' : statement);
+    add('statement', statement === null ? '(this line is not in the page)'
+      : statement === undefined ? '(unpacking the program text ...)' : statement);
     const s = data.startOf(m), e = data.ends[m];
     add('where', 'from ' + formatPoint(data.fileVertex(s)) + ' to ' + formatPoint(data.fileVertex(e)));
     const arc = data.arcOf(m);

@@ -43,7 +43,8 @@ function createTextPanel(text, onLinePicked) {
         const no = document.createElement('span');
         no.className = 'no';
         no.textContent = String(line);
-        row.append(no, document.createTextNode(text.textOfRow(r)));
+        const content = text.textOfRow(r);
+        row.append(no, document.createTextNode(content === undefined ? '...' : content));
       }
       rowsBox.appendChild(row);
     }

@@ -69,7 +69,10 @@ try {
     check(notice.includes('units not stated'), 'no UNITS/: and so does the note over the picture: ' + notice);
     await page.close();
   });
-  await section('over a million moves', () => checkLarge(browser, file('large.html'), 'generated raster'));
+  await section('large files', async () => {
+    await checkLarge(browser, file('medium.html'), 'generated raster, 4 MB of INC', 200000, 'whole');
+    await checkLarge(browser, file('large.html'), 'generated raster, 20 MB of INC', 1000000, 'by stretches');
+  });
   await section('hostile texts', () => checkHostile(browser, file('hostile.html')));
   if (screenshotOut) await takeScreenshot(browser, file('part.html'), screenshotOut, 7, 1, 5);
   await takeScreenshot(browser, file('part.html'), file('part-viewer.png'), 7, 1, 5);

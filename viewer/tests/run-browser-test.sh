@@ -41,8 +41,12 @@ for apt in hostile far-from-origin arcs-counter-clockwise arcs-clockwise no-unit
   cp "$tests/fixtures/$apt.apt" "$apt.apt"
   "$preview" "$apt.apt" -o "$apt.html" 2>/dev/null
 done
-# About 1.1 million moves (20 MB of INC), well over the page's 200,000 display moves.
-"$large" large.inc 20 >/dev/null
-"$preview" large.inc -o large.html 2>/dev/null
-rm large.inc
+# About 220,000 and 1.1 million moves (4 and 20 MB of INC), over the page's
+# 200,000 display moves; their texts go in as gzip, the larger one long enough
+# for the page to unpack it by stretches.
+for size in medium:4 large:20; do
+  "$large" "${size%:*}.inc" "${size#*:}" >/dev/null
+  "$preview" "${size%:*}.inc" -o "${size%:*}.html" 2>/dev/null
+  rm "${size%:*}.inc"
+done
 exec node "$tests/browser-test.mjs" "$work" "$incdump" ${screenshot:+"$screenshot"}

@@ -1,8 +1,9 @@
-// A generated file of over a million moves: from the page's own data (its
+// Generated files too large to draw every move: from the page's own data (its
 // program text, decompressed here, and its display arrays), every GOTO of the
 // text belongs to exactly one display move, lies within the page's stated
 // tolerance of that move's drawn line, and the move's last GOTO is where its
-// line ends; the whole text is in the page, and the last move shows its line.
+// line ends; the whole text is in the page, and the middle and the last move
+// show their lines, also when the page unpacks its text by stretches.
 import { open, selected, textOf } from '../lib/browser.mjs';
 import { check, equal } from '../lib/report.mjs';
 
@@ -72,10 +73,19 @@ async function measureInPage() {
     middleText: lines[lineNumbers.indexOf(first[ends.length >> 1])], lastText: lines[lineNumbers.lastIndexOf(first[ends.length - 1])] };
 }
 
-export async function checkLarge(browser, htmlFile, name) {
+const shows = (page, line, text) => page.waitForFunction((l, t) => {
+  const info = document.getElementById('info').innerText;
+  return info.includes('APT line ' + l) && info.includes(t);
+}, { timeout: 20000 }, line, text).then(() => true, () => false);
+
+/// `least`: the GOTOs the file has at least; `unpacked`: how the page holds its text.
+export async function checkLarge(browser, htmlFile, name, least, unpacked) {
   const { page, problems } = await open(browser, htmlFile);
   const r = await page.evaluate(measureInPage);
-  check(r.moves > 1000000, name + ': over a million GOTOs in the page\'s text (' + r.moves + ')');
+  check(r.moves > least, name + ': over ' + least + ' GOTOs in the page\'s text (' + r.moves + ')');
+  const meta = await page.evaluate(() => window.quorlanViewer.meta);
+  check(meta.text.encoding === 'gzip' && (meta.text.textBytes > 32 * 2 ** 20) === (unpacked === 'by stretches'),
+    name + ': a gzip text of ' + meta.text.textBytes + ' bytes, unpacked ' + unpacked);
   check(r.displayMoves <= 200000 && r.displayMoves < r.moves, name + ': drawn as ' + r.displayMoves + ' display moves');
   check(Number.isFinite(r.tolerance) && r.tolerance > 0, name + ': the page states its tolerance: ' + r.tolerance);
   equal(r.continued, 0, name + ': no GOTO of the text is continued on the next line (each is read from its own)');
@@ -87,12 +97,15 @@ export async function checkLarge(browser, htmlFile, name) {
   equal(r.endsOff, 0, name + ': every display move ends at its last GOTO');
   equal(r.storedLines, r.totalLines, name + ': the whole program text is in the page');
   await page.evaluate(() => window.quorlanViewer.select(window.quorlanViewer.moveCount >> 1));
-  let info = await textOf(page, '#info');
-  check(info.includes('APT line ' + r.middleLine) && info.includes(r.middleText), name + ': the middle move shows its line\n' + info);
+  check(await shows(page, r.middleLine, r.middleText), name + ': the middle move shows its line\n' + await textOf(page, '#info'));
   await page.keyboard.press('End');
   equal(await selected(page), r.displayMoves - 1, name + ': End goes to the last move');
-  info = await textOf(page, '#info');
-  check(info.includes('APT line ' + r.lastLine) && info.includes(r.lastText), name + ': the last move shows its line\n' + info);
+  check(await shows(page, r.lastLine, r.lastText), name + ': the last move shows its line\n' + await textOf(page, '#info'));
+  const row = await page.waitForFunction((l) => {
+    const e = document.querySelector('#text .row.current');
+    return e && e.dataset.line === String(l) && !e.textContent.endsWith('...') && e.textContent;
+  }, { timeout: 20000 }, r.lastLine).then((h) => h.jsonValue(), () => null);
+  check(row && row.endsWith(r.lastText), name + ': the program text shows the last move\'s line, marked: ' + row);
   equal(problems, [], name + ': no script errors');
   await page.close();
 }
