@@ -136,7 +136,9 @@ function createToolpathLayer(data, scene) {
     for (let m = 0; m < data.moveCount; ++m) {
       if (data.kindOf(m) === data.kinds.cyclePoint && markVisible(m)) {
         positions.push(...data.localVertex(data.ends[m]));
-        colours.push(...rgbOf(m));
+        // The dot marks the hole: it takes the hole's colour (the feed into it, not the rapid to it).
+        const hole = m + 1 < data.moveCount && data.kindOf(m + 1) === data.kinds.hole ? m + 1 : m;
+        colours.push(...rgbOf(hole));
         moves.push(m);
       }
       if (data.axisOf(m) && visible(m)) withAxis.push(m);

@@ -74,8 +74,8 @@ try {
     await checkLarge(browser, file('large.html'), 'generated raster, 20 MB of INC', 1000000, 'by stretches');
   });
   await section('hostile texts', () => checkHostile(browser, file('hostile.html')));
-  if (screenshotOut) await takeScreenshot(browser, file('part.html'), screenshotOut, 7, 1, 5);
-  await takeScreenshot(browser, file('part.html'), file('part-viewer.png'), 7, 1, 5);
+  if (screenshotOut) await takeScreenshot(browser, file('part.html'), screenshotOut, 24, 12, 16);
+  await takeScreenshot(browser, file('part.html'), file('part-viewer.png'), 24, 12, 16);
 } finally {
   await browser.close();
 }
