@@ -101,10 +101,12 @@ TEST_F(ExamplePart, CountsAreThoseOfTheAptQuorlanWrites) {
 TEST_F(ExamplePart, IncPreviewIsThePreviewOfItsAptConversion) {
   const previewtest::SvgPreview inc = Draw("part.inc");
   const previewtest::SvgPreview apt = Draw("part.apt");
-  // The legend differs in the file's name and in why the arcs are read as they are.
+  // The legend differs in the file's name and in why the arcs are read as
+  // they are: quorlan's own, or from the APT file's four arcs, each tangent to
+  // the feed before it when read counter-clockwise.
   std::string incText = inc.text;
   for (const auto& [incLine, aptLine] : {std::pair<std::string, std::string>{"part.inc (INC, converted)", "part.apt"},
-                                         {"  from quorlan's own output", "  from quorlan's header line (line 1)"}}) {
+                                         {"  quorlan's own output", "  4 of 4 arcs tangent (clockwise: 0)"}}) {
     const std::size_t at = incText.find(">" + incLine + "<");
     ASSERT_NE(at, std::string::npos) << incLine;
     incText.replace(at + 1, incLine.size(), aptLine);

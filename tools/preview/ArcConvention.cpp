@@ -19,6 +19,21 @@ constexpr std::size_t kQuorlanCircleNumbers = 7;
 
 }  // namespace
 
+ArcConvention ArcReading::For(std::uint32_t operation) const {
+  if (paths_.empty()) return file_;
+  const auto found = std::lower_bound(paths_.begin(), paths_.end(), operation,
+                                      [](const auto& path, std::uint32_t op) { return path.first < op; });
+  return found != paths_.end() && found->first == operation ? found->second : file_;
+}
+
+void ArcReading::SetForPath(std::uint32_t operation, ArcConvention convention) {
+  paths_.emplace_back(operation, convention);
+}
+
+std::string ArcDialect::Evidence() const {
+  return std::string(ConventionName(convention)) + ": " + reason + (tieBreak.empty() ? "" : "; from " + tieBreak);
+}
+
 const char* ConventionName(ArcConvention convention) {
   return convention == ArcConvention::kClockwise ? "clockwise" : "counter-clockwise";
 }
@@ -26,7 +41,7 @@ const char* ConventionName(ArcConvention convention) {
 void DialectDetector::Decide(ArcConvention convention, std::string reason) {
   if (decided_) return;
   decided_ = true;
-  decision_ = {convention, std::move(reason)};
+  decision_ = {convention, std::move(reason), {}};
 }
 
 void DialectDetector::Comment(std::string_view text, std::uint64_t line) {
@@ -50,8 +65,8 @@ void DialectDetector::Statement(std::string_view text, std::uint64_t line) {
 
 ArcDialect DialectDetector::Result() const {
   if (decided_) return decision_;
-  if (sawShortCircle_) return {ArcConvention::kCounterClockwise, "7-value CIRCLE/ only"};
-  return {ArcConvention::kCounterClockwise, "no dialect words, APT's rule"};
+  if (sawShortCircle_) return {ArcConvention::kCounterClockwise, "7-value CIRCLE/ only", {}};
+  return {ArcConvention::kCounterClockwise, "no dialect words, APT's rule", {}};
 }
 
 }  // namespace preview

@@ -306,8 +306,16 @@ PreviewSummary WriteHtmlPreview(const HtmlRequest& request, std::ostream& out) {
   json.EndObject();
   json.Key("arcs").BeginObject();
   json.Key("reading").String(ConventionName(facts.arcs.convention));
-  json.Key("evidence").String(facts.arcs.reason);
+  json.Key("evidence").String(facts.arcs.Evidence());
   json.Key("forced").Bool(preview.arcs.has_value());
+  json.Key("byPath").BeginArray();
+  for (const ArcPathReading& path : facts.arcPaths) {
+    json.BeginObject().Key("operation").Unsigned(path.operation);
+    json.Key("reading").String(ConventionName(path.convention));
+    json.Key("evidence").String(std::string(ConventionName(path.convention)) + ": " + path.reason);
+    json.EndObject();
+  }
+  json.EndArray();
   json.EndObject();
   json.Key("systems").BeginObject();
   json.Key("applied").Bool(facts.systemsApplied).Key("why").String(facts.systemsReason);

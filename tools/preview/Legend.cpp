@@ -51,7 +51,15 @@ std::string FormatStep(double step) {
 void AddReading(std::vector<LegendLine>& lines, const ToolpathStatistics& stats, const LegendFacts& facts) {
   Heading(lines, "Read as");
   Text(lines, std::string("arcs ") + ConventionName(facts.arcs.convention) + " about the CIRCLE/ axis");
-  if (!facts.arcs.reason.empty()) Text(lines, "  from " + facts.arcs.reason);
+  if (!facts.arcs.reason.empty()) Text(lines, "  " + facts.arcs.reason);
+  if (!facts.arcs.tieBreak.empty()) Text(lines, "  from " + facts.arcs.tieBreak);
+  constexpr std::size_t kPathsNamed = 3;
+  for (std::size_t i = 0; i < facts.arcPaths.size() && i < kPathsNamed; ++i) {
+    const ArcPathReading& path = facts.arcPaths[i];
+    Text(lines, "  tool path " + Count(path.operation) + " " + ConventionName(path.convention) + ": " + path.reason);
+  }
+  if (facts.arcPaths.size() > kPathsNamed)
+    Text(lines, "  " + Count(facts.arcPaths.size() - kPathsNamed) + " more tool paths read otherwise");
   if (stats.systems().empty()) return;
   std::string words;
   for (const WordCount& system : stats.systems())

@@ -11,10 +11,13 @@
 #include <vector>
 
 #include "tools/preview/ArcConvention.h"
+#include "tools/preview/ArcVote.h"
 #include "tools/preview/Canvas.h"
 #include "tools/preview/ToolpathStatistics.h"
 
 namespace preview {
+
+using ArcPathReading = ArcDecision::Path;
 
 struct LegendFacts {
   std::string fileName;
@@ -23,6 +26,8 @@ struct LegendFacts {
   std::uint64_t truncatedStatements = 0;
   std::string conversionProblem;  ///< the converter's message when it stopped early
   ArcDialect arcs;
+  /// The named tool paths whose arcs read otherwise than the file's.
+  std::vector<ArcPathReading> arcPaths;
   bool systemsApplied = true;
   std::string systemsReason;
   double gridStep = 0;  ///< of the flat views' grid and scale bar; 0 when none is drawn

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/Paths.h"
+#include "tools/preview/ArcVote.h"
 #include "tools/preview/LegendDrawing.h"
 #include "tools/preview/LineMapBeside.h"
 #include "tools/preview/PictureLayout.h"
@@ -35,22 +36,43 @@ SystemsRule ChooseSystemsRule(const PreviewRequest& request, const ToolpathSourc
   return SystemsRule::kApply;
 }
 
-ArcDialect ChooseArcDialect(const PreviewRequest& request, const ToolpathSource& source) {
-  if (request.arcs) return {*request.arcs, "as asked (--arcs)"};
-  if (source.kind() == InputKind::kInc) return {ArcConvention::kCounterClockwise, "quorlan's own output"};
-  DialectDetector detector;
-  (void)source.Read(detector);
-  return detector.Result();
+/// Statements to both sinks.
+class StatementTee : public IStatementSink {
+ public:
+  StatementTee(IStatementSink& a, IStatementSink& b) : a_(a), b_(b) {}
+  void Statement(std::string_view text, std::uint64_t line) override {
+    a_.Statement(text, line), b_.Statement(text, line);
+  }
+  void Comment(std::string_view text, std::uint64_t line) override { a_.Comment(text, line), b_.Comment(text, line); }
+  void EndOfInput() override { a_.EndOfInput(), b_.EndOfInput(); }
+
+ private:
+  IStatementSink& a_;
+  IStatementSink& b_;
+};
+
+ArcDecision ChooseArcs(const PreviewRequest& request, const ToolpathSource& source, SystemsRule systems) {
+  if (request.arcs) return {*request.arcs, "as asked (--arcs)", {}, {}};
+  if (source.kind() == InputKind::kInc) return {ArcConvention::kCounterClockwise, "quorlan's own output", {}, {}};
+  // A pass of its own: every arc of the file votes, read as its axis is given.
+  ArcVote vote;
+  ToolpathInterpreter interpreter(vote, {ArcConvention::kCounterClockwise, systems});
+  DialectDetector words;
+  StatementTee both(interpreter, words);
+  (void)source.Read(both);
+  return DecideArcs(vote, words.Result());
 }
 
 }  // namespace
 
 InterpreterRules ChooseReadingRules(const PreviewRequest& request, const ToolpathSource& source, LegendFacts& facts) {
-  facts.arcs = ChooseArcDialect(request, source);
   InterpreterRules rules;
-  rules.arcs = facts.arcs.convention;
   rules.systems = ChooseSystemsRule(request, source, facts.systemsReason);
   facts.systemsApplied = rules.systems == SystemsRule::kApply;
+  const ArcDecision arcs = ChooseArcs(request, source, rules.systems);
+  rules.arcs = arcs.reading;
+  facts.arcs = {arcs.reading.file(), arcs.reason, arcs.tieBreak};
+  facts.arcPaths = arcs.paths;
   return rules;
 }
 

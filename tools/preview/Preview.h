@@ -2,8 +2,8 @@
 // The whole preview in two passes over the input: the first gathers the
 // statistics (and with them the extents that fit the views), the second draws
 // every move through the per-view mergers onto the canvas. Neither pass keeps
-// anything that grows with the file. When the arc convention is left to the
-// file, an APT file's head is read before them until a word decides it.
+// anything that grows with the file. When the arc convention is left to an
+// APT file, a pass before them lets its arcs vote.
 
 #include <cstdint>
 #include <optional>
@@ -30,10 +30,13 @@ struct PreviewRequest {
 };
 
 /// How the moves are read, for every kind of preview: the arc convention (as
-/// asked, quorlan's own for an INC file, else as the file's words say) and
-/// whether the moves after MCS/ and CSYS/ are placed in those systems (as
-/// asked, not for an INC file converted with -W, whose moves are already in
-/// the part's system, else yes). `facts` gets the legend's account of both.
+/// asked, quorlan's own for an INC file, else as the tangency of the file's
+/// arcs decides in a pass of its own, per named tool path where they say so
+/// clearly, the file's words breaking a tie) and whether the moves after MCS/
+/// and CSYS/ are placed in those systems (as asked, not for an INC file
+/// converted with -W or an APT file whose line map says it was written with
+/// -W, whose moves are already in the part's system, else yes). `facts` gets
+/// the legend's account of both.
 InterpreterRules ChooseReadingRules(const PreviewRequest& request, const ToolpathSource& source, LegendFacts& facts);
 
 struct PreviewSummary {

@@ -233,7 +233,7 @@ void ToolpathInterpreter::CircleStatement(const AptStatement& s) {
   if (s.LeadingNumbers() < 6) return sink_.OnPassedOver("CIRCLE (unreadable)");
   const Frame& frame = Placement();
   const Vec3 given = frame.Direction(Numbers(s, 3));
-  const Vec3 axis = rules_.arcs == ArcConvention::kClockwise ? given * -1 : given;
+  const Vec3 axis = rules_.arcs.For(state_.operation) == ArcConvention::kClockwise ? given * -1 : given;
   Circle circle{{frame.Point(Numbers(s, 0)), axis, given}, 1, line_};
   for (std::size_t i = 0; i + 1 < s.size(); ++i)
     if (s.IsWord(i, "TIMES") && s[i + 1].isNumber) circle.turns = std::max(1, WholeNumber(s[i + 1].number));

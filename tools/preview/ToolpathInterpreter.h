@@ -20,7 +20,7 @@
 namespace preview {
 
 struct InterpreterRules {
-  ArcConvention arcs = ArcConvention::kCounterClockwise;
+  ArcReading arcs;
   SystemsRule systems = SystemsRule::kApply;
 };
 
