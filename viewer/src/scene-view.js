@@ -21,7 +21,10 @@ function buildGrid(data) {
     for (let x = x0, i = 0; x <= x1 + step / 2 && i < 400; x += step, ++i) positions.push(x - o[0], y0 - o[1], z, x - o[0], y1 - o[1], z);
     for (let y = y0, i = 0; y <= y1 + step / 2 && i < 400; y += step, ++i) positions.push(x0 - o[0], y - o[1], z, x1 - o[0], y - o[1], z);
   }
-  const grid = new THREE.LineSegments(lineGeometry(new Float32Array(positions)), new THREE.LineBasicMaterial({ color: 0xe0e0e0 }));
+  // Drawn first and leaving the depth as it was, so that moves in the grid's plane (the part's
+  // lowest) are drawn over it, not hidden by it.
+  const grid = new THREE.LineSegments(lineGeometry(new Float32Array(positions)),
+    new THREE.LineBasicMaterial({ color: 0xe0e0e0, depthWrite: false }));
   grid.renderOrder = -1;
   return grid;
 }

@@ -56,7 +56,7 @@ try {
   await section('measuring', () => checkMeasure(browser, file('part.apt'), file('part.html'), 'example part', 3, 23));
   await section('colouring', async () => {
     await checkOperationColours(browser, file('arcs-counter-clockwise.html'), 'tool paths ROUGH and FINISH',
-      [{ name: 'ROUGH', move: 2 }, { name: 'FINISH', move: 13 }]);
+      [{ name: 'ROUGH', move: 2 }, { name: 'FINISH', move: 12 }]);
     await checkFeedColours(browser, file('part.apt'), file('part.html'), 'example part');
   });
   await section('hiding tools', () => checkHiding(browser, file('part.apt'), file('part.html'), 'example part', 2, 3));

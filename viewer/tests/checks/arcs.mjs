@@ -22,7 +22,7 @@ export async function checkArcDialect(browser, aptFile, htmlFile, name, reading)
   check(typeof arcs.evidence === 'string' && arcs.evidence.includes('6 of 6'),
     name + ': the evidence counts the 6 arcs after a straight move, all tangent: ' + arcs.evidence);
   const legend = await textOf(page, '#legend');
-  check(typeof arcs.evidence === 'string' && legend.includes(arcs.evidence), name + ': the legend states the evidence\n' + legend);
+  check(legend.includes('arcs ' + reading) && legend.includes('6 of 6 arcs tangent'), name + ': the legend states the reading and its evidence\n' + legend);
   const extents = meta.extents || [];
   check(extents.length === 6 && extents.every((v, k) => Math.abs(v - RIGHT_EXTENTS[k]) < 1e-6),
     name + ': the extents are those of the ' + reading + ' reading: ' + JSON.stringify(extents));
