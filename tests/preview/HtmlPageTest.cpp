@@ -109,7 +109,7 @@ TEST(HtmlPage, TheExamplePartsMovesLinesAndRecords) {
 
 TEST(HtmlPage, TextsFromTheFileStayText) {
   TempDir dir;
-  const std::string hostile = ReadFile(testsupport::SourceDir() / "viewer/tests/hostile.apt");
+  const std::string hostile = ReadFile(testsupport::SourceDir() / "viewer/tests/fixtures/hostile.apt");
 #ifdef _WIN32
   // A Windows file name can hold neither < nor >.
   const std::string name = "x&lt;'!--.apt";
