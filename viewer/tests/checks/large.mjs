@@ -96,15 +96,19 @@ export async function checkLarge(browser, htmlFile, name, least, unpacked) {
     r.worst + ' at display move ' + (r.worstMove + 1) + ', tolerance ' + r.tolerance + ')');
   equal(r.endsOff, 0, name + ': every display move ends at its last GOTO');
   equal(r.storedLines, r.totalLines, name + ': the whole program text is in the page');
+  // The text panel scrolls to the move's line and marks it (rows of a tall text scroll in proportion).
+  const markedRow = (line) => page.waitForFunction((l) => {
+    const e = document.querySelector('#text .row.current');
+    return e && e.dataset.line === String(l) && !e.textContent.endsWith('...') && e.textContent;
+  }, { timeout: 20000 }, line).then((h) => h.jsonValue(), () => null);
   await page.evaluate(() => window.quorlanViewer.select(window.quorlanViewer.moveCount >> 1));
   check(await shows(page, r.middleLine, r.middleText), name + ': the middle move shows its line\n' + await textOf(page, '#info'));
+  let row = await markedRow(r.middleLine);
+  check(row && row.endsWith(r.middleText), name + ': the program text shows the middle move\'s line, marked: ' + row);
   await page.keyboard.press('End');
   equal(await selected(page), r.displayMoves - 1, name + ': End goes to the last move');
   check(await shows(page, r.lastLine, r.lastText), name + ': the last move shows its line\n' + await textOf(page, '#info'));
-  const row = await page.waitForFunction((l) => {
-    const e = document.querySelector('#text .row.current');
-    return e && e.dataset.line === String(l) && !e.textContent.endsWith('...') && e.textContent;
-  }, { timeout: 20000 }, r.lastLine).then((h) => h.jsonValue(), () => null);
+  row = await markedRow(r.lastLine);
   check(row && row.endsWith(r.lastText), name + ': the program text shows the last move\'s line, marked: ' + row);
   equal(problems, [], name + ': no script errors');
   await page.close();
