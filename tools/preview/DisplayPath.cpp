@@ -24,11 +24,13 @@ std::uint8_t FlagsOf(const Move& move) {
   return flags;
 }
 
-int ArcSegments(const Arc& arc, double tolerance) {
+/// Pieces of an arc whose chords miss it by at most `sagitta` (0: a chord
+/// every 5 degrees).
+int ArcSegments(const Arc& arc, double sagitta) {
   double step = kPlainStep;
   const double radius = std::max(arc.startRadius(), arc.endRadius());
-  if (tolerance > 0 && radius > tolerance) step = std::max(step, 2 * std::acos(1 - tolerance / radius));
-  if (tolerance > 0 && !(radius > tolerance)) return 1;
+  if (sagitta > 0 && !(radius > sagitta)) return 1;
+  if (sagitta > 0) step = std::max(step, 2 * std::acos(1 - sagitta / radius));
   const double segments = std::ceil(arc.sweep() / step);
   if (!(segments >= 1)) return 1;
   return static_cast<int>(std::min<double>(segments, DisplayPath::kMaxPointsPerMove));
@@ -36,40 +38,40 @@ int ArcSegments(const Arc& arc, double tolerance) {
 
 }  // namespace
 
-DisplayPath::DisplayPath(ThinningPlan plan, DisplayLimits limits, bool countOnly, IDisplayMoveListener* listener,
+DisplayPath::DisplayPath(double tolerance, DisplayLimits limits, bool countOnly, IDisplayMoveListener* listener,
                          double rapidMmPerMinute)
-    : plan_(plan),
-      limits_(limits),
-      countOnly_(countOnly),
-      listener_(listener),
-      tolerance_(plan.tolerance),
-      run_(plan.tolerance),
-      rapidMmPerMinute_(rapidMmPerMinute) {
-  if (countOnly_) tolerance_ = 0;
-  if (tolerance_ > 0) steps_.push_back({1, tolerance_});
+    : limits_(limits), countOnly_(countOnly), listener_(listener), rapidMmPerMinute_(rapidMmPerMinute) {
+  ContinueAt(tolerance);
+  points_.reserve(kMaxPointsPerMove + 4);
 }
 
-std::vector<Vec3> DisplayPath::PointsOf(const Move& move) const {
-  std::vector<Vec3> points;
-  if (!move.hasStart) return points;
+void DisplayPath::ContinueAt(double tolerance) {
+  tolerance_ = tolerance;
+  arcSagitta_ = tolerance * kArcShare;
+  runTolerance_ = tolerance * (1 - kArcShare) / std::numbers::sqrt2;
+  run_.SetTolerance(runTolerance_);
+}
+
+void DisplayPath::PointsOf(const Move& move) {
+  points_.clear();
+  if (!move.hasStart) return;
   if (move.arc) {
-    const int segments = ArcSegments(*move.arc, tolerance_);
-    for (int i = 1; i < segments; ++i) points.push_back(move.arc->At(static_cast<double>(i) / segments));
-    points.push_back(move.to);
-    return points;
+    const int segments = ArcSegments(*move.arc, arcSagitta_);
+    for (int i = 1; i < segments; ++i) points_.push_back(move.arc->At(static_cast<double>(i) / segments));
+    points_.push_back(move.to);
+    return;
   }
   if (move.curve) {
     const std::vector<Vec3>& samples = move.curve->samples();
-    if (!(move.from == samples.front())) points.push_back(samples.front());
+    if (!(move.from == samples.front())) points_.push_back(samples.front());
     const std::size_t every = samples.size() / kMaxPointsPerMove + 1;
-    for (std::size_t i = every; i < samples.size(); i += every) points.push_back(samples[i]);
-    if (!(points.empty() ? move.from == samples.back() : points.back() == samples.back()))
-      points.push_back(samples.back());
-    return points;
+    for (std::size_t i = every; i < samples.size(); i += every) points_.push_back(samples[i]);
+    if (!(points_.empty() ? move.from == samples.back() : points_.back() == samples.back()))
+      points_.push_back(samples.back());
+    return;
   }
-  for (std::uint8_t i = 0; i < move.viaCount; ++i) points.push_back(move.via[i]);
-  points.push_back(move.to);
-  return points;
+  for (std::uint8_t i = 0; i < move.viaCount; ++i) points_.push_back(move.via[i]);
+  points_.push_back(move.to);
 }
 
 bool DisplayPath::Continues(const Move& move) const { return move.hasStart && haveEnd_ && move.from == end_; }
@@ -104,63 +106,72 @@ void DisplayPath::OnMove(const Move& move) {
     runningMinutes_ += cost.minutes.value_or(0);
   }
   if (mergeAll_) return MergeIntoLast(move);
-  const std::vector<Vec3> points = PointsOf(move);
+  PointsOf(move);
   if (tolerance_ > 0 && open_ && Continues(move) && Mergeable(move.kind) && FlagsOf(move) == openFlags_ &&
       move.tool == openTool_) {
-    StraightRun trial = run_;
+    // Nearly every move is one point: no copy of the run to try it on.
     bool fits = true;
-    for (const Vec3& p : points) {
-      if (!trial.Fits(p)) {
-        fits = false;
-        break;
+    if (points_.size() == 1) {
+      fits = run_.TryAdd(points_[0]);
+    } else {
+      StraightRun trial = run_;
+      for (const Vec3& p : points_) {
+        if (!trial.TryAdd(p)) {
+          fits = false;
+          break;
+        }
       }
-      trial.Add(p);
+      if (fits) run_ = trial;
     }
     if (fits) {
-      run_ = trial;
-      Extend(move, points);
+      Extend(move);
       return;
     }
   }
+  PlanPieces(move);
   // Room is kept for the one move of the last resort (two vertices).
-  const bool full = moveCount_ + 2 > limits_.moves || vertexCount_ + points.size() + 1 + 2 > limits_.vertices;
-  if (full && !countOnly_) {
+  const std::size_t adds = pieces_.size() + (Continues(move) ? 0 : 1);
+  const bool full = moveCount_ + 2 > limits_.moves || vertexCount_ + adds + 2 > limits_.vertices;
+  if (full) {
+    overflowed_ = true;
     mergeAll_ = true;
     open_ = false;
-    steps_.push_back({move.line, std::numeric_limits<double>::infinity()});
+    lastResortLine_ = move.firstLine;
     return MergeIntoLast(move);
   }
-  Begin(move, points);
-  FollowSchedule(move.line);
+  Begin(move);
 }
 
-void DisplayPath::Begin(const Move& move, const std::vector<Vec3>& points) {
+void DisplayPath::PlanPieces(const Move& move) {
+  pieces_.clear();
+  if (tolerance_ == 0) {
+    pieces_.assign(points_.begin(), points_.end());
+    return;
+  }
+  if (points_.empty()) return;
+  // The move's own points, merged into as few segments as the tolerance allows.
+  const Vec3 start = Continues(move) ? end_ : move.hasStart ? move.from : move.to;
+  run_.Start(start);
+  Vec3 last = start;
+  for (const Vec3& p : points_) {
+    if (!run_.TryAdd(p)) {
+      pieces_.push_back(last);
+      run_.Start(last);
+      run_.Add(p);
+    }
+    last = p;
+  }
+  pieces_.push_back(last);
+}
+
+void DisplayPath::Begin(const Move& move) {
   std::uint8_t flags = FlagsOf(move);
   if (!Continues(move)) {
     flags |= kApart;
     PushVertex(move.hasStart ? move.from : move.to);
   }
-  std::size_t pushed = 0;
-  if (tolerance_ == 0) {
-    for (const Vec3& p : points) PushVertex(p);
-    pushed = points.size();
-  } else if (!points.empty()) {
-    // The move's own points, merged into as few segments as the tolerance allows.
-    run_ = StraightRun(tolerance_);
-    run_.Start(end_);
-    Vec3 last = end_;
-    for (const Vec3& p : points) {
-      if (!run_.Fits(p)) {
-        PushVertex(last);
-        ++pushed;
-        run_.Start(last);
-      }
-      run_.Add(p);
-      last = p;
-    }
-    PushVertex(last);
-    ++pushed;
-  }
+  for (const Vec3& p : pieces_) PushVertex(p);
+  const std::size_t pushed = pieces_.size();
   open_ = pushed == 1 && Mergeable(move.kind);
   openFlags_ = FlagsOf(move);
   openTool_ = move.tool;
@@ -197,10 +208,10 @@ void DisplayPath::Begin(const Move& move, const std::vector<Vec3>& points) {
   if (listener_ != nullptr) listener_->DisplayMoveStarted(moveCount_ - 1, move.firstLine);
 }
 
-void DisplayPath::Extend(const Move& move, const std::vector<Vec3>& points) {
+void DisplayPath::Extend(const Move& move) {
   --vertexCount_;  // the run's end moves on
   if (!countOnly_) data_.vertices.resize(data_.vertices.size() - 3);
-  PushVertex(points.back());
+  PushVertex(points_.back());
   if (countOnly_) return;
   data_.lastLines.back() = static_cast<double>(move.line);
   ++data_.merged.back();
@@ -229,36 +240,18 @@ void DisplayPath::RecordState(const Move& move) {
 }
 
 void DisplayPath::MergeIntoLast(const Move& move) {
+  points_.assign(1, move.to);
   if (!open_) {
     // The one display move that stands for every move from here on.
-    Begin(move, move.hasStart ? std::vector<Vec3>{move.to} : std::vector<Vec3>{});
+    if (!move.hasStart) points_.clear();
+    PlanPieces(move);
+    Begin(move);
     open_ = true;
     if (!move.hasStart) PushVertex(move.to);
-    if (!move.hasStart) data_.ends.back() = static_cast<std::uint32_t>(vertexCount_ - 1);
+    if (!move.hasStart && !countOnly_) data_.ends.back() = static_cast<std::uint32_t>(vertexCount_ - 1);
     return;
   }
-  Extend(move, {move.to});
-}
-
-void DisplayPath::FollowSchedule(std::uint64_t line) {
-  if (tolerance_ == 0 || plan_.plannedMoves == 0) return;
-  // Every so many moves the schedule compares the display moves made since
-  // its last look with their share of half the bound, and doubles the
-  // tolerance once when they ran ahead. It looks at what the latest moves
-  // made, not at the total, so an early excess is not answered by doubling
-  // again and again before the larger tolerance has had moves to act on.
-  const std::uint64_t every =
-      std::max<std::uint64_t>(1, std::min<std::uint64_t>(plan_.plannedMoves / 400, limits_.moves / 20));
-  if (inputMoves_ < look_.inputMoves + every) return;
-  const double share = static_cast<double>(inputMoves_ - look_.inputMoves) / static_cast<double>(plan_.plannedMoves);
-  const bool ahead =
-      static_cast<double>(moveCount_ - look_.moves) > share * static_cast<double>(limits_.moves) / 2 ||
-      static_cast<double>(vertexCount_ - look_.vertices) > share * static_cast<double>(limits_.vertices) / 2;
-  look_ = {inputMoves_, moveCount_, vertexCount_};
-  if (!ahead || tolerance_ * 2 > plan_.largestTolerance) return;
-  tolerance_ *= 2;
-  open_ = false;  // the open run was measured against the smaller tolerance
-  steps_.push_back({line + 1, tolerance_});
+  Extend(move);
 }
 
 }  // namespace preview

@@ -1,14 +1,15 @@
 #pragma once
 // The moves of a toolpath as the interactive page draws them: each move a
-// polyline (arcs and curves along their way), with its kind, tool, tool axis
-// and APT lines. Above a bound, consecutive moves of the same kind and tool
-// that one straight segment stands for within a tolerance are merged into one
-// display move, which keeps the line of its first move and the count of the
-// moves it stands for; arcs and curves get only as many points as the
-// tolerance needs. The tolerance starts small and doubles whenever the
-// latest display moves run ahead of their share of the bound; should they
-// still reach the bound, every later move is merged into one, so a file of
-// any size ends below it. Every step is kept for the legend.
+// polyline (arcs and curves along their way), with its kind, tool, tool axis,
+// APT lines and the machine state at it. With a tolerance, consecutive moves
+// of the same kind and tool that one straight segment stands for are merged
+// into one display move, which keeps the line of its first move and the count
+// of the moves it stands for; arcs and curves get only as many points as the
+// tolerance needs. The tolerance is one for the whole file (ToleranceLadder
+// chooses it in a first pass): no segment lies farther than it from any move
+// it stands for. Should the bound still be reached, every later move is merged
+// into one, so a file of any size ends below it, and the legend says from
+// which line.
 
 #include <cstddef>
 #include <cstdint>
@@ -72,12 +73,6 @@ struct DisplayData {
   std::size_t vertexCount() const { return vertices.size() / 3; }
 };
 
-/// From `line` on, moves were merged within `tolerance` (infinite: all into one).
-struct ThinningStep {
-  std::uint64_t fromLine = 0;
-  double tolerance = 0;
-};
-
 /// Told when a display move begins, with its index and its first line.
 class IDisplayMoveListener {
  public:
@@ -85,66 +80,76 @@ class IDisplayMoveListener {
   virtual void DisplayMoveStarted(std::size_t index, std::uint64_t line) = 0;
 };
 
-struct ThinningPlan {
-  double tolerance = 0;            ///< 0: every move kept as it is
-  std::uint64_t plannedMoves = 0;  ///< the moves the first pass counted, for the schedule
-  /// Doubling stops here (the part's size): past it only the bound's last resort helps.
-  double largestTolerance = std::numeric_limits<double>::infinity();
-};
-
 class DisplayPath : public IToolpathSink {
  public:
   static constexpr int kMaxPointsPerMove = 2048;
   static constexpr std::size_t kNoSlot = std::numeric_limits<std::uint16_t>::max();
+  /// Of the tolerance, the chords of an arc may miss it by this share; the
+  /// merged segments stand within the rest of every point (a straight run
+  /// keeps its points within sqrt(2) times its own tolerance).
+  static constexpr double kArcShare = 0.25;
 
-  /// `countOnly`: count the moves and vertices at tolerance 0 and keep
+  /// `tolerance` 0 keeps every move as it is; an infinite one lets every
+  /// point of a run fit. `countOnly`: count the moves and vertices and keep
   /// nothing. `rapidMmPerMinute` times the rapids of the running time.
-  DisplayPath(ThinningPlan plan, DisplayLimits limits, bool countOnly = false, IDisplayMoveListener* listener = nullptr,
+  DisplayPath(double tolerance, DisplayLimits limits, bool countOnly = false, IDisplayMoveListener* listener = nullptr,
               double rapidMmPerMinute = 10000);
 
   void OnMove(const Move& move) override;
 
   const DisplayData& data() const { return data_; }
   DisplayData TakeData() { return std::move(data_); }
-  const std::vector<ThinningStep>& steps() const { return steps_; }
+  double tolerance() const { return tolerance_; }
+  /// Counting alone: the moves would have reached the bound, and the last
+  /// resort merged the rest (so this tolerance does not fit).
+  bool overflowed() const { return overflowed_; }
+  /// The line from which every move was merged into one; 0 when the bound was never reached.
+  std::uint64_t lastResortLine() const { return lastResortLine_; }
   std::uint64_t moves() const { return moveCount_; }
   std::uint64_t vertices() const { return vertexCount_; }
   std::uint64_t inputMoves() const { return inputMoves_; }
 
+  /// A counter at `tolerance` whose moves so far were all within one run's
+  /// reach (every point fitting, as at an infinite tolerance) has counted
+  /// exactly what this one counted; it goes on at `tolerance` from here.
+  void ContinueAt(double tolerance);
+
  private:
-  std::vector<Vec3> PointsOf(const Move& move) const;
+  /// The points of `move` after its start, into points_.
+  void PointsOf(const Move& move);
   bool Continues(const Move& move) const;
-  bool CanExtend(const Move& move, const std::vector<Vec3>& points) const;
-  void Extend(const Move& move, const std::vector<Vec3>& points);
-  void Begin(const Move& move, const std::vector<Vec3>& points);
+  /// The vertices after its start that `move` adds as a display move of its own, into pieces_.
+  void PlanPieces(const Move& move);
+  void Extend(const Move& move);
+  void Begin(const Move& move);
   void MergeIntoLast(const Move& move);
   void PushVertex(Vec3 p);
   /// The state of `move` (and the running totals) as the last display move's.
   void RecordState(const Move& move);
-  void FollowSchedule(std::uint64_t line);
   std::uint16_t Slot(const Move& move);
 
-  ThinningPlan plan_;
   DisplayLimits limits_;
   bool countOnly_;
   IDisplayMoveListener* listener_;
   double tolerance_;
+  double runTolerance_;  // a straight run's own
+  double arcSagitta_;    // how far an arc's chords may miss it
   bool mergeAll_ = false;
+  bool overflowed_ = false;
+  std::uint64_t lastResortLine_ = 0;
   DisplayData data_;
-  std::vector<ThinningStep> steps_;
   std::unordered_map<int, std::uint16_t> slots_;
   std::uint64_t moveCount_ = 0;
   std::uint64_t vertexCount_ = 0;
   std::uint64_t inputMoves_ = 0;
-  struct Look {
-    std::uint64_t inputMoves = 0, moves = 0, vertices = 0;
-  } look_;  // the counts at the schedule's last look
   bool haveEnd_ = false;
   Vec3 end_;           // the last vertex
   bool open_ = false;  // the last display move is one straight segment that may grow
   StraightRun run_;
   std::uint8_t openFlags_ = 0;
   int openTool_ = 0;
+  std::vector<Vec3> points_;  // the current move's, reused
+  std::vector<Vec3> pieces_;  // the vertices they merge into
   double rapidMmPerMinute_;
   double runningLength_ = 0;
   double runningMinutes_ = 0;

@@ -11,6 +11,7 @@
 #include "tools/preview/Legend.h"
 #include "tools/preview/LineOriginJoin.h"
 #include "tools/preview/Palette.h"
+#include "tools/preview/ToleranceLadder.h"
 #include "tools/preview/ToolpathInterpreter.h"
 
 namespace preview {
@@ -77,9 +78,8 @@ class OperationList : public IToolpathSink {
 /// The second pass: display moves, the text beside them and their records.
 class Collector : public IStatementSink, public IDisplayMoveListener {
  public:
-  Collector(const ThinningPlan& plan, const HtmlRequest& request, InterpreterRules rules, ProgramText& text,
-            bool withOrigins)
-      : display_(plan, request.display, false, this, request.preview.rapidMmPerMinute),
+  Collector(double tolerance, const HtmlRequest& request, InterpreterRules rules, ProgramText& text, bool withOrigins)
+      : display_(tolerance, request.display, false, this, request.preview.rapidMmPerMinute),
         tee_(display_, operations_),
         interpreter_(tee_, rules),
         text_(text) {
@@ -148,13 +148,19 @@ void LegendJson(JsonWriter& json, const std::vector<LegendLine>& lines) {
   json.EndArray();
 }
 
-std::string ThinningText(const std::vector<ThinningStep>& steps, const char* unit) {
+/// "0.00391", "1.5": three significant digits.
+std::string ToleranceText(double tolerance) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3g", tolerance);
+  return text;
+}
+
+std::string ThinningText(const DisplayPath& display, const char* unit) {
   std::string text;
-  for (const ThinningStep& step : steps) {
-    text += text.empty() ? "merged within " : "; from line " + std::to_string(step.fromLine) + " within ";
-    text += std::isinf(step.tolerance) ? std::string("any distance (display limit reached)")
-                                       : FormatNumber(step.tolerance * std::sqrt(2.0), 4) + unit;
-  }
+  if (display.tolerance() > 0) text = "merged within " + ToleranceText(display.tolerance()) + unit;
+  if (display.lastResortLine() != 0)
+    text += (text.empty() ? "" : "; ") + std::string("from line ") + std::to_string(display.lastResortLine()) +
+            " every move merged into one (display limit reached)";
   return text;
 }
 
@@ -216,27 +222,19 @@ PreviewSummary WriteHtmlPreview(const HtmlRequest& request, std::ostream& out) {
   LegendFacts& facts = summary.facts;
   const InterpreterRules rules = ChooseReadingRules(preview, source, facts);
 
-  DisplayPath counter({}, request.display, true);
-  TeeSink tee(summary.stats, counter);
+  ToleranceLadder ladder(request.display);
+  TeeSink tee(summary.stats, ladder);
   ToolpathInterpreter firstInterpreter(tee, rules);
   CountingReader firstReader(firstInterpreter);
   summary.firstPass = source.Read(firstReader);
 
   const Box3& box = summary.stats.extents();
-  const double diagonal = box.empty() ? 0 : Length(box.size());
-  ThinningPlan plan;
-  const bool fits =
-      counter.moves() <= request.display.moves * 9 / 10 && counter.vertices() <= request.display.vertices * 9 / 10;
-  if (!fits) {
-    plan.tolerance = diagonal > 0 ? std::ldexp(diagonal, -16) : 1e-6;
-    plan.plannedMoves = counter.inputMoves();
-    plan.largestTolerance = diagonal > 0 ? 2 * diagonal : plan.tolerance;
-  }
+  const double tolerance = ladder.Chosen();
   facts.fileName = platform::Utf8FromPath(platform::PathFromUtf8(preview.inputPath).filename());
   WritePageStart(out, facts.fileName + " - quorlan-preview");
   ProgramText text(out, firstReader.textBytes > request.text.plainBytes, request.text);
   const bool fromInc = source.kind() == InputKind::kInc;
-  Collector collector(plan, request, rules, text, fromInc);
+  Collector collector(tolerance, request, rules, text, fromInc);
   (void)source.Read(collector, collector.join());
   text.Finish();
 
@@ -247,29 +245,31 @@ PreviewSummary WriteHtmlPreview(const HtmlRequest& request, std::ostream& out) {
   if (!summary.firstPass.converted)
     facts.conversionProblem = summary.firstPass.messages.substr(0, summary.firstPass.messages.find('\n'));
 
-  const DisplayData& display = collector.display().data();
-  const std::vector<ThinningStep>& steps = collector.display().steps();
+  const DisplayPath& path = collector.display();
+  const DisplayData& display = path.data();
+  const bool thinned = path.tolerance() > 0 || path.lastResortLine() != 0;
   const char* unit = summary.stats.units() == Units::kInch         ? " in"
                      : summary.stats.units() == Units::kMillimetre ? " mm"
                                                                    : "";
   std::vector<LegendLine> legend = LegendLines(summary.stats, facts);
   legend.push_back({LegendLine::Kind::kHeading, "Display", {}, false, false, {}});
-  const std::string drawnText = steps.empty()
+  const std::string drawnText = !thinned
                                     ? "every move drawn: " + std::to_string(display.moveCount()) + " with the holes"
                                     : std::to_string(display.moveCount()) + " display moves for " +
-                                          std::to_string(collector.display().inputMoves()) + " moves and holes";
+                                          std::to_string(path.inputMoves()) + " moves and holes";
   legend.push_back({LegendLine::Kind::kText, drawnText, {}, false, false, {}});
-  if (!steps.empty()) legend.push_back({LegendLine::Kind::kText, ThinningText(steps, unit), {}, false, true, {}});
+  if (thinned) legend.push_back({LegendLine::Kind::kText, ThinningText(path, unit), {}, false, true, {}});
 
   JsonWriter json;
   json.BeginObject();
   json.Key("file").String(facts.fileName);
   json.Key("fromInc").Bool(fromInc);
   json.Key("moves").Unsigned(display.moveCount());
-  json.Key("inputMoves").Unsigned(collector.display().inputMoves());
-  json.Key("thinned").Bool(!steps.empty());
-  json.Key("thinning").String(ThinningText(steps, unit));
-  json.Key("tolerance").Number(steps.empty() ? 0 : steps.back().tolerance * std::sqrt(2.0));
+  json.Key("inputMoves").Unsigned(path.inputMoves());
+  json.Key("thinned").Bool(thinned);
+  json.Key("thinning").String(ThinningText(path, unit));
+  json.Key("tolerance").Number(path.tolerance());
+  json.Key("lastResortLine").Unsigned(path.lastResortLine());
   json.Key("units");
   if (unit[0] != 0)
     json.String(unit + 1);

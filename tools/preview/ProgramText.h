@@ -27,7 +27,7 @@ struct TextLimits {
   std::uint64_t streamBytes = 768ull << 20;  ///< the stream's bound (compressed text, before base64)
   std::uint64_t partBytes = 3u << 23;        ///< stream bytes per element (a multiple of 3)
   std::uint64_t blockBytes = 1u << 20;       ///< text between restart points, about
-  int level = 6;                             ///< zlib's compression level
+  int level = 4;                             ///< zlib's: nearly as small as at its default 6, 2.5 times faster
 };
 
 /// Where the decoding of the lines from `firstLine` on may start.
