@@ -8,6 +8,7 @@ import { open, selected, textOf } from '../lib/browser.mjs';
 import { check, equal } from '../lib/report.mjs';
 
 /// Runs in the page, apart from the page's script: the check of every display move against its GOTOs.
+/// The text is unpacked as a stream and read line by line, so that no copy of it is held whole.
 async function measureInPage() {
   const meta = JSON.parse(document.getElementById('q-meta').textContent);
   const bytes = (id) => {
@@ -19,31 +20,41 @@ async function measureInPage() {
     return b;
   };
   const array = (Type, id) => { const b = bytes(id); return new Type(b.buffer, 0, b.byteLength / Type.BYTES_PER_ELEMENT); };
-  let text = bytes('q-text');
-  if (meta.text && meta.text.encoding === 'gzip') {
-    text = new Uint8Array(await new Response(new Blob([text]).stream().pipeThrough(new DecompressionStream('gzip'))).arrayBuffer());
-  }
-  const lines = new TextDecoder('latin1').decode(text).split('\n');
-  lines.pop();
-  // The stored lines' numbers: runs of consecutive lines.
-  const blockLines = document.getElementById('q-block-lines') ? array(Float64Array, 'q-block-lines') : [1];
-  const blockCounts = document.getElementById('q-block-counts') ? array(Uint32Array, 'q-block-counts') : [lines.length];
-  const lineNumbers = new Float64Array(lines.length);
-  for (let b = 0, k = 0; b < blockLines.length; ++b) for (let i = 0; i < blockCounts[b] && k < lines.length; ++i) lineNumbers[k++] = blockLines[b] + i;
-  const gotoLines = [], gotoPoints = [];
-  let continued = 0;
-  for (let k = 0; k < lines.length; ++k) {
-    const l = lines[k];
-    if (!l.startsWith('GOTO/')) continue;
-    if (/\$\s*$/.test(l)) ++continued;
-    const v = l.slice(5).split(',');
-    gotoLines.push(lineNumbers[k]);
-    gotoPoints.push(+v[0], +v[1], +v[2]);
-  }
   const vertices = array(Float32Array, 'q-vertices'), ends = array(Uint32Array, 'q-ends'), flags = array(Uint8Array, 'q-flags');
   const first = array(Float64Array, 'q-first-lines'), last = array(Float64Array, 'q-last-lines');
+  const wanted = new Map([[first[ends.length >> 1], null], [first[ends.length - 1], null]]);
+
+  const pieces = [bytes('q-text')];
+  for (let k = 1; k < (meta.text.parts || 1); ++k) pieces.push(bytes('q-text-' + k));
+  let stream = new Blob(pieces).stream();
+  if (meta.text.encoding === 'gzip') stream = stream.pipeThrough(new DecompressionStream('gzip'));
+  stream = stream.pipeThrough(new TextDecoderStream('latin1'));
+  let gotoLines = new Float64Array(1 << 16), gotoPoints = new Float64Array(3 << 16), gotos = 0;
+  let lineNumber = 0, continued = 0, held = '';
+  const take = (l) => {
+    ++lineNumber;
+    if (wanted.has(lineNumber)) wanted.set(lineNumber, l);
+    if (!l.startsWith('GOTO/')) return;
+    if (/\$\s*$/.test(l)) ++continued;
+    if (gotos === gotoLines.length) {
+      const lines = new Float64Array(2 * gotos), points = new Float64Array(6 * gotos);
+      lines.set(gotoLines); points.set(gotoPoints);
+      gotoLines = lines; gotoPoints = points;
+    }
+    const v = l.slice(5).split(',');
+    gotoLines[gotos] = lineNumber;
+    gotoPoints.set([+v[0], +v[1], +v[2]], 3 * gotos);
+    ++gotos;
+  };
+  for (const reader = stream.getReader(); ;) {
+    const { value, done } = await reader.read();
+    if (done) break;
+    const lines = (held + value).split('\n');
+    held = lines.pop();
+    lines.forEach(take);
+  }
+
   const apart = meta.flagBits.apart;
-  const tolerance = meta.tolerance;
   const segmentDistance = (p, a, b) => {
     const d = [b[0] - a[0], b[1] - a[1], b[2] - a[2]], w = [p[0] - a[0], p[1] - a[1], p[2] - a[2]];
     const l2 = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
@@ -54,9 +65,9 @@ async function measureInPage() {
   let g = 0, worst = 0, worstMove = -1, endsOff = 0, uncovered = 0, largest = 0;
   for (let m = 0; m < ends.length; ++m) {
     const s = m === 0 ? 0 : flags[m] & apart ? ends[m - 1] + 1 : ends[m - 1];
-    while (g < gotoLines.length && gotoLines[g] < first[m]) { ++uncovered; ++g; }
-    let lastPoint = null, n = 0;
-    for (; g < gotoLines.length && gotoLines[g] <= last[m]; ++g, ++n) {
+    while (g < gotos && gotoLines[g] < first[m]) { ++uncovered; ++g; }
+    let lastPoint = null;
+    for (; g < gotos && gotoLines[g] <= last[m]; ++g) {
       const p = [gotoPoints[3 * g], gotoPoints[3 * g + 1], gotoPoints[3 * g + 2]];
       let d = Infinity;
       for (let i = s; i < ends[m] || (i === s && i === ends[m]); ++i) d = Math.min(d, segmentDistance(p, vertex(i), vertex(Math.min(i + 1, ends[m]))));
@@ -66,11 +77,11 @@ async function measureInPage() {
     }
     if (lastPoint && segmentDistance(lastPoint, vertex(ends[m]), vertex(ends[m])) > 1e-4) ++endsOff;
   }
-  uncovered += gotoLines.length - g;
-  return { moves: gotoLines.length, displayMoves: ends.length, tolerance, worst, worstMove, endsOff, uncovered, continued,
-    largest, storedLines: lines.length, totalLines: meta.text && meta.text.lines,
+  uncovered += gotos - g;
+  return { moves: gotos, displayMoves: ends.length, tolerance: meta.tolerance, worst, worstMove, endsOff, uncovered, continued,
+    largest, storedLines: lineNumber, totalLines: meta.text && meta.text.lines,
     middleLine: first[ends.length >> 1], lastLine: first[ends.length - 1],
-    middleText: lines[lineNumbers.indexOf(first[ends.length >> 1])], lastText: lines[lineNumbers.lastIndexOf(first[ends.length - 1])] };
+    middleText: wanted.get(first[ends.length >> 1]), lastText: wanted.get(first[ends.length - 1]) };
 }
 
 const shows = (page, line, text) => page.waitForFunction((l, t) => {
