@@ -182,6 +182,8 @@ async function checkPart(name, stem, clickAt) {
     const box = document.getElementById('text');
     box.scrollTop = Math.max(0, (line - 5) * 16);
   }, expected[target].line);
+  // The rows are drawn again after the scroll event: wait until they are.
+  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
   await page.waitForSelector('#text .row[data-line="' + expected[target].line + '"]');
   await page.click('#text .row[data-line="' + expected[target].line + '"]');
   equal(await selected(page), target, name + ': clicking line ' + expected[target].line + ' marks its move');
