@@ -67,6 +67,45 @@ TEST(PreviewExecutable, ExitStatuses) {
   EXPECT_NE(ReadFile(dir / "bad.html").find("\"problem\":\"Invalid INC record encountered\""), std::string::npos);
 }
 
+TEST(PreviewExecutable, AFileWithNothingToShowIsAnErrorAndLeavesNoOutput) {
+  TempDir dir;
+  WriteFile(dir / "empty.apt", std::string());
+  WriteFile(dir / "comments.apt", "$$ a comment only\r\n$$ and another\r\nPARTNO/NOTHING\r\n");
+  WriteFile(dir / "binary.apt", std::string("\x7F"
+                                            "ELF\x02\x01\x01\x00\x00\x00 GOTO/1,2,3\n",
+                                            20));
+  WriteFile(dir / "noise.apt", std::string(200, '\x01') + "GOTO/1,2,3\n");
+  WriteFile(dir / "header.inc", incasm::Assemble("header\nText \"NO MOVES\"\n"));
+  const struct {
+    const char* input;
+    const char* says;
+  } cases[] = {
+      {"empty.apt", "\"empty.apt\" is empty: it has no moves to show"},
+      {"comments.apt", "\"comments.apt\" has no moves to show (no GOTO/, GOHOME/ or curve statement in it)"},
+      {"binary.apt", "\"binary.apt\" is neither APT text nor an INC file: byte 7 is 0"},
+      {"noise.apt",
+       "\"noise.apt\" is neither APT text nor an INC file: 200 of its first 211 bytes are control characters"},
+      {"header.inc", "\"header.inc\" has no moves to show"},
+  };
+  for (const auto& c : cases) {
+    for (const char* picture : {"out.svg", "out.html"}) {
+      const testsupport::ProgramOutcome started = Start(dir, {c.input, "-o", picture});
+      EXPECT_EQ(started.status, 1) << c.input << " " << picture;
+      EXPECT_EQ(started.errors, std::string("quorlan-preview: ") + c.says + "\n") << c.input << " " << picture;
+      EXPECT_FALSE(fs::exists(dir / picture)) << c.input << " " << picture;
+    }
+  }
+}
+
+TEST(PreviewExecutable, CarriageReturnsAloneEndLines) {
+  TempDir dir;
+  WriteFile(dir / "mac.apt", "UNITS/MM\rGOTO/0,0,0\rGOTO/10,0,0\rGOTO/10,5,$\r0\r");
+  const testsupport::ProgramOutcome started = Start(dir, {"mac.apt", "-o", "mac.html"});
+  EXPECT_EQ(started.status, 0) << started.errors;
+  EXPECT_NE(started.errors.find("wrote mac.html: 3 moves"), std::string::npos) << started.errors;
+  EXPECT_NE(ReadFile(dir / "mac.html").find("\"lines\":5,"), std::string::npos);
+}
+
 TEST(PreviewExecutable, PictureNeverReplacesTheInput) {
   TempDir dir;
   WriteFile(dir / "part.svg", "GOTO/0,0,0\n");

@@ -14,7 +14,7 @@
 #include "tests/preview/PageTestSupport.h"
 #include "tests/support/TestSupport.h"
 #include "tools/incasm/Assembler.h"
-#include "tools/preview/HtmlPreview.h"
+#include "tools/preview/PageOutput.h"
 #include "tools/preview/PreviewOptions.h"
 
 namespace {
@@ -163,7 +163,7 @@ TEST(HtmlPage, ALargeFileIsThinnedWithinTheLimitsAndKeepsItsWholeText) {
   for (double l = 1; l < restartLines[5]; ++l) at = apt.find('\n', at) + 1;
   EXPECT_EQ(pagetest::InflateFrom(pagetest::TextStream(page), static_cast<std::size_t>(restartOffsets[5])),
             apt.substr(at));
-  EXPECT_LT(page.size(), preview::WorstCasePageBytes(display, text));
+  EXPECT_LT(page.size(), preview::WorstCasePageBytes({display, text}));
 }
 
 TEST(HtmlPage, TheOptionsKnowThePageAndAColumnWidthBelow32CountsAsInQuorlan) {

@@ -47,6 +47,20 @@ TEST(Legend, SaysWhatIsNotTimedAndWhatWasPassedOver) {
   EXPECT_TRUE(has("no tool: 3 moves, feed 5.0 in"));
 }
 
+TEST(Legend, UnitsNotStatedAreSaidSoAndTheHolesAreCountedWithTheMoves) {
+  // No UNITS/: lengths without a unit. The hole is a move of its own, so the
+  // legend counts the moves a page steps through: two feeds, the cycle point
+  // and its hole.
+  const preview::ToolpathStatistics stats =
+      previewtest::StatisticsOf("GOTO/0,0,0\nGOTO/10,0,0\nCYCLE/DRILL,FEDTO,-2\nGOTO/10,5,0\nCYCLE/OFF\n");
+  std::vector<std::string> texts;
+  for (const preview::LegendLine& line : preview::LegendLines(stats, {})) texts.push_back(line.text);
+  for (const char* text : {"Extents (units not stated)", "Moves: 4", "feed 2, rapid 0, arc 0",
+                           "5-axis 0, cycle points 1, holes 1", "feed 10.0", "rapid 5.0", "drilled 2.0 in 1 holes",
+                           "no tool: 3 moves, feed 10.0", "not timed: 10.0 of feed without a known feed rate"})
+    EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
+}
+
 TEST(Legend, LargeNumbersInExponentForm) {
   const struct {
     double value;

@@ -11,14 +11,12 @@ namespace pagetest {
 
 std::string PageOf(const std::string& path, const std::string& switches, preview::DisplayLimits display,
                    preview::TextLimits text) {
-  preview::HtmlRequest request;
-  request.preview.inputPath = path;
-  request.preview.conversion = testsupport::SettingsFromArgs(switches);
-  if (request.preview.conversion.columnWidth < 32) request.preview.conversion.columnWidth = 120;
-  request.display = display;
-  request.text = text;
+  preview::PreviewRequest request;
+  request.inputPath = path;
+  request.conversion = testsupport::SettingsFromArgs(switches);
+  if (request.conversion.columnWidth < 32) request.conversion.columnWidth = 120;
   std::ostringstream out;
-  preview::WriteHtmlPreview(request, out);
+  preview::WritePage(request, {display, text}, out);
   return out.str();
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/preview/HtmlPreview.h"
+#include "tools/preview/PageOutput.h"
 
 namespace pagetest {
 

@@ -17,10 +17,10 @@ preview::ToolpathStatistics StatisticsOf(const std::string& apt, const preview::
   return stats;
 }
 
-SvgPreview DrawSvg(const preview::PreviewRequest& request) {
+SvgPreview DrawSvg(const preview::PreviewRequest& request, const preview::PictureOptions& options) {
   std::ostringstream out;
   preview::SvgCanvas canvas(out);
-  SvgPreview result{{}, preview::DrawPreview(request, canvas)};
+  SvgPreview result{{}, preview::DrawPreview(request, options, canvas)};
   result.text = out.str();
   return result;
 }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/preview/Preview.h"
+#include "tools/preview/PictureOutput.h"
 #include "tools/preview/ToolpathInterpreter.h"
 #include "tools/preview/ToolpathStatistics.h"
 #include "tools/preview/Vec.h"
@@ -23,7 +23,7 @@ struct SvgPreview {
 };
 
 /// Draws the file as SVG into memory.
-SvgPreview DrawSvg(const preview::PreviewRequest& request);
+SvgPreview DrawSvg(const preview::PreviewRequest& request, const preview::PictureOptions& options = {});
 
 struct SvgPath {
   std::string lineClass;  ///< feed, rapid or axis

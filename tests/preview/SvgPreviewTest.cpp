@@ -36,9 +36,7 @@ class SvgPreview : public ::testing::Test {
     WriteFile(dir_ / "plate.apt", kPlate);
     preview::PreviewRequest request;
     request.inputPath = (dir_ / "plate.apt").string();
-    request.width = 1200;
-    request.height = 900;
-    svgText_ = previewtest::DrawSvg(request).text;
+    svgText_ = previewtest::DrawSvg(request, {1200, 900}).text;
     svg_ = ParseSvg(svgText_);
   }
 

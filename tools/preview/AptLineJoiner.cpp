@@ -28,12 +28,23 @@ void AptLineJoiner::AppendCapped(std::string& to, std::string_view text) {
 void AptLineJoiner::Feed(const char* data, std::size_t size) {
   const char* const end = data + size;
   while (data < end) {
-    const char* newline = static_cast<const char*>(std::memchr(data, '\n', static_cast<std::size_t>(end - data)));
-    if (newline == nullptr) {
-      AppendCapped(partialLine_, std::string_view(data, static_cast<std::size_t>(end - data)));
+    if (afterCr_) {
+      afterCr_ = false;
+      if (*data == '\n') {  // the LF of a CR LF split between two chunks
+        ++data;
+        continue;
+      }
+    }
+    const auto rest = static_cast<std::size_t>(end - data);
+    const char* lineFeed = static_cast<const char*>(std::memchr(data, '\n', rest));
+    const auto before = static_cast<std::size_t>((lineFeed != nullptr ? lineFeed : end) - data);
+    const char* carriageReturn = static_cast<const char*>(std::memchr(data, '\r', before));
+    const char* stop = carriageReturn != nullptr ? carriageReturn : lineFeed;
+    if (stop == nullptr) {
+      AppendCapped(partialLine_, std::string_view(data, rest));
       return;
     }
-    const std::string_view piece(data, static_cast<std::size_t>(newline - data));
+    const std::string_view piece(data, static_cast<std::size_t>(stop - data));
     if (partialLine_.empty()) {
       Line(piece);
     } else {
@@ -41,7 +52,13 @@ void AptLineJoiner::Feed(const char* data, std::size_t size) {
       Line(partialLine_);
       partialLine_.clear();
     }
-    data = newline + 1;
+    data = stop + 1;
+    if (stop == carriageReturn) {
+      if (data == end)
+        afterCr_ = true;
+      else if (*data == '\n')
+        ++data;
+    }
   }
 }
 
@@ -64,7 +81,7 @@ void AptLineJoiner::Line(std::string_view line, bool real) {
     cut_ = true;
   }
   ++lines_;
-  if (real) sink_.PhysicalLine(!line.empty() && line.back() == '\r' ? line.substr(0, line.size() - 1) : line, lines_);
+  if (real) sink_.PhysicalLine(line, lines_);
   if (!continuing_) statementLine_ = lines_;
   // The comment goes first: a comment may itself end in "$" without continuing.
   if (const std::size_t comment = line.find("$$"); comment != std::string_view::npos) {

@@ -1,7 +1,8 @@
 #pragma once
 // Turns APT-CL bytes, as they arrive in chunks of any size, into statements:
-// physical lines end in LF or CR LF, "$$" starts a comment that runs to the
-// line end, and a line whose text ends in "$" continues on the next one.
+// physical lines end in LF, CR LF or CR alone (as the APT file's newline
+// filter reads them all), "$$" starts a comment that runs to the line end,
+// and a line whose text ends in "$" continues on the next one.
 // Only the unfinished line and the unfinished statement are held, each up to
 // a fixed length, so a file of any size passes through in bounded memory.
 
@@ -57,6 +58,7 @@ class AptLineJoiner {
   std::uint64_t statementLine_ = 0;
   bool continuing_ = false;  // the last line ended in "$"
   bool cut_ = false;
+  bool afterCr_ = false;  // the last chunk ended in CR: a LF that follows belongs to it
   std::uint64_t truncated_ = 0;
 };
 

@@ -12,13 +12,14 @@ namespace {
 constexpr std::size_t kMaxNameLength = 44;
 constexpr double kMillimetresPerInch = 25.4;
 
-const char* UnitName(Units units) {
+/// After a length: " mm", " in", or nothing when the file does not state its units.
+const char* UnitSuffix(Units units) {
   switch (units) {
-    case Units::kInch: return "in";
-    case Units::kMillimetre: return "mm";
+    case Units::kInch: return " in";
+    case Units::kMillimetre: return " mm";
     case Units::kUnknown: break;
   }
-  return "units";
+  return "";
 }
 
 std::string Count(std::uint64_t n) { return std::to_string(n); }
@@ -69,13 +70,13 @@ void AddReading(std::vector<LegendLine>& lines, const ToolpathStatistics& stats,
 }
 
 void AddTools(std::vector<LegendLine>& lines, const ToolpathStatistics& stats, const LegendFacts& facts) {
-  const std::string unit = UnitName(stats.units());
+  const std::string unit = UnitSuffix(stats.units());
   Heading(lines, "Tools");
   for (std::size_t slot = 0; slot < stats.tools().size(); ++slot) {
     const ToolUse& tool = stats.tools()[slot];
     const std::string name = tool.number == 0 ? "no tool" : "T" + std::to_string(tool.number);
     lines.push_back({LegendLine::Kind::kText,
-                     name + ": " + Count(tool.moves) + " moves, feed " + FormatNumber(tool.feedLength, 1) + " " + unit,
+                     name + ": " + Count(tool.moves) + " moves, feed " + FormatNumber(tool.feedLength, 1) + unit,
                      FeedStyle(static_cast<int>(slot)), false, false,
                      (tool.number == 0 ? "none" : name) + " " + FormatNumber(tool.feedLength, 0)});
   }
@@ -88,11 +89,13 @@ void AddTools(std::vector<LegendLine>& lines, const ToolpathStatistics& stats, c
                                 : "tool axis, 1 in " + Count(facts.axisEvery) + " 5-axis moves",
            ToolAxisStyle());
   if (stats.counts().cyclePoints > 0) Styled(lines, "cycle point, in its tool's colour", std::nullopt, true);
-  if (facts.gridStep > 0) Styled(lines, "grid and scale bar " + FormatStep(facts.gridStep) + " " + unit, std::nullopt);
+  if (facts.gridStep > 0) Styled(lines, "grid and scale bar " + FormatStep(facts.gridStep) + unit, std::nullopt);
 }
 
 void AddExtents(std::vector<LegendLine>& lines, const ToolpathStatistics& stats) {
-  Heading(lines, std::string("Extents (") + UnitName(stats.units()) + ")");
+  Heading(lines, stats.units() == Units::kUnknown ? std::string("Extents (units not stated)")
+                 : stats.units() == Units::kInch  ? std::string("Extents (in)")
+                                                  : std::string("Extents (mm)"));
   const Box3& box = stats.extents();
   if (box.empty()) return Text(lines, "no moves");
   const struct {
@@ -108,14 +111,15 @@ void AddMoves(std::vector<LegendLine>& lines, const ToolpathStatistics& stats) {
   Heading(lines, "Moves: " + Count(c.total()));
   Text(lines, "feed " + Count(c.feed) + ", rapid " + Count(c.rapid) + ", arc " + Count(c.arc) +
                   (c.curve > 0 ? ", curve " + Count(c.curve) : ""));
-  Text(lines, "5-axis " + Count(c.toolAxis) + ", cycle points " + Count(c.cyclePoints));
-  const std::string unit = UnitName(stats.units());
+  Text(lines, "5-axis " + Count(c.toolAxis) + ", cycle points " + Count(c.cyclePoints) +
+                  (c.holes > 0 ? ", holes " + Count(c.holes) : ""));
+  const std::string unit = UnitSuffix(stats.units());
   Heading(lines, "Path length");
-  Text(lines, "feed " + FormatNumber(stats.feedLength(), 1) + " " + unit);
-  Text(lines, "rapid " + FormatNumber(stats.rapidLength(), 1) + " " + unit);
+  Text(lines, "feed " + FormatNumber(stats.feedLength(), 1) + unit);
+  Text(lines, "rapid " + FormatNumber(stats.rapidLength(), 1) + unit);
   const HoleFigures& holes = stats.holes();
   if (holes.count > 0)
-    Text(lines, "drilled " + FormatNumber(holes.length, 1) + " " + unit + " in " + Count(holes.count) + " holes");
+    Text(lines, "drilled " + FormatNumber(holes.length, 1) + unit + " in " + Count(holes.count) + " holes");
 }
 
 void AddTime(std::vector<LegendLine>& lines, const ToolpathStatistics& stats) {
@@ -128,12 +132,12 @@ void AddTime(std::vector<LegendLine>& lines, const ToolpathStatistics& stats) {
   if (stats.units() == Units::kInch) rapid += " (" + FormatNumber(rate / kMillimetresPerInch, 1) + " in/min)";
   Text(lines, rapid);
   if (holes.count > 0) Text(lines, "drilling " + FormatDuration(holes.minutes) + " at the cycle feed");
-  const std::string unit = UnitName(stats.units());
+  const std::string unit = UnitSuffix(stats.units());
   if (stats.untimedFeedLength() > 0)
-    Text(lines, "not timed: " + FormatNumber(stats.untimedFeedLength(), 1) + " " + unit +
-                    " of feed without a known feed rate");
+    Text(lines,
+         "not timed: " + FormatNumber(stats.untimedFeedLength(), 1) + unit + " of feed without a known feed rate");
   if (holes.untimedLength > 0)
-    Text(lines, "not timed: " + FormatNumber(holes.untimedLength, 1) + " " + unit + " drilled without a known feed");
+    Text(lines, "not timed: " + FormatNumber(holes.untimedLength, 1) + unit + " drilled without a known feed");
   if (stats.counts().cyclePoints > 0) Text(lines, "not timed: the cycles' retracts, pecks and dwells");
 }
 

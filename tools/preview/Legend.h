@@ -26,6 +26,7 @@ struct LegendFacts {
   std::uint64_t truncatedStatements = 0;
   std::string conversionProblem;  ///< the converter's message when it stopped early
   ArcDialect arcs;
+  bool arcsForced = false;  ///< --arcs asked for the reading
   /// The named tool paths whose arcs read otherwise than the file's.
   std::vector<ArcPathReading> arcPaths;
   bool systemsApplied = true;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "context/ConversionObserver.h"
 #include "context/ConversionSettings.h"
@@ -29,7 +30,7 @@ struct PassResult {
 };
 
 /// @throw std::runtime_error naming the file when it cannot be read.
-InputKind DetectInput(const std::string& path);
+InputKind DetectInput(const std::string& path, bool* empty = nullptr);
 
 class ToolpathSource {
  public:
@@ -38,19 +39,25 @@ class ToolpathSource {
 
   InputKind kind() const { return kind_; }
   const std::string& path() const { return path_; }
+  /// The file has no bytes at all.
+  bool empty() const { return empty_; }
 
   /// Every statement of the file to `sink`, in order; an APT file's reading
   /// stops early once the sink is done.
-  /// @throw std::runtime_error when an APT file cannot be read to its end.
+  /// @throw std::runtime_error when an APT file cannot be read to its end,
+  /// or when its first bytes are not text (a NUL, or many control characters).
   /// `origins`, when given, hears which record wrote which lines (INC input only).
   PassResult Read(IStatementSink& sink, ILineOriginSink* origins = nullptr) const;
 
  private:
   PassResult ReadApt(AptLineJoiner& joiner, const IStatementSink& sink) const;
   PassResult ReadInc(AptLineJoiner& joiner, ILineOriginSink* origins) const;
+  /// @throw std::runtime_error when `head`, the file's first bytes, is not text.
+  void RequireText(std::string_view head) const;
 
   std::string path_;
   ConversionSettings settings_;
+  bool empty_ = false;
   InputKind kind_;
 };
 

@@ -1,133 +1,21 @@
-#include "tools/preview/HtmlPreview.h"
+#include "tools/preview/PageFacts.h"
 
 #include <cmath>
 #include <cstdio>
-#include <optional>
+#include <span>
+#include <string_view>
 
 #include "inc/RecordTypes.h"
-#include "platform/Paths.h"
-#include "tools/preview/HtmlPage.h"
 #include "tools/preview/JsonWriter.h"
-#include "tools/preview/Legend.h"
-#include "tools/preview/LineOriginJoin.h"
 #include "tools/preview/Palette.h"
-#include "tools/preview/ToleranceLadder.h"
-#include "tools/preview/ToolpathInterpreter.h"
 
 namespace preview {
 namespace {
-
-/// Both sinks hear every move and fact.
-class TeeSink : public IToolpathSink {
- public:
-  TeeSink(IToolpathSink& a, IToolpathSink& b) : a_(a), b_(b) {}
-  void OnMove(const Move& move) override { a_.OnMove(move), b_.OnMove(move); }
-  void OnPassedOver(std::string_view word) override { a_.OnPassedOver(word), b_.OnPassedOver(word); }
-  void OnToolChange(int tool) override { a_.OnToolChange(tool), b_.OnToolChange(tool); }
-  void OnUnits(Units units) override { a_.OnUnits(units), b_.OnUnits(units); }
-  void OnPartName(std::string_view name) override { a_.OnPartName(name), b_.OnPartName(name); }
-  void OnSystem(std::string_view word, bool identity) override {
-    a_.OnSystem(word, identity), b_.OnSystem(word, identity);
-  }
-  void OnOperation(std::uint32_t index, std::string_view statement, std::uint64_t line) override {
-    a_.OnOperation(index, statement, line), b_.OnOperation(index, statement, line);
-  }
-
- private:
-  IToolpathSink& a_;
-  IToolpathSink& b_;
-};
-
-/// The first pass: statements to the interpreter, and the text counted.
-class CountingReader : public IStatementSink {
- public:
-  explicit CountingReader(ToolpathInterpreter& interpreter) : interpreter_(interpreter) {}
-  void Statement(std::string_view text, std::uint64_t line) override { interpreter_.Statement(text, line); }
-  void PhysicalLine(std::string_view text, std::uint64_t line) override {
-    textBytes += text.size() + 1;
-    lines = line;
-  }
-  void EndOfInput() override { interpreter_.EndOfInput(); }
-  std::uint64_t textBytes = 0;
-  std::uint64_t lines = 0;
-
- private:
-  ToolpathInterpreter& interpreter_;
-};
-
-struct OperationName {
-  std::string statement;
-  std::uint64_t line = 0;
-};
-
-/// The named tool paths as they begin, at most kMaxOperations; the page
-/// shows the statement that names each.
-class OperationList : public IToolpathSink {
- public:
-  static constexpr std::size_t kMaxStatement = 120;
-  void OnMove(const Move&) override {}
-  void OnOperation(std::uint32_t index, std::string_view statement, std::uint64_t line) override {
-    if (index < kMaxOperations)
-      names.push_back({std::string(statement.substr(0, kMaxStatement)), line});
-    else if (index == kMaxOperations)
-      names.push_back({"(later tool paths)", line});
-  }
-  std::vector<OperationName> names;
-};
-
-/// The second pass: display moves, the text beside them and their records.
-class Collector : public IStatementSink, public IDisplayMoveListener {
- public:
-  Collector(double tolerance, const HtmlRequest& request, InterpreterRules rules, ProgramText& text, bool withOrigins)
-      : display_(tolerance, request.display, false, this, request.preview.rapidMmPerMinute),
-        tee_(display_, operations_),
-        interpreter_(tee_, rules),
-        text_(text) {
-    if (withOrigins) join_.emplace();
-  }
-
-  void Statement(std::string_view text, std::uint64_t line) override {
-    interpreter_.Statement(text, line);
-    if (join_) join_->Passed(interpreter_.OldestPendingLine());
-  }
-  void PhysicalLine(std::string_view text, std::uint64_t line) override { text_.Line(text, line); }
-  void EndOfInput() override {
-    interpreter_.EndOfInput();
-    if (join_) join_->Finish();
-  }
-  void DisplayMoveStarted(std::size_t, std::uint64_t line) override {
-    if (join_) join_->Need(line);
-  }
-
-  DisplayPath& display() { return display_; }
-  const std::vector<OperationName>& operations() const { return operations_.names; }
-  LineOriginJoin* join() { return join_ ? &*join_ : nullptr; }
-
- private:
-  DisplayPath display_;
-  OperationList operations_;
-  TeeSink tee_;
-  ToolpathInterpreter interpreter_;
-  ProgramText& text_;
-  std::optional<LineOriginJoin> join_;
-};
 
 std::string Colour(Rgb c) {
   char text[8];
   std::snprintf(text, sizeof text, "#%02x%02x%02x", c.r, c.g, c.b);
   return text;
-}
-
-/// 1, 2 or 5 times a power of ten, about a tenth of the part's largest side.
-double GridStepFor(const Box3& box) {
-  const Vec3 size = box.size();
-  const double largest = std::max({size.x, size.y, size.z});
-  if (!(largest > 0) || !std::isfinite(largest)) return 0;
-  const double rough = largest / 10;
-  const double power = std::pow(10.0, std::floor(std::log10(rough)));
-  for (double m : {1.0, 2.0, 5.0})
-    if (m * power >= rough) return m * power;
-  return 10 * power;
 }
 
 void LegendJson(JsonWriter& json, const std::vector<LegendLine>& lines) {
@@ -215,43 +103,28 @@ void TextJson(JsonWriter& json, const ProgramText& text, std::uint64_t lines) {
 
 }  // namespace
 
-PreviewSummary WriteHtmlPreview(const HtmlRequest& request, std::ostream& out) {
-  const PreviewRequest& preview = request.preview;
-  const ToolpathSource source(preview.inputPath, preview.conversion);
-  PreviewSummary summary{ToolpathStatistics(preview.rapidMmPerMinute), {}, {}};
-  LegendFacts& facts = summary.facts;
-  const InterpreterRules rules = ChooseReadingRules(preview, source, facts);
+double GridStepFor(const Box3& box) {
+  const Vec3 size = box.size();
+  const double largest = std::max({size.x, size.y, size.z});
+  if (!(largest > 0) || !std::isfinite(largest)) return 0;
+  const double rough = largest / 10;
+  const double power = std::pow(10.0, std::floor(std::log10(rough)));
+  for (double m : {1.0, 2.0, 5.0})
+    if (m * power >= rough) return m * power;
+  return 10 * power;
+}
 
-  ToleranceLadder ladder(request.display);
-  TeeSink tee(summary.stats, ladder);
-  ToolpathInterpreter firstInterpreter(tee, rules);
-  CountingReader firstReader(firstInterpreter);
-  summary.firstPass = source.Read(firstReader);
-
-  const Box3& box = summary.stats.extents();
-  const double tolerance = ladder.Chosen();
-  facts.fileName = platform::Utf8FromPath(platform::PathFromUtf8(preview.inputPath).filename());
-  WritePageStart(out, facts.fileName + " - quorlan-preview");
-  ProgramText text(out, firstReader.textBytes > request.text.plainBytes, request.text);
-  const bool fromInc = source.kind() == InputKind::kInc;
-  Collector collector(tolerance, request, rules, text, fromInc);
-  (void)source.Read(collector, collector.join());
-  text.Finish();
-
-  facts.convertedFromInc = fromInc;
-  facts.truncatedStatements = summary.firstPass.truncatedStatements;
-  facts.gridStep = GridStepFor(box);
-  facts.axisEvery = 1;
-  if (!summary.firstPass.converted)
-    facts.conversionProblem = summary.firstPass.messages.substr(0, summary.firstPass.messages.find('\n'));
-
-  const DisplayPath& path = collector.display();
+std::string PageMetaJson(const PageFacts& page) {
+  const ToolpathStatistics& stats = *page.stats;
+  const LegendFacts& facts = *page.facts;
+  const DisplayPath& path = *page.display;
   const DisplayData& display = path.data();
+  const ProgramText& text = *page.text;
+  const bool fromInc = facts.convertedFromInc;
+  const Box3& box = stats.extents();
   const bool thinned = path.tolerance() > 0 || path.lastResortLine() != 0;
-  const char* unit = summary.stats.units() == Units::kInch         ? " in"
-                     : summary.stats.units() == Units::kMillimetre ? " mm"
-                                                                   : "";
-  std::vector<LegendLine> legend = LegendLines(summary.stats, facts);
+  const char* unit = stats.units() == Units::kInch ? " in" : stats.units() == Units::kMillimetre ? " mm" : "";
+  std::vector<LegendLine> legend = LegendLines(stats, facts);
   legend.push_back({LegendLine::Kind::kHeading, "Display", {}, false, false, {}});
   const std::string drawnText = !thinned
                                     ? "every move drawn: " + std::to_string(display.moveCount()) + " with the holes"
@@ -291,7 +164,7 @@ PreviewSummary WriteHtmlPreview(const HtmlRequest& request, std::ostream& out) {
     json.EndArray();
   }
   json.Key("tools");
-  ToolsJson(json, display, summary.stats);
+  ToolsJson(json, display, stats);
   json.Key("rapidColour").String(Colour(RapidStyle().colour));
   json.Key("axisColour").String(Colour(ToolAxisStyle().colour));
   json.Key("legend");
@@ -307,7 +180,7 @@ PreviewSummary WriteHtmlPreview(const HtmlRequest& request, std::ostream& out) {
   json.Key("arcs").BeginObject();
   json.Key("reading").String(ConventionName(facts.arcs.convention));
   json.Key("evidence").String(facts.arcs.Evidence());
-  json.Key("forced").Bool(preview.arcs.has_value());
+  json.Key("forced").Bool(facts.arcsForced);
   json.Key("byPath").BeginArray();
   for (const ArcPathReading& path : facts.arcPaths) {
     json.BeginObject().Key("operation").Unsigned(path.operation);
@@ -322,7 +195,7 @@ PreviewSummary WriteHtmlPreview(const HtmlRequest& request, std::ostream& out) {
   json.EndObject();
   json.Key("operations").BeginArray();
   json.BeginObject().Key("name").String("").Key("line").Unsigned(0).EndObject();
-  for (const OperationName& operation : collector.operations())
+  for (const OperationName& operation : *page.operations)
     json.BeginObject().Key("name").String(operation.statement).Key("line").Unsigned(operation.line).EndObject();
   json.EndArray();
   json.Key("coolants");
@@ -330,17 +203,11 @@ PreviewSummary WriteHtmlPreview(const HtmlRequest& request, std::ostream& out) {
   json.Key("cutcoms");
   NamesJson(json, kCutcomNames);
   json.Key("text");
-  TextJson(json, text, firstReader.lines);
+  TextJson(json, text, page.lines);
   json.Key("problem").String(facts.conversionProblem);
   json.EndObject();
 
-  PageContent content;
-  content.metaJson = json.text();
-  content.display = &display;
-  content.origins = collector.join() != nullptr ? &collector.join()->origins() : nullptr;
-  content.text = &text;
-  WritePageEnd(out, content);
-  return summary;
+  return json.text();
 }
 
 }  // namespace preview

@@ -1,15 +1,11 @@
-#include "tools/preview/Preview.h"
+#include "tools/preview/PreviewPasses.h"
 
 #include <filesystem>
 
 #include "platform/Paths.h"
 #include "tools/preview/ArcVote.h"
-#include "tools/preview/LegendDrawing.h"
 #include "tools/preview/LineMapBeside.h"
-#include "tools/preview/PictureLayout.h"
-#include "tools/preview/PreviewRenderer.h"
-#include "tools/preview/ToolpathInterpreter.h"
-#include "tools/preview/ViewGuides.h"
+#include "tools/preview/ToolpathTee.h"
 
 namespace preview {
 namespace {
@@ -63,6 +59,46 @@ ArcDecision ChooseArcs(const PreviewRequest& request, const ToolpathSource& sour
   return DecideArcs(vote, words.Result());
 }
 
+/// One pass: statements through the interpreter, physical lines and the
+/// progress of the statements to the output.
+class PassReader : public IStatementSink {
+ public:
+  enum class Pass { kFirst, kSecond };
+  PassReader(ToolpathInterpreter& interpreter, IPreviewOutput& output, Pass pass)
+      : interpreter_(interpreter), output_(output), pass_(pass) {}
+  void Statement(std::string_view text, std::uint64_t line) override {
+    interpreter_.Statement(text, line);
+    if (pass_ == Pass::kSecond) output_.StatementPassed(interpreter_.OldestPendingLine());
+  }
+  void PhysicalLine(std::string_view text, std::uint64_t line) override {
+    if (pass_ == Pass::kFirst)
+      output_.FirstPassLine(text, line);
+    else
+      output_.SecondPassLine(text, line);
+  }
+  void EndOfInput() override {
+    interpreter_.EndOfInput();
+    if (pass_ == Pass::kSecond) output_.SecondPassEnded();
+  }
+
+ private:
+  ToolpathInterpreter& interpreter_;
+  IPreviewOutput& output_;
+  Pass pass_;
+};
+
+/// @throw std::runtime_error when the first pass found nothing to show.
+void RequireMoves(const PreviewSummary& summary, const ToolpathSource& source) {
+  if (summary.stats.counts().total() > 0) return;
+  if (source.empty()) throw std::runtime_error("\"" + source.path() + "\" is empty: it has no moves to show");
+  std::string why = "\"" + source.path() + "\" has no moves to show";
+  if (!summary.firstPass.converted)
+    why += ": its conversion stopped: " + FirstLine(summary.firstPass.messages);
+  else if (source.kind() == InputKind::kApt)
+    why += " (no GOTO/, GOHOME/ or curve statement in it)";
+  throw std::runtime_error(why);
+}
+
 }  // namespace
 
 InterpreterRules ChooseReadingRules(const PreviewRequest& request, const ToolpathSource& source, LegendFacts& facts) {
@@ -73,39 +109,35 @@ InterpreterRules ChooseReadingRules(const PreviewRequest& request, const Toolpat
   rules.arcs = arcs.reading;
   facts.arcs = {arcs.reading.file(), arcs.reason, arcs.tieBreak};
   facts.arcPaths = arcs.paths;
+  facts.arcsForced = request.arcs.has_value();
   return rules;
 }
 
-PreviewSummary DrawPreview(const PreviewRequest& request, ICanvas& canvas) {
+PreviewSummary RunPreview(const PreviewRequest& request, IPreviewOutput& output) {
   const ToolpathSource source(request.inputPath, request.conversion);
   PreviewSummary summary{ToolpathStatistics(request.rapidMmPerMinute), {}, {}};
   LegendFacts& facts = summary.facts;
   const InterpreterRules rules = ChooseReadingRules(request, source, facts);
   {
-    ToolpathInterpreter interpreter(summary.stats, rules);
-    summary.firstPass = source.Read(interpreter);
+    ToolpathTee sinks(summary.stats, output.FirstPassMoves());
+    ToolpathInterpreter interpreter(sinks, rules);
+    PassReader reader(interpreter, output, PassReader::Pass::kFirst);
+    summary.firstPass = source.Read(reader);
   }
-
-  const PictureLayout layout(request.width, request.height, summary.stats.extents());
-  canvas.Begin(layout.width(), layout.height());
-  for (int v = 0; v < kViewCount; ++v) canvas.ViewFrame(v, layout.view(v).frame, layout.view(v).title);
-  DrawViewGuides(canvas, layout, summary.stats.units());
-  facts.gridStep = GridStep(layout);
-
-  PreviewRenderer renderer(layout, summary.stats, canvas, request.axisEvery);
-  {
-    ToolpathInterpreter interpreter(renderer, rules);
-    (void)source.Read(interpreter);  // the same input again: its messages were kept from the first pass
-  }
-  renderer.Finish();
+  RequireMoves(summary, source);
 
   facts.fileName = platform::Utf8FromPath(platform::PathFromUtf8(request.inputPath).filename());
   facts.convertedFromInc = source.kind() == InputKind::kInc;
-  facts.axisEvery = renderer.axisEvery();
   facts.truncatedStatements = summary.firstPass.truncatedStatements;
   if (!summary.firstPass.converted) facts.conversionProblem = FirstLine(summary.firstPass.messages);
-  DrawLegend(canvas, layout.legend(), LegendLines(summary.stats, facts));
-  canvas.End();
+
+  output.Begin(summary);
+  {
+    ToolpathInterpreter interpreter(output.SecondPassMoves(), rules);
+    PassReader reader(interpreter, output, PassReader::Pass::kSecond);
+    (void)source.Read(reader, output.Origins());  // the same input again: its messages were kept from the first pass
+  }
+  output.Finish(summary);
   return summary;
 }
 
