@@ -78,11 +78,11 @@ function createColouring(data) {
       },
       key: () => {
         const rows = [];
-        for (let k = 0; k < FEED_SCALE.length; ++k) {
+        if (feeds.high === feeds.low) rows.push({ colour: hexOf(scaleColour(feeds.position(feeds.low))), text: feeds.low + ' ' + units });
+        for (let k = 0; k < FEED_SCALE.length && feeds.high > feeds.low; ++k) {
           const t = k / (FEED_SCALE.length - 1);
           const f = feeds.logarithmic ? feeds.low * Math.pow(feeds.high / feeds.low, t) : feeds.low + (feeds.high - feeds.low) * t;
           rows.push({ colour: hexOf(scaleColour(t)), text: (+f.toPrecision(4)) + ' ' + units });
-          if (feeds.high === feeds.low) break;
         }
         rows.push({ colour: NO_FEED, text: 'feed not known' });
         return rows;

@@ -39,7 +39,7 @@ function buildLegend(data, text, onToolShown) {
   const units = meta.units ? ' ' + meta.units : '';
   if (Number.isFinite(meta.tolerance) && meta.tolerance > 0) {
     notice.push(data.moveCount + ' display moves for ' + meta.inputMoves + ' moves: each within ' +
-      formatNumber(meta.tolerance) + units + ' of the moves it stands for');
+      (+meta.tolerance.toPrecision(3)) + units + ' of the moves it stands for');
   } else if (meta.thinned && meta.thinning) {
     notice.push(data.moveCount + ' display moves for ' + meta.inputMoves + ' moves: ' + meta.thinning);
   }

@@ -4,7 +4,7 @@
 // tolerance of that move's drawn line, and the move's last GOTO is where its
 // line ends; the whole text is in the page, and the middle and the last move
 // show their lines, also when the page unpacks its text by stretches.
-import { open, selected, textOf } from '../lib/browser.mjs';
+import { open, pixelsOf, selected, settle, textOf } from '../lib/browser.mjs';
 import { check, equal } from '../lib/report.mjs';
 
 /// Runs in the page, apart from the page's script: the check of every display move against its GOTOs.
@@ -99,6 +99,9 @@ export async function checkLarge(browser, htmlFile, name, least, unpacked) {
     name + ': a gzip text of ' + meta.text.textBytes + ' bytes, unpacked ' + unpacked);
   check(r.displayMoves <= 200000 && r.displayMoves < r.moves, name + ': drawn as ' + r.displayMoves + ' display moves');
   check(Number.isFinite(r.tolerance) && r.tolerance > 0, name + ': the page states its tolerance: ' + r.tolerance);
+  const notice = await textOf(page, '#notice');
+  const stated = /within ([\d.e-]+)/.exec(notice);
+  check(stated && Math.abs(+stated[1] - r.tolerance) <= 0.01 * r.tolerance, name + ': the note over the picture states it: ' + notice);
   equal(r.continued, 0, name + ': no GOTO of the text is continued on the next line (each is read from its own)');
   equal(r.uncovered, 0, name + ': every GOTO belongs to a display move');
   // Single-precision vertices: a few units in the last place of the largest coordinate on top of the tolerance.
@@ -121,6 +124,12 @@ export async function checkLarge(browser, htmlFile, name, least, unpacked) {
   check(await shows(page, r.lastLine, r.lastText), name + ': the last move shows its line\n' + await textOf(page, '#info'));
   row = await markedRow(r.lastLine);
   check(row && row.endsWith(r.lastText), name + ': the program text shows the last move\'s line, marked: ' + row);
+  // One feed for the whole raster: its moves are drawn in the one colour the key gives for it.
+  await page.select('#colour-by', 'feed');
+  await settle(page, 300);
+  const key = await page.$$eval('#colour-key div:not(.head)', (rows) => rows.map((e) => e.firstChild.style.borderTopColor));
+  const hex = '#' + key[0].match(/\d+/g).map((v) => (+v).toString(16).padStart(2, '0')).join('');
+  check(key.length === 2 && await pixelsOf(page, hex) > 1000, name + ': coloured by its one feed rate, in the key\'s colour ' + hex);
   equal(problems, [], name + ': no script errors');
   await page.close();
 }
