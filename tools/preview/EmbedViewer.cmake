@@ -4,7 +4,7 @@
 # Every file goes inside a <script> or <style> element of the page, so a
 # file that could end that element early is refused here.
 set(code "// Made by tools/preview/EmbedViewer.cmake from the files under viewer/; do not edit.\n")
-string(APPEND code "#include \"tools/preview/ViewerAssets.h\"\n\nnamespace preview {\n")
+string(APPEND code "#include \"tools/preview/page/ViewerAssets.h\"\n\nnamespace preview {\n")
 foreach(asset IN LISTS ASSETS)
   string(REPLACE "=" ";" parts "${asset}")
   list(GET parts 0 name)
