@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/preview/AptLineJoiner.h"
+#include "tools/preview/read/AptLineJoiner.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "tests/preview/PreviewTestSupport.h"
 #include "tests/support/TestSupport.h"
-#include "tools/preview/AptLineJoiner.h"
+#include "tools/preview/read/AptLineJoiner.h"
 #include "writers/auxiliary/PartHeader.h"
 
 namespace {

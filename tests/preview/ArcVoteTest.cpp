@@ -16,9 +16,9 @@
 #include "tests/preview/PageTestSupport.h"
 #include "tests/preview/PreviewTestSupport.h"
 #include "tests/support/TestSupport.h"
-#include "tools/preview/AptLineJoiner.h"
-#include "tools/preview/ArcVote.h"
-#include "tools/preview/ToolpathInterpreter.h"
+#include "tools/preview/model/ArcVote.h"
+#include "tools/preview/model/ToolpathInterpreter.h"
+#include "tools/preview/read/AptLineJoiner.h"
 
 namespace {
 

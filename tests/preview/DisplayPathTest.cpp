@@ -9,9 +9,9 @@
 #include <limits>
 #include <string>
 
-#include "tools/preview/AptLineJoiner.h"
-#include "tools/preview/DisplayPath.h"
-#include "tools/preview/ToolpathInterpreter.h"
+#include "tools/preview/model/DisplayPath.h"
+#include "tools/preview/model/ToolpathInterpreter.h"
+#include "tools/preview/read/AptLineJoiner.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "tests/preview/PreviewTestSupport.h"
 #include "tests/support/TestSupport.h"
 #include "tools/incasm/Assembler.h"
-#include "tools/preview/AptLineJoiner.h"
-#include "tools/preview/PictureLayout.h"
+#include "tools/preview/picture/PictureLayout.h"
+#include "tools/preview/read/AptLineJoiner.h"
 
 namespace {
 

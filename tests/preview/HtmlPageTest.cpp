@@ -14,8 +14,8 @@
 #include "tests/preview/PageTestSupport.h"
 #include "tests/support/TestSupport.h"
 #include "tools/incasm/Assembler.h"
-#include "tools/preview/PageOutput.h"
 #include "tools/preview/PreviewOptions.h"
+#include "tools/preview/page/PageOutput.h"
 
 namespace {
 

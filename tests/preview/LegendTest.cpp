@@ -10,10 +10,10 @@
 #include <tuple>
 
 #include "tests/preview/PreviewTestSupport.h"
-#include "tools/preview/Legend.h"
-#include "tools/preview/LegendDrawing.h"
-#include "tools/preview/Palette.h"
-#include "tools/preview/PictureLayout.h"
+#include "tools/preview/model/Legend.h"
+#include "tools/preview/model/Palette.h"
+#include "tools/preview/picture/LegendDrawing.h"
+#include "tools/preview/picture/PictureLayout.h"
 
 namespace {
 

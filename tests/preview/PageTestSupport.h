@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/preview/PageOutput.h"
+#include "tools/preview/page/PageOutput.h"
 
 namespace pagetest {
 

@@ -11,11 +11,11 @@
 
 #include "tests/support/TestSupport.h"
 #include "tools/incasm/Assembler.h"
-#include "tools/preview/OffscreenGui.h"
-#include "tools/preview/Palette.h"
-#include "tools/preview/PictureLayout.h"
-#include "tools/preview/PictureOutput.h"
-#include "tools/preview/PngCanvas.h"
+#include "tools/preview/model/Palette.h"
+#include "tools/preview/picture/PictureLayout.h"
+#include "tools/preview/picture/PictureOutput.h"
+#include "tools/preview/picture/png/OffscreenGui.h"
+#include "tools/preview/picture/png/PngCanvas.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <sstream>
 
-#include "tools/preview/AptLineJoiner.h"
-#include "tools/preview/SvgCanvas.h"
-#include "tools/preview/ToolpathInterpreter.h"
+#include "tools/preview/model/ToolpathInterpreter.h"
+#include "tools/preview/picture/SvgCanvas.h"
+#include "tools/preview/read/AptLineJoiner.h"
 
 namespace previewtest {
 

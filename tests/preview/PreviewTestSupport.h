@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "tools/preview/PictureOutput.h"
-#include "tools/preview/ToolpathInterpreter.h"
-#include "tools/preview/ToolpathStatistics.h"
-#include "tools/preview/Vec.h"
+#include "tools/preview/model/ToolpathInterpreter.h"
+#include "tools/preview/model/ToolpathStatistics.h"
+#include "tools/preview/model/Vec.h"
+#include "tools/preview/picture/PictureOutput.h"
 
 namespace previewtest {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "tests/preview/PageTestSupport.h"
-#include "tools/preview/ProgramText.h"
+#include "tools/preview/page/ProgramText.h"
 
 namespace {
 

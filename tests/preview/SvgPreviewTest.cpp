@@ -9,7 +9,7 @@
 
 #include "tests/preview/PreviewTestSupport.h"
 #include "tests/support/TestSupport.h"
-#include "tools/preview/PictureLayout.h"
+#include "tools/preview/picture/PictureLayout.h"
 
 namespace {
 

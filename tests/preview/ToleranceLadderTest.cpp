@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "tools/preview/AptLineJoiner.h"
-#include "tools/preview/DisplayPath.h"
-#include "tools/preview/ToleranceLadder.h"
-#include "tools/preview/ToolpathInterpreter.h"
+#include "tools/preview/model/DisplayPath.h"
+#include "tools/preview/model/ToleranceLadder.h"
+#include "tools/preview/model/ToolpathInterpreter.h"
+#include "tools/preview/read/AptLineJoiner.h"
 
 namespace {
 

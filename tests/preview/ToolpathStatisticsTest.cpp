@@ -8,7 +8,7 @@
 #include <numbers>
 
 #include "tests/preview/PreviewTestSupport.h"
-#include "tools/preview/AptLineJoiner.h"
+#include "tools/preview/read/AptLineJoiner.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include "tests/preview/PreviewTestSupport.h"
 #include "tests/support/TestSupport.h"
-#include "tools/preview/PictureLayout.h"
-#include "tools/preview/SegmentClip.h"
-#include "tools/preview/ViewGuides.h"
+#include "tools/preview/picture/PictureLayout.h"
+#include "tools/preview/picture/SegmentClip.h"
+#include "tools/preview/picture/ViewGuides.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 # scripts (name=a.js,b.js,...) becomes one script: the files in that order,
 # inside one function scope.
 set(code "// Made by tools/preview/EmbedViewer.cmake from the files under viewer/; do not edit.\n")
-string(APPEND code "#include \"tools/preview/ViewerAssets.h\"\n\nnamespace preview {\n")
+string(APPEND code "#include \"tools/preview/page/ViewerAssets.h\"\n\nnamespace preview {\n")
 foreach(asset IN LISTS ASSETS)
   string(REPLACE "=" ";" parts "${asset}")
   list(GET parts 0 name)

@@ -21,9 +21,9 @@
 #include <string>
 #include <vector>
 
-#include "tools/preview/AptLineJoiner.h"
-#include "tools/preview/DisplayPath.h"
-#include "tools/preview/ToolpathInterpreter.h"
+#include "tools/preview/model/DisplayPath.h"
+#include "tools/preview/model/ToolpathInterpreter.h"
+#include "tools/preview/read/AptLineJoiner.h"
 
 namespace {
 

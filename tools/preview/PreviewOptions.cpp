@@ -5,7 +5,7 @@
 #include <charconv>
 
 #include "app/CommandLine.h"
-#include "tools/preview/PictureLayout.h"
+#include "tools/preview/picture/PictureLayout.h"
 
 namespace preview {
 namespace {

@@ -13,14 +13,14 @@
 
 #include "platform/Paths.h"
 #include "platform/Process.h"
-#include "tools/preview/PageOutput.h"
-#include "tools/preview/PictureOutput.h"
 #include "tools/preview/PreviewOptions.h"
-#include "tools/preview/SvgCanvas.h"
+#include "tools/preview/page/PageOutput.h"
+#include "tools/preview/picture/PictureOutput.h"
+#include "tools/preview/picture/SvgCanvas.h"
 
 #ifdef QUORLAN_PREVIEW_PNG
-#include "tools/preview/OffscreenGui.h"
-#include "tools/preview/PngCanvas.h"
+#include "tools/preview/picture/png/OffscreenGui.h"
+#include "tools/preview/picture/png/PngCanvas.h"
 #endif
 
 namespace {
