@@ -47,7 +47,7 @@ inline constexpr std::array<std::string_view, 4> kCutcomNames{"not stated", "off
 struct Cutter {
   std::string statement;  ///< as written, cut to kMaxStatement characters
   std::optional<double> diameter, cornerRadius, height;
-  static constexpr std::size_t kMaxStatement = 200;
+  static constexpr std::size_t kMaxStatement = 100;
 };
 
 /// The feed that applies to a move; per-revolution feeds carry the spindle speed.

@@ -13,9 +13,11 @@
 #include <memory>
 #include <ostream>
 
+#include "tools/preview/model/ArcVote.h"
 #include "tools/preview/model/DisplayPath.h"
 #include "tools/preview/model/PreviewPasses.h"
 #include "tools/preview/model/ToleranceLadder.h"
+#include "tools/preview/page/PageFacts.h"
 #include "tools/preview/page/ProgramText.h"
 
 namespace preview {
@@ -25,10 +27,21 @@ struct PageLimits {
   TextLimits text;
 };
 
+/// The page's facts (q-meta) at their largest: every tool slot (65535) with
+/// a cutter statement whose every character is escaped (6 bytes each), every
+/// named tool path listed (kMaxOperations and one more) the same, the paths
+/// whose arcs read otherwise, and the legend and record names (their lists
+/// are capped: under 1 MB).
+constexpr std::uint64_t WorstCaseFactsBytes() {
+  const std::uint64_t tools = std::uint64_t{DisplayPath::kNoSlot} * (160 + 6 * Cutter::kMaxStatement);
+  const std::uint64_t operations = (std::uint64_t{kMaxOperations} + 1) * (40 + 6 * OperationName::kMaxStatement);
+  const std::uint64_t arcPaths = std::uint64_t{ArcVote::kMaxPaths} * 160;
+  return tools + operations + arcPaths + (1u << 20);
+}
+
 /// The largest page these limits allow: every array full, in base64, the
 /// program text's stream at its bound, beside the page's own files (under
-/// 1 MB) and its facts (the legend, at most 65535 tools with their cutters,
-/// the named tool paths, the record names: under 8 MB).
+/// 1 MB) and its facts.
 constexpr std::uint64_t WorstCasePageBytes(const PageLimits& limits) {
   const DisplayLimits& display = limits.display;
   const TextLimits& text = limits.text;
@@ -41,12 +54,12 @@ constexpr std::uint64_t WorstCasePageBytes(const PageLimits& limits) {
   const std::uint64_t restarts = 16 * (text.streamBytes * 1032 / text.blockBytes + 1);
   const std::uint64_t binary = display.moves * perMove + display.vertices * 12 + text.streamBytes + restarts;
   // base64, with the closing of each part of the text.
-  return binary / 3 * 4 + 64 + 64 * (text.streamBytes / text.partBytes + 1) + (1u << 20) + (8u << 20);
+  return binary / 3 * 4 + 64 + 64 * (text.streamBytes / text.partBytes + 1) + (1u << 20) + WorstCaseFactsBytes();
 }
 
-/// With the limits every page is written with, a page stays under 1.2 GB
-/// (a little over 1 GB of it the program text at its bound) for any input.
-static_assert(WorstCasePageBytes(PageLimits{}) < 1'200'000'000ull, "a page must stay under 1.2 GB");
+/// With the limits every page is written with, a page stays under 1.12 GB
+/// (1.01 GB of it the program text at its bound) for any input.
+static_assert(WorstCasePageBytes(PageLimits{}) < 1'120'000'000ull, "a page must stay under 1.12 GB");
 
 class PageOutput : public IPreviewOutput {
  public:

@@ -24,7 +24,7 @@ namespace preview {
 
 struct TextLimits {
   std::uint64_t plainBytes = 1u << 20;       ///< texts up to this size go in uncompressed
-  std::uint64_t streamBytes = 768ull << 20;  ///< the stream's bound (compressed text, before base64)
+  std::uint64_t streamBytes = 720ull << 20;  ///< the stream's bound (compressed text, before base64)
   std::uint64_t partBytes = 3u << 23;        ///< stream bytes per element (a multiple of 3)
   std::uint64_t blockBytes = 1u << 20;       ///< text between restart points, about
   int level = 4;                             ///< zlib's: nearly as small as at its default 6, 2.5 times faster
