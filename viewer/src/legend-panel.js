@@ -43,6 +43,10 @@ function buildLegend(data, text, onToolShown) {
   } else if (meta.thinned && meta.thinning) {
     notice.push(data.moveCount + ' display moves for ' + meta.inputMoves + ' moves: ' + meta.thinning);
   }
+  if (meta.lastResortLine > 0) {
+    notice.push('from line ' + meta.lastResortLine + ' on, every move is merged into one: more moves than the page ' +
+      'can hold could not be merged at any tolerance');
+  }
   if (!meta.units) notice.push('units not stated');
   if (meta.problem) notice.push('The conversion stopped early: ' + meta.problem);
   document.getElementById('notice').textContent = notice.join('\n');
