@@ -37,9 +37,11 @@ function buildLegend(data, text, onToolShown) {
 
   const notice = [];
   const units = meta.units ? ' ' + meta.units : '';
+  // Three significant digits, but a whole number as it is (a tolerance is a power of two).
+  const tolerance = meta.tolerance >= 1 ? +meta.tolerance.toFixed(3) : +(+meta.tolerance).toPrecision(3);
   if (Number.isFinite(meta.tolerance) && meta.tolerance > 0) {
-    notice.push(data.moveCount + ' display moves for ' + meta.inputMoves + ' moves: each within ' +
-      (+meta.tolerance.toPrecision(3)) + units + ' of the moves it stands for');
+    notice.push(data.moveCount + ' display moves for ' + meta.inputMoves + ' moves: each within ' + tolerance + units +
+      ' of the moves it stands for' + (meta.lastResortLine > 0 ? ' before line ' + meta.lastResortLine : ''));
   } else if (meta.thinned && meta.thinning) {
     notice.push(data.moveCount + ' display moves for ' + meta.inputMoves + ' moves: ' + meta.thinning);
   }

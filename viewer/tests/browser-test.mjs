@@ -17,7 +17,7 @@ import { checkPlayback } from './checks/playback.mjs';
 import { checkMeasure } from './checks/measure.mjs';
 import { checkFeedColours, checkOperationColours } from './checks/colouring.mjs';
 import { checkHiding } from './checks/hiding.mjs';
-import { checkLarge } from './checks/large.mjs';
+import { checkLarge, checkLastResort } from './checks/large.mjs';
 import { checkHostile } from './checks/hostile.mjs';
 import { takeScreenshot } from './checks/screenshot.mjs';
 
@@ -72,6 +72,7 @@ try {
   await section('large files', async () => {
     await checkLarge(browser, file('medium.html'), 'generated raster, 4 MB of INC', 200000, 'whole');
     await checkLarge(browser, file('large.html'), 'generated raster, 20 MB of INC', 1000000, 'by stretches');
+    await checkLastResort(browser, file('holes.html'), '110,000 drill points');
   });
   await section('hostile texts', () => checkHostile(browser, file('hostile.html')));
   if (screenshotOut) await takeScreenshot(browser, file('part.html'), screenshotOut, 24, 12, 16);

@@ -49,4 +49,9 @@ for size in medium:4 large:20; do
   "$preview" "${size%:*}.inc" -o "${size%:*}.html" 2>/dev/null
   rm "${size%:*}.inc"
 done
+# 110,000 drill points, each a cycle point and a hole: more display moves than the page holds,
+# which no tolerance can merge.
+awk 'BEGIN { print "UNITS/MM"; print "LOADTL/1"; print "GOTO/0,0,10"; print "CYCLE/DRILL,FEDTO,-5,MMPM,100,RTRCTO,5"
+  for (i = 0; i < 110000; ++i) printf "GOTO/%d,%d,0\n", i % 300, int(i / 300); print "CYCLE/OFF"; print "FINI" }' >holes.apt
+"$preview" holes.apt -o holes.html 2>/dev/null
 exec node "$tests/browser-test.mjs" "$work" "$incdump" ${screenshot:+"$screenshot"}

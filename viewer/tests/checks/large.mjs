@@ -133,3 +133,17 @@ export async function checkLarge(browser, htmlFile, name, least, unpacked) {
   equal(problems, [], name + ': no script errors');
   await page.close();
 }
+
+/// More cycle points (each a display move with its hole) than the page can hold: the note names
+/// the line from which the rest is one move, and that move shows its line.
+export async function checkLastResort(browser, htmlFile, name) {
+  const { page, problems } = await open(browser, htmlFile);
+  const meta = await page.evaluate(() => window.quorlanViewer.meta);
+  check(meta.lastResortLine > 0, name + ': the page data names the line from which every move is merged: ' + meta.lastResortLine);
+  const notice = await textOf(page, '#notice');
+  check(notice.includes('from line ' + meta.lastResortLine + ' on, every move is merged into one'), name + ': and so does the note: ' + notice);
+  await page.keyboard.press('End');
+  check(await shows(page, meta.lastResortLine, 'GOTO/'), name + ': the last move shows its first line\n' + await textOf(page, '#info'));
+  equal(problems, [], name + ': no script errors');
+  await page.close();
+}
