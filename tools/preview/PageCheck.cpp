@@ -3,7 +3,8 @@
 // gzip) with the reading the page states, and each is compared with the
 // display move that stands for it (q-merged, in order): every point of every
 // move (its corners, an arc at 64 points) within the page's tolerance of that
-// display move's polyline, to within the single precision of the vertices;
+// display move's polyline, to within the single precision of the vertices
+// (with tolerance 0, an arc within its chords every 5 degrees);
 // and every display move's lines are in the page's text.
 //   preview_page_check PAGE.html
 // Prints the figures and exits 0 when both hold, 1 otherwise.
@@ -17,6 +18,7 @@
 #include <fstream>
 #include <iostream>
 #include <limits>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -99,9 +101,9 @@ double DistanceToSegment(Vec3 p, Vec3 a, Vec3 b) {
 /// Each move against the display move that stands for it.
 class Checker : public preview::IToolpathSink {
  public:
-  Checker(const std::vector<float>& vertices, const std::vector<std::uint32_t>& ends,
+  Checker(double tolerance, const std::vector<float>& vertices, const std::vector<std::uint32_t>& ends,
           const std::vector<std::uint8_t>& flags, const std::vector<std::uint32_t>& merged)
-      : vertices_(vertices), ends_(ends), flags_(flags), merged_(merged) {}
+      : tolerance_(tolerance), vertices_(vertices), ends_(ends), flags_(flags), merged_(merged) {}
 
   void OnMove(const Move& move) override {
     if (move.kind == preview::MoveKind::kFrom) return;
@@ -117,21 +119,30 @@ class Checker : public preview::IToolpathSink {
     }
     if (line_.empty()) Polyline();
     ++used_;
-    const auto check = [&](Vec3 p) {
+    // `allowance`: how far the display may lie from p: the tolerance, and
+    // with every move drawn as it is (tolerance 0), an arc's chord every 5
+    // degrees. A curve's inside is checked only when merged within the
+    // tolerance; as it is, the display takes samples of its own.
+    const auto check = [&](Vec3 p, double allowance) {
       double best = line_.size() == 1 ? preview::Distance(p, line_[0]) : std::numeric_limits<double>::infinity();
       for (std::size_t i = 1; i < line_.size(); ++i)
         best = std::min(best, DistanceToSegment(p, line_[i - 1], line_[i]));
       worst = std::max(worst, best);
+      worstOver = std::max(worstOver, best - allowance);
       largest = std::max({largest, std::fabs(p.x), std::fabs(p.y), std::fabs(p.z)});
     };
-    check(move.to);
+    check(move.to, tolerance_);
     if (!move.hasStart) return;
-    check(move.from);
-    for (std::uint8_t i = 0; i < move.viaCount; ++i) check(move.via[i]);
-    if (move.arc)
-      for (int i = 1; i < 64; ++i) check(move.arc->At(i / 64.0));
-    if (move.curve)
-      for (const Vec3& p : move.curve->samples()) check(p);
+    check(move.from, tolerance_);
+    for (std::uint8_t i = 0; i < move.viaCount; ++i) check(move.via[i], tolerance_);
+    if (move.arc) {
+      const double chords = tolerance_ > 0 ? 0
+                                           : std::max(move.arc->startRadius(), move.arc->endRadius()) *
+                                                 (1 - std::cos(std::numbers::pi / 72));
+      for (int i = 1; i < 64; ++i) check(move.arc->At(i / 64.0), tolerance_ + chords);
+    }
+    if (move.curve && tolerance_ > 0)
+      for (const Vec3& p : move.curve->samples()) check(p, tolerance_);
   }
 
   bool AllUsed() const {
@@ -139,7 +150,7 @@ class Checker : public preview::IToolpathSink {
   }
 
   std::uint64_t moves = 0, unaccounted = 0;
-  double worst = 0, largest = 0;
+  double worst = 0, worstOver = -std::numeric_limits<double>::infinity(), largest = 0;
 
  private:
   void Polyline() {
@@ -151,6 +162,7 @@ class Checker : public preview::IToolpathSink {
       line_.push_back({vertices_[3 * v], vertices_[3 * v + 1], vertices_[3 * v + 2]});
   }
 
+  double tolerance_;
   const std::vector<float>& vertices_;
   const std::vector<std::uint32_t>& ends_;
   const std::vector<std::uint8_t>& flags_;
@@ -194,12 +206,26 @@ int main(int argc, char** argv) {
     const auto lastLines = Array<double>(page, "q-last-lines");
 
     preview::InterpreterRules rules;
-    rules.arcs = meta.find("\"reading\":\"clockwise\"") != std::string::npos
-                     ? preview::ArcConvention::kClockwise
-                     : preview::ArcConvention::kCounterClockwise;
+    // The file's reading first; each entry of byPath names a tool path and its own.
+    const std::string arcsKey = "\"arcs\":{\"reading\":";
+    const std::size_t arcs = meta.find(arcsKey);
+    if (arcs == std::string::npos) throw std::runtime_error("no arcs reading in the page");
+    const auto readingAt = [&](std::size_t at) {
+      return meta.compare(at, 11, "\"clockwise\"") == 0 ? preview::ArcConvention::kClockwise
+                                                        : preview::ArcConvention::kCounterClockwise;
+    };
+    rules.arcs = preview::ArcReading(readingAt(arcs + arcsKey.size()));
+    const std::size_t byPath = meta.find("\"byPath\":[", arcs);
+    const std::size_t pathsEnd = meta.find(']', byPath);
+    for (std::size_t at = meta.find("{\"operation\":", byPath); at < pathsEnd;
+         at = meta.find("{\"operation\":", at + 1)) {
+      const auto operation = static_cast<std::uint32_t>(std::strtoul(meta.c_str() + at + 13, nullptr, 10));
+      rules.arcs.SetForPath(operation, readingAt(meta.find("\"reading\":", at) + 10));
+    }
     rules.systems = meta.find("\"systems\":{\"applied\":false") != std::string::npos ? preview::SystemsRule::kIgnore
                                                                                      : preview::SystemsRule::kApply;
-    Checker checker(vertices, ends, flags, merged);
+    const double tolerance = NumberAfter(meta, "tolerance");
+    Checker checker(tolerance, vertices, ends, flags, merged);
     preview::ToolpathInterpreter interpreter(checker, rules);
     preview::AptLineJoiner joiner(interpreter);
     joiner.Feed(text.data(), text.size());
@@ -208,11 +234,10 @@ int main(int argc, char** argv) {
     bool linesIn = !lastLines.empty();
     for (std::size_t m = 0; m < lastLines.size(); ++m)
       linesIn = linesIn && firstLines[m] >= 1 && lastLines[m] <= lines && firstLines[m] <= lastLines[m];
-    const double tolerance = NumberAfter(meta, "tolerance");
     // The vertices are single precision: half a unit in the last place of
     // the largest coordinate, in each of three coordinates.
     const double slack = std::ldexp(checker.largest, -24) * std::sqrt(3.0);
-    const bool within = checker.worst <= tolerance + slack || (tolerance == 0 && checker.worst <= slack * 4);
+    const bool within = checker.worstOver <= slack;
     std::cout << "moves " << checker.moves << ", display moves " << ends.size() << ", tolerance " << tolerance
               << ", worst distance " << checker.worst;
     if (tolerance > 0) std::cout << " (" << checker.worst / tolerance << " of it)";

@@ -6,8 +6,10 @@
 // decode the lines it needs without the whole text before them. Base64 texts
 // longer than partBytes are split over several elements (q-text, q-text-1,
 // ...), each of which decodes alone. Nothing is held but the compressor's
-// window; the stream stops at a bound, and says from which line, only should
-// a text outgrow it.
+// window and a few blocks of lines on their way to it (a long text is
+// compressed on a thread of its own, so the compression keeps pace with the
+// reading); the stream stops at a bound, and says from which line, only should
+// a text outgrow it. The bytes written are the same with or without the thread.
 
 #include <cstddef>
 #include <cstdint>
@@ -16,9 +18,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "tools/preview/page/GzipStream.h"
-#include "tools/preview/page/HtmlText.h"
 
 namespace preview {
 
@@ -38,9 +37,12 @@ struct TextRestart {
 
 class ProgramText {
  public:
-  /// `compressed`: gzip, else the text as it is.
+  /// `compressed`: gzip, else the text as it is. Nothing else may write to
+  /// `out` until Finish.
   ProgramText(std::ostream& out, bool compressed, TextLimits limits);
   ~ProgramText();
+  ProgramText(const ProgramText&) = delete;
+  ProgramText& operator=(const ProgramText&) = delete;
 
   /// Every physical line, in order, without its line end.
   void Line(std::string_view text, std::uint64_t line);
@@ -53,39 +55,35 @@ class ProgramText {
   std::uint64_t linesStored() const { return lines_; }
   /// Bytes of text taken in (line ends included).
   std::uint64_t textBytes() const { return textBytes_; }
-  /// Bytes of the stream (of the text itself when not compressed).
-  std::uint64_t streamBytes() const { return streamBytes_; }
-  std::size_t parts() const { return parts_; }
+  /// After Finish: bytes of the stream (of the text itself when not compressed).
+  std::uint64_t streamBytes() const;
+  /// After Finish: elements that hold the stream.
+  std::size_t parts() const;
   std::uint64_t partBytes() const { return limits_.partBytes; }
-  const std::vector<TextRestart>& restarts() const { return restarts_; }
+  /// After Finish.
+  const std::vector<TextRestart>& restarts() const;
 
   /// The id of part `index`: "q-text", "q-text-1", ...
   static std::string PartId(std::size_t index);
 
  private:
-  void Put(const unsigned char* data, std::size_t size);
-  void OpenPart();
-  void ClosePart();
-  /// Hands the buffered lines on.
-  void Drain();
+  struct Encoder;
+  struct Worker;
+  /// Hands the buffered lines on, and after them a restart point for the
+  /// line `restartLine` when it is not 0.
+  void Drain(std::uint64_t restartLine = 0);
   static constexpr std::size_t kBufferBytes = 1 << 16;
 
-  std::ostream& out_;
   bool compressed_;
   TextLimits limits_;
-  std::unique_ptr<GzipStream> gzip_;
-  Base64Writer base64_;
-  bool partOpen_ = false;
-  std::size_t parts_ = 0;
-  std::uint64_t inPart_ = 0;
-  std::uint64_t streamBytes_ = 0;
+  std::unique_ptr<Encoder> encoder_;
+  std::unique_ptr<Worker> worker_;  // compressed texts only
   std::uint64_t textBytes_ = 0;
   std::uint64_t sinceRestart_ = 0;
   std::uint64_t lines_ = 0;
   std::uint64_t cutFrom_ = 0;
   bool finished_ = false;
   std::string buffer_;
-  std::vector<TextRestart> restarts_;
 };
 
 }  // namespace preview
