@@ -108,7 +108,7 @@ int CQuorlanApp::Convert(bool dialogBranch) {
     const auto start = std::chrono::steady_clock::now();
     int result = -1;
     if (startup_.lineMap) {
-      LineMapWriter lineMap(observer, settings_.outputPath);
+      LineMapWriter lineMap(observer, settings_);
       result = RunConversion(settings_, lineMap);
       if (const std::string problem = lineMap.Finish(result == 0); !problem.empty())
         errors_ << LineMapWarning(settings_.outputPath, problem) << '\n' << std::flush;
