@@ -44,7 +44,7 @@ TEST(Legend, SaysWhatIsNotTimedAndWhatWasPassedOver) {
   EXPECT_TRUE(has("not timed: 1.0 in drilled without a known feed"));
   EXPECT_TRUE(has("not timed: the cycles' retracts, pecks and dwells"));
   EXPECT_TRUE(has("INSERT 1, G04 1, cut overlong statements 2"));
-  EXPECT_TRUE(has("no tool: 3 moves, feed 5.0 in"));
+  EXPECT_TRUE(has("no tool: 4 moves, feed 5.0 in"));  // the hole counts among its tool's moves
 }
 
 TEST(Legend, UnitsNotStatedAreSaidSoAndTheHolesAreCountedWithTheMoves) {
@@ -57,7 +57,7 @@ TEST(Legend, UnitsNotStatedAreSaidSoAndTheHolesAreCountedWithTheMoves) {
   for (const preview::LegendLine& line : preview::LegendLines(stats, {})) texts.push_back(line.text);
   for (const char* text : {"Extents (units not stated)", "Moves: 4", "feed 2, rapid 0, arc 0",
                            "5-axis 0, cycle points 1, holes 1", "feed 10.0", "rapid 5.0", "drilled 2.0 in 1 holes",
-                           "no tool: 3 moves, feed 10.0", "not timed: 10.0 of feed without a known feed rate"})
+                           "no tool: 4 moves, feed 10.0", "not timed: 10.0 of feed without a known feed rate"})
     EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
 }
 

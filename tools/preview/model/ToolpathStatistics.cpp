@@ -48,12 +48,13 @@ void ToolpathStatistics::OnMove(const Move& move) {
   Count(move);
 
   const MoveCost cost = CostOf(move, rapidMmPerMinute_);
-  if (move.kind == MoveKind::kHole) return AddHole(cost);
+  // A hole counts among its tool's moves as among all moves.
   ToolUse* tool = Tool(move.tool);
   if (tool != nullptr)
     ++tool->moves;
   else
     ++unlistedToolMoves_;
+  if (move.kind == MoveKind::kHole) return AddHole(cost);
   if (move.rapid) {
     rapidLength_ += cost.length;
     rapidMinutes_ += cost.minutes.value_or(0);
