@@ -50,6 +50,11 @@ wineboot -i >/dev/null 2>&1 || true
 wineserver -p 600 || true  # already running is fine
 # Xvfb has no window manager: wine draws the windows' frames and captions itself.
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 || true
+# Start wine's desktop process now: until a program has made it start (any
+# use of a window does), every console program that a test starts without a
+# console costs about half a second, so the shifted goldens took minutes
+# when they ran before the first dialog test.
+wine rundll32.exe user32.dll,GetDesktopWindow >/dev/null 2>&1 || true
 
 if [ -n "${QUORLAN_SCREENSHOTS:-}" ]; then
   mkdir -p "$QUORLAN_SCREENSHOTS"
