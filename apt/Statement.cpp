@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "apt/FixedDecimal.h"
-#include "inc/Expects.h"
+#include "base/Expects.h"
 
 namespace quorlan {
 namespace {

@@ -20,7 +20,7 @@
 namespace quorlan {
 
 /// The precision of a statement that holds no reals; inserting one is a
-/// programming error (see inc/Expects.h).
+/// programming error (see base/Expects.h).
 inline constexpr int kWithoutReals = -2147483647 - 1;
 
 class Statement {

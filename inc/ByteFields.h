@@ -2,7 +2,7 @@
 // Little-endian access to record payloads. Every INC field is read byte-wise
 // from its offset; nothing casts a struct over the buffer. Callers frame each
 // payload to its layout's length first, so a read or write past the end of a
-// span is a programming error (see inc/Expects.h): it reads as zero and
+// span is a programming error (see base/Expects.h): it reads as zero and
 // writes nothing.
 
 #include <algorithm>
@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "inc/Expects.h"
+#include "base/Expects.h"
 
 namespace inc {
 

@@ -1,13 +1,13 @@
-#include "inc/Expects.h"
+#include "base/Expects.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-namespace inc {
+namespace quorlan {
 
 void ExpectationFailed(const char* condition, const char* file, int line) {
   std::fprintf(stderr, "%s:%d: expectation failed: %s\n", file, line, condition);
   std::abort();
 }
 
-}  // namespace inc
+}  // namespace quorlan

@@ -5,15 +5,15 @@
 // once with the condition's text; other builds let the caller take its safe
 // way out, so a missed check never reaches memory it must not touch.
 
-namespace inc {
+namespace quorlan {
 [[noreturn]] void ExpectationFailed(const char* condition, const char* file, int line);
 /// The condition as it is, where nothing is checked.
 inline constexpr bool Unchecked(bool condition) { return condition; }
-}  // namespace inc
+}  // namespace quorlan
 
 #if defined(QUORLAN_CHECKED)
 #define QUORLAN_EXPECTS(condition) \
-  ((condition) ? true : (::inc::ExpectationFailed(#condition, __FILE__, __LINE__), false))
+  ((condition) ? true : (::quorlan::ExpectationFailed(#condition, __FILE__, __LINE__), false))
 #else
-#define QUORLAN_EXPECTS(condition) (::inc::Unchecked(static_cast<bool>(condition)))
+#define QUORLAN_EXPECTS(condition) (::quorlan::Unchecked(static_cast<bool>(condition)))
 #endif
