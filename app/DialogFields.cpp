@@ -2,6 +2,9 @@
 
 #include "app/SwitchTable.h"
 
+// The converter core's names, until this folder moves into quorlan:: too.
+using quorlan::context::ConversionSettings;
+
 namespace {
 
 template <typename T>

@@ -13,7 +13,12 @@
 
 #include "context/ConversionObserver.h"
 
-namespace quorlan {
+// The converter core's names, until this folder moves into quorlan:: too.
+using quorlan::context::ConversionSummary;
+using quorlan::context::IConversionObserver;
+using quorlan::context::RecordOrigin;
+
+namespace quorlan::apt {
 class AptOutputFile;
 }
 
@@ -59,7 +64,7 @@ class LineMapWriter final : public IConversionObserver {
   IConversionObserver& inner_;
   std::string aptPath_;
   std::string mapPath_;
-  std::unique_ptr<quorlan::AptOutputFile> file_;
+  std::unique_ptr<quorlan::apt::AptOutputFile> file_;
   std::string problem_;
   bool reachedRecords_ = false;
   bool aptUnwritten_ = false;

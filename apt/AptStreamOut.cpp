@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace quorlan {
+namespace quorlan::apt {
 namespace {
 // Lines gather here and go to the chain in blocks of this size.
 constexpr std::size_t kBlockBytes = 256 * 1024;
@@ -78,4 +78,4 @@ void AptStreamOut::Flush() {
   writer_.Flush();
 }
 
-}  // namespace quorlan
+}  // namespace quorlan::apt

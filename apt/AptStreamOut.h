@@ -14,7 +14,7 @@
 #include "apt/OutputChain.h"
 #include "apt/OutputTarget.h"
 
-namespace quorlan {
+namespace quorlan::apt {
 
 /// Where statements go: the APT file, or text held back for later. Writers
 /// write whole statements; Append and EndStatement are the parts they are
@@ -90,4 +90,4 @@ class AptStreamOut final : public IAptStreamOut {
   std::uint64_t lineCount_ = 0;
 };
 
-}  // namespace quorlan
+}  // namespace quorlan::apt

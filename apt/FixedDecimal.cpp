@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-namespace quorlan {
+namespace quorlan::apt {
 namespace {
 
 __extension__ using Uint128 = unsigned __int128;
@@ -236,4 +236,4 @@ char* PutFixedDecimal(char* out, double value, int precision, TrailingZeros zero
                                        : Write<TrailingZeros::kKeep>(out, value, precision);
 }
 
-}  // namespace quorlan
+}  // namespace quorlan::apt

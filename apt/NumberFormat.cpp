@@ -5,7 +5,7 @@
 #include "apt/FixedDecimal.h"
 #include "apt/NonFinite.h"
 
-namespace quorlan {
+namespace quorlan::apt {
 namespace {
 
 // A double's exact decimal expansion ends at most 1074 places after the
@@ -61,4 +61,4 @@ std::string FormatTrimmed(double value, int precision) {
   return text;
 }
 
-}  // namespace quorlan
+}  // namespace quorlan::apt

@@ -5,7 +5,7 @@
 #include "apt/FixedDecimal.h"
 #include "base/Expects.h"
 
-namespace quorlan {
+namespace quorlan::apt {
 namespace {
 
 // Up to this many decimals a number that does not take the exact path is
@@ -58,4 +58,4 @@ void Statement::clear() {
   spill_.clear();
 }
 
-}  // namespace quorlan
+}  // namespace quorlan::apt

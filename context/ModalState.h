@@ -8,6 +8,8 @@
 #include "context/GeometryTypes.h"
 #include "context/MoveKind.h"
 
+namespace quorlan::context {
+
 struct SharedModalState {
   MultaxState multaxState = MultaxState::NotWritten;
   std::int32_t units = 0;         // 0 inch, 1 millimetre
@@ -25,3 +27,5 @@ struct SharedModalState {
   bool cycleUsesExtendedForm = true;
   std::int32_t operationType = 0;
 };
+
+}  // namespace quorlan::context

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace quorlan::context {
+
 /// Chooses the feed statement before a move: cutting and plunge moves write
 /// FEDRAT/ with their feed when it changed, rapid moves RAPID, keep nothing.
 enum class MoveKind : std::int32_t { Cutting = 0, Rapid = 1, Plunge = 2, Keep = 3 };
@@ -12,3 +14,5 @@ enum class RapidMode : std::int32_t { NotWritten = 0, Feed = 1, Rapid = 2 };
 
 /// The MULTAX/ statement written last, or none yet.
 enum class MultaxState : std::int32_t { Off = 0, On = 1, NotWritten = 2 };
+
+}  // namespace quorlan::context

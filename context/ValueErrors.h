@@ -7,7 +7,11 @@
 
 #include <stdexcept>
 
+namespace quorlan::context {
+
 class InvalidValueError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+}  // namespace quorlan::context

@@ -13,6 +13,8 @@
 #include "inc/RecordTypes.h"
 #include "writers/auxiliary/PartHeader.h"
 
+namespace quorlan::driver {
+
 namespace {
 
 /// Closes the progress window when the loop ends, also when an error passes,
@@ -22,7 +24,7 @@ class ProgressScope {
   explicit ProgressScope(Run& run) : run_(run) { run_.observer.ProgressStarted(run_.reader.Length()); }
   ~ProgressScope() {
     run_.observer.ProgressFinished();
-    ConversionSummary& summary = run_.summary;
+    context::ConversionSummary& summary = run_.summary;
     summary.inputBytes = run_.reader.Length();
     summary.recordsRead = run_.reader.RecordsRead();
     summary.recordsByType = run_.reader.RecordsByType();
@@ -38,11 +40,11 @@ class ProgressScope {
 
 /// The banner, the part name and the units in force, found ahead.
 void StartProgram(Run& run) {
-  WriteBanner(run.out);
+  writers::WriteBanner(run.out);
   const inc::PartTextScan part = inc::ScanPartText(run.reader);
   if (part.units) run.state().units = *part.units;
-  WritePartNumber(run.out, part.text, part.number);
-  WriteUnits(run.out, run.state().units);
+  writers::WritePartNumber(run.out, part.text, part.number);
+  writers::WriteUnits(run.out, run.state().units);
 }
 
 /// A record no handler reads: counted when its type is unknown, and named
@@ -50,7 +52,7 @@ void StartProgram(Run& run) {
 void NoteSkippedRecord(Run& run, const inc::RecordHeader& header) {
   if (inc::RecordType(header.type).check == inc::PayloadCheck::Unknown) ++run.summary.unknownTypes[header.type];
   if (run.settings().debugData) {
-    quorlan::Statement s(quorlan::kWithoutReals);
+    apt::Statement s(apt::kWithoutReals);
     s << "$$ Unrecognized INC record #" << static_cast<int>(header.type) << ", Size " << header.lengthBytes;
     run.out.Write(s);
   }
@@ -79,7 +81,7 @@ void ConvertAllRecords(Run& run) {
       run.recordOffset = reader.Position();
       const auto header = reader.ReadRecordHeader();
       if (!header) break;
-      const RecordOrigin origin{run.recordOffset, reader.RecordsRead(), header->type};
+      const context::RecordOrigin origin{run.recordOffset, reader.RecordsRead(), header->type};
       const std::uint64_t linesBefore = run.out.lineCount();
       const auto reportLines = [&] {
         if (run.out.lineCount() != linesBefore)
@@ -97,7 +99,7 @@ void ConvertAllRecords(Run& run) {
   } catch (inc::RecordError& e) {
     e.Locate(reader.LastRecord());
     throw;
-  } catch (const InvalidValueError& e) {
+  } catch (const context::InvalidValueError& e) {
     // A value no statement can take: the same text, now with the record it came from.
     throw inc::RecordError(e.what(), reader.LastRecord());
   }
@@ -108,7 +110,7 @@ void ConvertAllRecords(Run& run) {
 }  // namespace
 
 int ConvertRecords(Run& run) {
-  run.state().coordinateFrame = CoordinateFrame{};
+  run.state().coordinateFrame = context::CoordinateFrame{};
   ProgressScope progress(run);
   run.reader.Scans().SetWalkProgress([&observer = run.observer](std::uint64_t p) { observer.LookingAhead(p); });
   try {
@@ -119,6 +121,8 @@ int ConvertRecords(Run& run) {
     run.observer.ShowMessage(FailureMessage(e));
     return -1;
   }
-  WriteProgramEnd(run.out);
+  writers::WriteProgramEnd(run.out);
   return 0;
 }
+
+}  // namespace quorlan::driver

@@ -5,6 +5,8 @@
 #include "inc/IncReader.h"
 #include "inc/RecordTypes.h"
 
+namespace quorlan::driver {
+
 namespace {
 
 std::string LengthText(const inc::LengthFault& fault) {
@@ -41,3 +43,5 @@ std::string FailureMessage(const std::exception& e) {
   if (located == nullptr || !located->location()) return e.what();
   return std::string(e.what()) + "\n" + LocationLine(*located->location());
 }
+
+}  // namespace quorlan::driver

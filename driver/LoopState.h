@@ -13,13 +13,15 @@
 #include "inc/MotionRecords.h"
 #include "inc/ToolRecords.h"
 
+namespace quorlan::driver {
+
 /// The cycle depth that means no hole cycle is active.
 inline constexpr float kNoCycleActive = FLT_MAX;
 
 struct LoopState {
-  ToolPosition lastPosition;
+  context::ToolPosition lastPosition;
   inc::FullToolImage currentTool{};  ///< the tool in use, in the full layout of its kind
-  CutterGeometry cutter;             ///< what the contact point reads of currentTool
+  context::CutterGeometry cutter;    ///< what the contact point reads of currentTool
   std::int32_t currentToolKind = 0;
   bool firstToolDefinition = true;
   inc::FullToolImage lastToolChange{};  ///< in the full ToolChange layout
@@ -28,9 +30,11 @@ struct LoopState {
   std::array<std::uint8_t, inc::CycleParametersLayout::kBytes> shortCycleParameters{};
   std::array<std::uint8_t, inc::CycleParametersExtendedLayout::kBytes> extendedCycleParameters{};
   bool deferOperationText = false;
-  quorlan::SpillText pendingOperationText;  ///< held-back OPERTN/, MULTAX/ and frame lines
+  apt::SpillText pendingOperationText;  ///< held-back OPERTN/, MULTAX/ and frame lines
   bool suppressRepeatedSpindle = false;
   std::int16_t lastSpindleSpeed = 0;
-  std::optional<TurningCycleContext> turningCycleContext;
+  std::optional<context::TurningCycleContext> turningCycleContext;
   inc::FullToolImage nextToolChange{};  ///< the ToolChange found ahead for the TOOLNO/ forms
 };
+
+}  // namespace quorlan::driver

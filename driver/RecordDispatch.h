@@ -11,6 +11,8 @@
 #include "inc/Payload.h"
 #include "inc/RecordTypes.h"
 
+namespace quorlan::driver {
+
 struct IncRecord {
   std::uint8_t type = 0;
   std::uint32_t lengthBytes = 0;  ///< from the length byte
@@ -56,3 +58,5 @@ void RegisterControlHandlers(DispatchTable& table);
 void RegisterCycleHandlers(DispatchTable& table);
 void RegisterSetupHandlers(DispatchTable& table);
 void RegisterTextHandlers(DispatchTable& table);
+
+}  // namespace quorlan::driver

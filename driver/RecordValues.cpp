@@ -4,7 +4,9 @@
 #include "inc/SetupRecords.h"
 #include "inc/ToolRecords.h"
 
-MillingTool DecodeMillingTool(inc::Bytes tool) {
+namespace quorlan::driver {
+
+writers::MillingTool DecodeMillingTool(inc::Bytes tool) {
   using T = inc::MillToolLayout;
   return {.kind = T::toolKind(tool),
           .libraryNumber = T::libraryNumber(tool),
@@ -20,7 +22,7 @@ MillingTool DecodeMillingTool(inc::Bytes tool) {
           .height = T::height(tool)};
 }
 
-LatheTool DecodeLatheTool(inc::Bytes tool) {
+writers::LatheTool DecodeLatheTool(inc::Bytes tool) {
   using L = inc::LatheToolLayout;
   return {.kind = L::toolKind(tool),
           .libraryNumber = L::libraryNumber(tool),
@@ -35,12 +37,12 @@ LatheTool DecodeLatheTool(inc::Bytes tool) {
           .clearance = L::formCode(tool) == L::kFormWithClearance ? std::optional(L::clearance(tool)) : std::nullopt};
 }
 
-NextToolChange DecodeNextToolChange(inc::Bytes change) {
+writers::NextToolChange DecodeNextToolChange(inc::Bytes change) {
   using C = inc::ToolChangeLayout;
   return {.toolNumber = C::toolNumber(change), .flipped = C::flip(change) != 0};
 }
 
-ThreadCycle DecodeThreadCycle(inc::Bytes payload, const inc::ThreadPoints& points) {
+writers::ThreadCycle DecodeThreadCycle(inc::Bytes payload, const inc::ThreadPoints& points) {
   using T = inc::ThreadCycleLayout;
   // Bit 1 of the flags: an inside thread; the hand turns with it.
   const std::uint16_t flags = T::threadFlags(payload);
@@ -61,7 +63,7 @@ ThreadCycle DecodeThreadCycle(inc::Bytes payload, const inc::ThreadPoints& point
           .last = ToVector3f(points.last)};
 }
 
-WireSettings DecodeWireSettings(inc::Bytes payload) {
+writers::WireSettings DecodeWireSettings(inc::Bytes payload) {
   using W = inc::WireSettingsLayout;
   return {.power1 = W::power1(payload),
           .power2 = W::power2(payload),
@@ -70,7 +72,7 @@ WireSettings DecodeWireSettings(inc::Bytes payload) {
           .wireOn = W::wireOn(payload)};
 }
 
-TurningCycleData DecodeTurningCycleData(inc::Bytes payload) {
+writers::TurningCycleData DecodeTurningCycleData(inc::Bytes payload) {
   using D = inc::TurningCycleDataLayout;
   return {.depth1 = D::depth1(payload),
           .depth2 = D::depth2(payload),
@@ -90,3 +92,5 @@ TurningCycleData DecodeTurningCycleData(inc::Bytes payload) {
           .finishPasses = D::finishPasses(payload),
           .springPasses = D::springPasses(payload)};
 }
+
+}  // namespace quorlan::driver

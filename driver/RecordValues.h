@@ -12,16 +12,20 @@
 #include "writers/tools/LatheTool.h"
 #include "writers/tools/MillingCutter.h"
 
+namespace quorlan::driver {
+
 inline Vector3f ToVector3f(const inc::Float3& v) { return {v.x, v.y, v.z}; }
 inline Vector3 ToVector3(const inc::Double3& v) { return {v.x, v.y, v.z}; }
 
 /// A ToolDefinition or SimpleToolDefinition payload, or the current tool's image.
-MillingTool DecodeMillingTool(inc::Bytes tool);
+writers::MillingTool DecodeMillingTool(inc::Bytes tool);
 /// A LatheToolDefinition payload.
-LatheTool DecodeLatheTool(inc::Bytes tool);
+writers::LatheTool DecodeLatheTool(inc::Bytes tool);
 /// A ToolChange payload or image.
-NextToolChange DecodeNextToolChange(inc::Bytes change);
+writers::NextToolChange DecodeNextToolChange(inc::Bytes change);
 /// A ThreadCycle payload and the points read after it.
-ThreadCycle DecodeThreadCycle(inc::Bytes payload, const inc::ThreadPoints& points);
-WireSettings DecodeWireSettings(inc::Bytes payload);
-TurningCycleData DecodeTurningCycleData(inc::Bytes payload);
+writers::ThreadCycle DecodeThreadCycle(inc::Bytes payload, const inc::ThreadPoints& points);
+writers::WireSettings DecodeWireSettings(inc::Bytes payload);
+writers::TurningCycleData DecodeTurningCycleData(inc::Bytes payload);
+
+}  // namespace quorlan::driver

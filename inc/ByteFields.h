@@ -17,7 +17,7 @@
 
 #include "base/Expects.h"
 
-namespace inc {
+namespace quorlan::inc {
 
 using Bytes = std::span<const std::uint8_t>;
 using MutableBytes = std::span<std::uint8_t>;
@@ -78,4 +78,4 @@ std::array<std::uint8_t, N> PaddedLayout(Bytes payload) {
   return buffer;
 }
 
-}  // namespace inc
+}  // namespace quorlan::inc

@@ -7,7 +7,7 @@
 #include "inc/MotionRecords.h"
 #include "inc/RecordTypes.h"
 
-namespace inc {
+namespace quorlan::inc {
 namespace {
 
 bool EndsThreadSequence(int recordType) { return recordType == type::CycleOff || recordType == type::RowEnd; }
@@ -59,4 +59,4 @@ std::optional<Payload> ConsumeRecordIfNext(IncReader& reader, std::uint8_t recor
   return reader.FindRecord(recordType, false);
 }
 
-}  // namespace inc
+}  // namespace quorlan::inc

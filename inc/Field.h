@@ -18,7 +18,7 @@
 #include "inc/ByteFields.h"
 #include "inc/Payload.h"
 
-namespace inc {
+namespace quorlan::inc {
 
 /// Three float32 stored x, y, z: points and direction vectors of the records.
 struct Float3 {
@@ -152,7 +152,7 @@ struct NoPayloadLayout {
   static constexpr std::array<AnyField, 0> kFields{};
 };
 
-}  // namespace inc
+}  // namespace quorlan::inc
 
 /// The body of a payload layout: its length and its fields, from one list
 /// that names each field once as X(type, name, offset):
@@ -163,13 +163,13 @@ struct NoPayloadLayout {
 /// Each field becomes a member (FeedLayout::feed), all of them kFields in
 /// the order listed (for code that walks a layout, such as the dumper), and
 /// a field that would end outside the layout does not compile.
-#define QUORLAN_LAYOUT(bytes, FIELDS)                                           \
-  static constexpr std::size_t kBytes = bytes;                                  \
-  FIELDS(QUORLAN_LAYOUT_FIELD_)                                                 \
-  static constexpr ::inc::AnyField kFields[] = {FIELDS(QUORLAN_LAYOUT_ENTRY_)}; \
+#define QUORLAN_LAYOUT(bytes, FIELDS)                                                    \
+  static constexpr std::size_t kBytes = bytes;                                           \
+  FIELDS(QUORLAN_LAYOUT_FIELD_)                                                          \
+  static constexpr ::quorlan::inc::AnyField kFields[] = {FIELDS(QUORLAN_LAYOUT_ENTRY_)}; \
   FIELDS(QUORLAN_LAYOUT_FITS_)
 
-#define QUORLAN_LAYOUT_FIELD_(T, name, offset) static constexpr ::inc::Field<T> name{#name, offset};
-#define QUORLAN_LAYOUT_ENTRY_(T, name, offset) ::inc::AnyField(name),
+#define QUORLAN_LAYOUT_FIELD_(T, name, offset) static constexpr ::quorlan::inc::Field<T> name{#name, offset};
+#define QUORLAN_LAYOUT_ENTRY_(T, name, offset) ::quorlan::inc::AnyField(name),
 #define QUORLAN_LAYOUT_FITS_(T, name, offset) \
   static_assert(name.End() <= kBytes, "the field " #name " ends outside its layout");

@@ -5,7 +5,7 @@
 #include "inc/RecordTypes.h"
 #include "inc/SetupRecords.h"
 
-namespace inc {
+namespace quorlan::inc {
 namespace {
 
 constexpr std::uint32_t kPointBytes = PointLayout::kBytes;
@@ -85,4 +85,4 @@ void FramingWalk::Took(FrameRole role, std::uint8_t type, Bytes payload) {
     operationType_ = OperationLayout::operationType(payload);
 }
 
-}  // namespace inc
+}  // namespace quorlan::inc

@@ -15,7 +15,7 @@
 #include "inc/Payload.h"
 #include "inc/RecordTypes.h"
 
-namespace inc {
+namespace quorlan::inc {
 
 /// What a record is to the converter when it takes it.
 enum class FrameRole : std::uint8_t {
@@ -128,4 +128,4 @@ class FramingWalk {
   std::int32_t operationType_ = 0;  // tool changes under type 0 are passed over
 };
 
-}  // namespace inc
+}  // namespace quorlan::inc

@@ -15,7 +15,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace inc {
+namespace quorlan::inc {
 
 /// Message 104, shown for every format error that the dispatch loop detects.
 inline constexpr const char* kMessage104 = "Ungültiges Format beim Lesen der INC Einträge vorgefunden!";
@@ -74,4 +74,4 @@ class InvalidRecordError : public RecordError {
 
 [[noreturn]] inline void ThrowInvalidRecord() { throw InvalidRecordError(); }
 
-}  // namespace inc
+}  // namespace quorlan::inc

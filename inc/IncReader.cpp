@@ -4,7 +4,7 @@
 
 #include "inc/IncErrors.h"
 
-namespace inc {
+namespace quorlan::inc {
 
 IncReader::IncReader(const ByteSource& source, const ReadWindows& windows)
     : source_(source), window_(source_, windows.loopBytes), scans_(source_, windows.scanBytes) {}
@@ -114,4 +114,4 @@ std::optional<Payload> IncReader::FindRecord(std::uint8_t type, bool restore) {
   return std::nullopt;
 }
 
-}  // namespace inc
+}  // namespace quorlan::inc

@@ -14,7 +14,7 @@
 #include "inc/Payload.h"
 #include "inc/ScanIndex.h"
 
-namespace inc {
+namespace quorlan::inc {
 
 inline constexpr std::size_t kHeaderBytes = 94;
 inline constexpr std::int16_t kHeaderMagic = -6425;
@@ -106,4 +106,4 @@ class IncReader {
   std::array<std::uint64_t, 256> recordsByType_{};
 };
 
-}  // namespace inc
+}  // namespace quorlan::inc

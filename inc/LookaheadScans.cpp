@@ -7,7 +7,7 @@
 #include "inc/ScanIndex.h"
 #include "inc/SetupRecords.h"
 
-namespace inc {
+namespace quorlan::inc {
 namespace {
 
 const TypeSet kCycleParameters = MakeTypeSet({type::CycleParameters, type::CycleParametersExtended});
@@ -137,4 +137,4 @@ std::optional<std::string> ToolTextScan::Next() {
   return ReadText(payload, 0, payload.size());
 }
 
-}  // namespace inc
+}  // namespace quorlan::inc

@@ -22,7 +22,7 @@
 #include "inc/IncReader.h"
 #include "inc/ToolRecords.h"
 
-namespace inc {
+namespace quorlan::inc {
 
 struct PartTextScan {
   std::string text;                   ///< the last Text record before the first tool change
@@ -105,4 +105,4 @@ class ToolTextScan {
   std::uint64_t next_;
 };
 
-}  // namespace inc
+}  // namespace quorlan::inc

@@ -8,7 +8,7 @@
 
 #include "inc/Field.h"
 
-namespace inc {
+namespace quorlan::inc {
 
 /// RapidPoint, FeedPoint, PlungePoint, the CUTCOM/ point records and the
 /// point records of a threading cycle.
@@ -129,4 +129,4 @@ struct HighFeedLayout {
   QUORLAN_LAYOUT(8, QUORLAN_HIGH_FEED_FIELDS)
 };
 
-}  // namespace inc
+}  // namespace quorlan::inc

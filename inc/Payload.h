@@ -10,7 +10,7 @@
 
 #include "inc/ByteFields.h"
 
-namespace inc {
+namespace quorlan::inc {
 
 /// The longest payload a length byte can declare.
 inline constexpr std::size_t kPayloadBytesMax = 510;
@@ -62,4 +62,4 @@ inline std::string ReadText(const Payload& payload, std::size_t offset, std::siz
   return ReadText(payload.span(), offset, width);
 }
 
-}  // namespace inc
+}  // namespace quorlan::inc

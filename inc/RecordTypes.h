@@ -18,7 +18,7 @@
 #include "inc/SetupRecords.h"
 #include "inc/ToolRecords.h"
 
-namespace inc {
+namespace quorlan::inc {
 
 /// How the dispatch loop frames a record's payload.
 enum class PayloadCheck : std::uint8_t {
@@ -172,4 +172,4 @@ std::optional<std::uint8_t> RecordCodeByName(std::string_view name);
 /// The event word of an EventMarker code ("LDIN_S"), else empty.
 constexpr std::string_view EventMarkerName(std::uint8_t code) { return RecordType(code).eventWord; }
 
-}  // namespace inc
+}  // namespace quorlan::inc

@@ -7,7 +7,7 @@
 
 #include "inc/Field.h"
 
-namespace inc {
+namespace quorlan::inc {
 
 /// Operation.
 #define QUORLAN_OPERATION_FIELDS(X) X(std::int32_t, operationType, 0)
@@ -168,4 +168,4 @@ struct StockSetupExtendedLayout {
   QUORLAN_LAYOUT(432, QUORLAN_STOCK_SETUP_EXTENDED_FIELDS)
 };
 
-}  // namespace inc
+}  // namespace quorlan::inc

@@ -1,6 +1,6 @@
 #include "inc/ToolRecords.h"
 
-namespace inc {
+namespace quorlan::inc {
 namespace {
 
 /// The fields the short definitions pack into their flags word. The milling
@@ -79,4 +79,4 @@ void WidenToolChangeShort(Bytes record, FullToolImage& change) {
   Full::reserved128.Put(change, Short::reserved28(record));
 }
 
-}  // namespace inc
+}  // namespace quorlan::inc

@@ -10,7 +10,7 @@
 
 #include "inc/Field.h"
 
-namespace inc {
+namespace quorlan::inc {
 
 /// ToolDefinition and SimpleToolDefinition; also the layout of the current
 /// tool the dispatch loop keeps.
@@ -199,4 +199,4 @@ void WidenLatheToolShort(Bytes record, FullToolImage& tool);
 /// flip, maximum speed and unread bytes keep the previous change's values.
 void WidenToolChangeShort(Bytes record, FullToolImage& change);
 
-}  // namespace inc
+}  // namespace quorlan::inc

@@ -10,6 +10,10 @@
 #include "app/win32/Resources.h"
 #include "platform/win32/NativeWindows.h"
 
+// The converter core's names, until this folder moves into quorlan:: too.
+using quorlan::context::ConversionSettings;
+using quorlan::context::IConversionObserver;
+
 namespace {
 
 namespace ui = platform::ui;

@@ -16,13 +16,15 @@
 #include "writers/motion/FeedStatements.h"
 #include "writers/motion/LinearMotion.h"
 
+namespace quorlan::driver {
+
 namespace {
 
 using Parameters = inc::CycleParametersLayout;
 using ExtendedParameters = inc::CycleParametersExtendedLayout;
 
-CycleParameters DecodeParameters(inc::Bytes payload, bool extended) {
-  CycleParameters p;
+writers::CycleParameters DecodeParameters(inc::Bytes payload, bool extended) {
+  writers::CycleParameters p;
   p.cycleCode = Parameters::cycleCode(payload);
   p.dwell = Parameters::dwell(payload);
   p.feed = Parameters::feed(payload);
@@ -54,33 +56,33 @@ void HandleCyclePoint(Run& run, const IncRecord& record) {
   const float feedTo = inc::CyclePointLayout::feedTo(record.payload);
   LoopState& loop = run.loop;
   if (feedTo != loop.cycleDepth) {
-    if (loop.cycleDepth != kNoCycleActive) WriteCycleOff(run.out);
+    if (loop.cycleDepth != kNoCycleActive) writers::WriteCycleOff(run.out);
     loop.cycleDepth = feedTo;
     const bool extended = run.state().cycleUsesExtendedForm;
-    const CycleParameters parameters = extended ? DecodeParameters(loop.extendedCycleParameters, true)
-                                                : DecodeParameters(loop.shortCycleParameters, false);
-    WriteCycle(run.out, run.context, parameters, feedTo);
+    const writers::CycleParameters parameters = extended ? DecodeParameters(loop.extendedCycleParameters, true)
+                                                         : DecodeParameters(loop.shortCycleParameters, false);
+    writers::WriteCycle(run.out, run.context, parameters, feedTo);
   }
-  SwitchRapidMode(run.out, run.context, RapidMode::Feed);
+  writers::SwitchRapidMode(run.out, run.context, context::RapidMode::Feed);
   if (record.type == inc::type::CyclePointAxis) {
     const Vector3f axis = ToVector3f(inc::CyclePointAxisLayout::axis(record.payload));
-    WriteGoto(run.out, run.context, point, axis, MoveKind::Keep);
+    writers::WriteGoto(run.out, run.context, point, axis, context::MoveKind::Keep);
     loop.lastPosition.axis = axis;
   } else {
-    WriteMoveGoto(run.out, run.context, point, MoveKind::Keep);
+    writers::WriteMoveGoto(run.out, run.context, point, context::MoveKind::Keep);
   }
   loop.lastPosition.point = point;
 }
 
 void HandleCycleOff(Run& run, const IncRecord&) {
   if (run.loop.cycleDepth == kNoCycleActive) return;
-  WriteCycleOff(run.out);
+  writers::WriteCycleOff(run.out);
   run.loop.cycleDepth = kNoCycleActive;
 }
 
 void HandleThreadCycle(Run& run, const IncRecord& record) {
   const inc::ThreadPoints points = inc::ReadThreadPoints(run.reader);
-  WriteThread(run.out, run.settings().precision, DecodeThreadCycle(record.payload, points));
+  writers::WriteThread(run.out, run.settings().precision, DecodeThreadCycle(record.payload, points));
 }
 
 // The payload is not framed by the loop: it is read only when it will be
@@ -92,15 +94,15 @@ void HandleTurningCycleData(Run& run, const IncRecord& record) {
   }
   const auto payload = run.reader.ReadCheckedPayload(record.lengthBytes, inc::TurningCycleDataLayout::kBytes);
   if (!payload) throw inc::FormatError();
-  WriteTurningCycle(run.out, *run.loop.turningCycleContext, DecodeTurningCycleData(*payload));
+  writers::WriteTurningCycle(run.out, *run.loop.turningCycleContext, DecodeTurningCycleData(*payload));
 }
 
 void HandleShapeStart(Run& run, const IncRecord&) {
-  if (run.settings().turningCycleData) WriteShapeStart(run.out);
+  if (run.settings().turningCycleData) writers::WriteShapeStart(run.out);
 }
 
 void HandleShapeEnd(Run& run, const IncRecord&) {
-  if (run.settings().turningCycleData) WriteShapeEnd(run.out);
+  if (run.settings().turningCycleData) writers::WriteShapeEnd(run.out);
 }
 
 }  // namespace
@@ -118,3 +120,5 @@ void RegisterCycleHandlers(DispatchTable& table) {
   handlers.Set<t::ShapeStart>(&HandleShapeStart);
   handlers.Set<t::ShapeEnd>(&HandleShapeEnd);
 }
+
+}  // namespace quorlan::driver

@@ -15,6 +15,8 @@
 #include "writers/tools/MachineControl.h"
 #include "writers/tools/ToolChange.h"
 
+namespace quorlan::driver {
+
 namespace {
 
 using inc::FullToolImage;
@@ -23,14 +25,14 @@ using ShortChange = inc::ToolChangeShortLayout;
 
 bool TurretMounted(const FullToolImage& c) { return (Change::toolChangeFlags(c) & Change::kTurretMounted) != 0; }
 
-ToolLoad LoadFields(const FullToolImage& c) {
+writers::ToolLoad LoadFields(const FullToolImage& c) {
   return {Change::toolNumber(c), Change::offsetNumber(c), Change::turretPosition(c), Change::length(c),
           Change::secondLength(c)};
 }
 
 /// Units and feed-rate mode, taken from the record before its statements.
 void TakeUnits(Run& run, inc::Bytes payload, const FullToolImage& widened, bool shortForm) {
-  SharedModalState& state = run.state();
+  context::SharedModalState& state = run.state();
   if (shortForm) {
     const inc::ShortChangeFlags flags{ShortChange::flagsWord(payload)};
     if (run.loop.firstToolChange || state.units != flags.unitsCode()) {
@@ -56,7 +58,7 @@ bool RepeatsToolInUse(const Run& run, const FullToolImage& c, bool shortForm, bo
 /// The spindle statement; while repeated speeds are suppressed it remembers the speed.
 void Spindle(Run& run, const FullToolImage& c, bool shortForm, bool repeated) {
   const auto kind = static_cast<inc::ToolKind>(run.loop.currentToolKind);
-  ToolChangeSpindle spindle;
+  writers::ToolChangeSpindle spindle;
   spindle.speed = Change::spindleSpeed(c);
   spindle.surfaceSpeed = Change::surfaceSpeed(c) != 0;
   spindle.unitsBit = Change::unitsCode(c) & 1;
@@ -67,7 +69,7 @@ void Spindle(Run& run, const FullToolImage& c, bool shortForm, bool repeated) {
     if (!repeated) lathe = lathe || kind == inc::ToolKind::TurretTool;
   }
   if (run.loop.suppressRepeatedSpindle) run.loop.lastSpindleSpeed = static_cast<std::int16_t>(spindle.speed);
-  WriteToolChangeSpindle(run.out, spindle, lathe);
+  writers::WriteToolChangeSpindle(run.out, spindle, lathe);
 }
 
 void FlushDeferredTexts(Run& run) {
@@ -90,40 +92,40 @@ void ChangeStatements(Run& run, const FullToolImage& c, bool shortForm) {
   if (!repeated) {
     const int precision = run.settings().precision;
     if (turret)
-      WriteTurret(run.out, precision, LoadFields(c));
+      writers::WriteTurret(run.out, precision, LoadFields(c));
     else if (!unloaded)
-      WriteLoadTool(run.out, precision, LoadFields(c));
+      writers::WriteLoadTool(run.out, precision, LoadFields(c));
     if (run.settings().nextToolSelect)
-      WriteNextToolSelect(run.out, inc::ScanNextToolChange(run.reader, Change::toolNumber(c)).ToolNumber());
+      writers::WriteNextToolSelect(run.out, inc::ScanNextToolChange(run.reader, Change::toolNumber(c)).ToolNumber());
   }
   WriteToolTextsAhead(run);
   Spindle(run, c, shortForm, repeated);
   const std::int32_t coolant = Change::coolantCode(c);
   const bool coolantChanged = coolant != Change::coolantCode(run.loop.lastToolChange);
-  if (!unloaded && (!repeated || coolantChanged)) WriteCoolant(run.out, coolant);
+  if (!unloaded && (!repeated || coolantChanged)) writers::WriteCoolant(run.out, coolant);
 }
 
 /// The feeds that directly follow a tool change: a CuttingFeed, then a
 /// PlungeFeed or else a HighFeed. A HighFeed after a PlungeFeed stays for the loop.
 void ConsumeFollowingFeeds(Run& run) {
-  SharedModalState& state = run.state();
+  context::SharedModalState& state = run.state();
   using Feed = inc::FeedLayout;
   using High = inc::HighFeedLayout;
   if (auto cutting = inc::ConsumeRecordIfNext(run.reader, inc::type::CuttingFeed)) {
     state.cuttingFeed = Feed::feed(inc::PaddedLayout<Feed::kBytes>(*cutting));
-    WriteSetFeed(run.out, run.context, state.cuttingFeed);
+    writers::WriteSetFeed(run.out, run.context, state.cuttingFeed);
   }
   if (auto plunge = inc::ConsumeRecordIfNext(run.reader, inc::type::PlungeFeed)) {
     state.plungeFeed = Feed::feed(inc::PaddedLayout<Feed::kBytes>(*plunge));
-    WriteSetPlunge(run.out, run.context, state.plungeFeed);
+    writers::WriteSetPlunge(run.out, run.context, state.plungeFeed);
   } else if (auto high = inc::ConsumeRecordIfNext(run.reader, inc::type::HighFeed)) {
     state.highFeed = High::feed(inc::PaddedLayout<High::kBytes>(*high));
-    WriteSetHighFeed(run.out, run.context, state.highFeed);
+    writers::WriteSetHighFeed(run.out, run.context, state.highFeed);
   }
 }
 
 void HandleToolChange(Run& run, const IncRecord& record) {
-  if (run.state().operationType == operation::kIgnoresToolChanges) {
+  if (run.state().operationType == context::operation::kIgnoresToolChanges) {
     ++run.summary.ignoredToolChanges;
     return;
   }
@@ -139,7 +141,7 @@ void HandleToolChange(Run& run, const IncRecord& record) {
   TakeUnits(run, record.payload, c, shortForm);
   ChangeStatements(run, c, shortForm);
   ConsumeFollowingFeeds(run);
-  WriteSelect(run.out, Change::selectNumber(c));
+  writers::WriteSelect(run.out, Change::selectNumber(c));
   run.state().currentFeed = -1.0f;
   if (shortForm)
     run.state().feedRateMode = inc::ShortChangeFlags{ShortChange::flagsWord(record.payload)}.perRevolution();
@@ -153,10 +155,10 @@ void HandleSpindleSpeed(Run& run, const IncRecord& record) {
   const std::int32_t speed = inc::SpindleSpeedLayout::spindleSpeed(record.payload);
   LoopState& loop = run.loop;
   if (loop.suppressRepeatedSpindle) {
-    if (SpindleMagnitude(speed) == SpindleMagnitude(loop.lastSpindleSpeed)) return;
+    if (writers::SpindleMagnitude(speed) == writers::SpindleMagnitude(loop.lastSpindleSpeed)) return;
     loop.lastSpindleSpeed = static_cast<std::int16_t>(speed);
   }
-  WriteSpindleSpeed(run.out, speed);
+  writers::WriteSpindleSpeed(run.out, speed);
 }
 
 }  // namespace
@@ -167,3 +169,5 @@ void RegisterToolChangeHandlers(DispatchTable& table) {
   handlers.Set<inc::type::ToolChangeShort>(&HandleToolChange);
   handlers.Set<inc::type::SpindleSpeed>(&HandleSpindleSpeed);
 }
+
+}  // namespace quorlan::driver

@@ -14,6 +14,8 @@
 #include "writers/tools/MillingCutter.h"
 #include "writers/tools/ToolInfoLines.h"
 
+namespace quorlan::driver {
+
 namespace {
 
 namespace type = inc::type;
@@ -77,48 +79,48 @@ double CutterCorner(std::int32_t toolKind, double cornerRadius) {
   return static_cast<inc::ToolKind>(toolKind) == inc::ToolKind::Drilling ? 0.0 : cornerRadius;
 }
 
-ToolNumberShape ShapeOf(std::int32_t toolKind) {
+writers::ToolNumberShape ShapeOf(std::int32_t toolKind) {
   switch (static_cast<inc::ToolKind>(toolKind)) {
-    case inc::ToolKind::Drilling: return ToolNumberShape::kDrilling;
-    case inc::ToolKind::TurretTool: return ToolNumberShape::kTurret;
-    default: return ToolNumberShape::kMilling;
+    case inc::ToolKind::Drilling: return writers::ToolNumberShape::kDrilling;
+    case inc::ToolKind::TurretTool: return writers::ToolNumberShape::kTurret;
+    default: return writers::ToolNumberShape::kMilling;
   }
 }
 
 /// CUTTER/, the print block or the TOOLNO/ form of a ToolDefinition.
-void WriteToolDefinition(Run& run, const MillingTool& tool) {
-  const ConversionSettings& settings = run.settings();
+void WriteToolDefinition(Run& run, const writers::MillingTool& tool) {
+  const context::ConversionSettings& settings = run.settings();
   const double corner = CutterCorner(tool.kind, tool.cornerRadius);
   if (settings.toolNumberFormat)
-    WriteToolNumberForm(run.out, settings.precision, tool, ShapeOf(tool.kind),
-                        DecodeNextToolChange(run.loop.nextToolChange));
+    writers::WriteToolNumberForm(run.out, settings.precision, tool, ShapeOf(tool.kind),
+                                 DecodeNextToolChange(run.loop.nextToolChange));
   else if (settings.toolInfo)
-    WriteToolPrintLines(run.out, settings.precision, tool, corner);
+    writers::WriteToolPrintLines(run.out, settings.precision, tool, corner);
   else
-    WriteCutter(run.out, settings.precision, tool.radius, corner);
+    writers::WriteCutter(run.out, settings.precision, tool.radius, corner);
 }
 
 /// The tool information of a SimpleToolDefinition: the short TOOLNO/ form
 /// with -TOOLINFO, else (with -TOOLNO) its print lines.
-void WriteSimpleToolInformation(Run& run, const MillingTool& tool) {
+void WriteSimpleToolInformation(Run& run, const writers::MillingTool& tool) {
   if (run.settings().toolInfo)
-    WriteSimpleToolNumberForm(run.out, tool, DecodeNextToolChange(run.loop.nextToolChange));
+    writers::WriteSimpleToolNumberForm(run.out, tool, DecodeNextToolChange(run.loop.nextToolChange));
   else
-    WriteSimpleToolPrintLines(run.out, tool);
+    writers::WriteSimpleToolPrintLines(run.out, tool);
 }
 
 void HandleMillingToolDefinition(Run& run, const IncRecord& record) {
   RefreshUnits(run, record);
   if (run.loop.deferOperationText)
     run.loop.pendingOperationText.ForEachPiece([&](std::string_view text) { run.out.WriteRaw(text); });
-  const ConversionSettings& settings = run.settings();
+  const context::ConversionSettings& settings = run.settings();
   switch (record.type) {
     case type::MillToolShort: {
       const inc::ShortToolFlags flags = ShortFlags(record);
       if (settings.WritesToolInformation())
-        WriteToolNumbers(run.out, MillToolShortLayout::libraryNumber(record.payload), flags.toolKind());
-      WriteCutter(run.out, settings.precision, MillToolShortLayout::radius(record.payload),
-                  CutterCorner(flags.toolKind(), MillToolShortLayout::cornerRadius(record.payload)));
+        writers::WriteToolNumbers(run.out, MillToolShortLayout::libraryNumber(record.payload), flags.toolKind());
+      writers::WriteCutter(run.out, settings.precision, MillToolShortLayout::radius(record.payload),
+                           CutterCorner(flags.toolKind(), MillToolShortLayout::cornerRadius(record.payload)));
       break;
     }
     case type::ToolDefinition:
@@ -130,8 +132,8 @@ void HandleMillingToolDefinition(Run& run, const IncRecord& record) {
         LookAheadForToolChange(run);
         WriteSimpleToolInformation(run, DecodeMillingTool(record.payload));
       }
-      WriteCutter(run.out, settings.precision, MillToolLayout::radius(record.payload),
-                  MillToolLayout::cornerRadius(record.payload));
+      writers::WriteCutter(run.out, settings.precision, MillToolLayout::radius(record.payload),
+                           MillToolLayout::cornerRadius(record.payload));
       break;
   }
   MakeCurrentTool(run, record);
@@ -140,21 +142,23 @@ void HandleMillingToolDefinition(Run& run, const IncRecord& record) {
 // Unlike the milling definitions, lathe definitions leave held-back text alone.
 void HandleLatheToolDefinition(Run& run, const IncRecord& record) {
   RefreshUnits(run, record);
-  const ConversionSettings& settings = run.settings();
+  const context::ConversionSettings& settings = run.settings();
   if (record.type == type::LatheToolShort) {
     if (settings.WritesToolInformation())
-      WriteToolNumbers(run.out, LatheToolShortLayout::libraryNumber(record.payload), ShortFlags(record).toolKind());
-    WriteCutter(run.out, settings.precision, LatheToolShortLayout::tipRadius(record.payload));
+      writers::WriteToolNumbers(run.out, LatheToolShortLayout::libraryNumber(record.payload),
+                                ShortFlags(record).toolKind());
+    writers::WriteCutter(run.out, settings.precision, LatheToolShortLayout::tipRadius(record.payload));
   } else {
     if (settings.WritesToolInformation()) {
       LookAheadForToolChange(run);
-      const LatheTool tool = DecodeLatheTool(record.payload);
+      const writers::LatheTool tool = DecodeLatheTool(record.payload);
       if (settings.toolNumberFormat)
-        WriteLatheToolNumberForm(run.out, settings.precision, tool, DecodeNextToolChange(run.loop.nextToolChange));
+        writers::WriteLatheToolNumberForm(run.out, settings.precision, tool,
+                                          DecodeNextToolChange(run.loop.nextToolChange));
       else
-        WriteLatheToolPrintLines(run.out, settings.precision, tool);
+        writers::WriteLatheToolPrintLines(run.out, settings.precision, tool);
     }
-    WriteCutter(run.out, settings.precision, LatheToolLayout::tipRadius(record.payload));
+    writers::WriteCutter(run.out, settings.precision, LatheToolLayout::tipRadius(record.payload));
   }
   MakeCurrentTool(run, record);
 }
@@ -169,3 +173,5 @@ void RegisterToolDefinitionHandlers(DispatchTable& table) {
   handlers.Set<type::LatheToolShort>(&HandleLatheToolDefinition);
   handlers.Set<type::LatheToolDefinition>(&HandleLatheToolDefinition);
 }
+
+}  // namespace quorlan::driver

@@ -12,9 +12,11 @@
 #include "apt/AptStreamOut.h"
 #include "tests/support/TestSupport.h"
 
+namespace quorlan {
+
 namespace {
 
-using quorlan::AptStreamOut;
+using apt::AptStreamOut;
 using testsupport::CrLf;
 
 /// Everything the stream wrote once it is gone.
@@ -22,7 +24,7 @@ template <typename Body>
 std::string Written(int columnWidth, Body body) {
   std::ostringstream target;
   {
-    AptStreamOut out(target, columnWidth);
+    apt::AptStreamOut out(target, columnWidth);
     body(out);
   }
   return target.str();
@@ -46,9 +48,10 @@ class Breaking : public testing::TestWithParam<BreakCase> {};
 
 TEST_P(Breaking, BreaksAsTheRulesSay) {
   const BreakCase& c = GetParam();
-  EXPECT_EQ(Written(c.width,
-                    [&](AptStreamOut& out) { c.textStatement ? out.WriteText(c.statement) : out.Write(c.statement); }),
-            c.expected);
+  EXPECT_EQ(
+      Written(c.width,
+              [&](apt::AptStreamOut& out) { c.textStatement ? out.WriteText(c.statement) : out.Write(c.statement); }),
+      c.expected);
 }
 
 // A 90-character GOTO/ whose last comma within the first 72 characters is at 60.
@@ -82,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Breaking, testing::ValuesIn(kBreakCases),
                          [](const testing::TestParamInfo<BreakCase>& info) { return info.param.name; });
 
 TEST(AptStreamOut, AppendCollectsOneStatementUntilItEnds) {
-  std::string written = Written(120, [](AptStreamOut& out) {
+  std::string written = Written(120, [](apt::AptStreamOut& out) {
     out.Append("GOTO/");
     out.Append("1,");
     out.Append("2,3");
@@ -94,7 +97,7 @@ TEST(AptStreamOut, AppendCollectsOneStatementUntilItEnds) {
 
 TEST(AptStreamOut, WriteLineNeverBreaks) {
   EXPECT_EQ(Written(72,
-                    [](AptStreamOut& out) {
+                    [](apt::AptStreamOut& out) {
                       out.Append(Digits(300));
                       out.WriteLine();
                       out.WriteLine();
@@ -105,7 +108,7 @@ TEST(AptStreamOut, WriteLineNeverBreaks) {
 TEST(AptStreamOut, EveryKindOfLineEndBecomesCrLf) {
   // Raw text goes out as it is, with each LF, lone CR and CR LF made CR LF;
   // the pending statement stays pending.
-  std::string written = Written(120, [](AptStreamOut& out) {
+  std::string written = Written(120, [](apt::AptStreamOut& out) {
     out.Append("MULTAX/ON");
     out.WriteRaw("OPERTN/1\nA\rB\r\nC\n\nD");
     out.WriteRaw("\r");
@@ -117,7 +120,7 @@ TEST(AptStreamOut, EveryKindOfLineEndBecomesCrLf) {
 }
 
 TEST(AptStreamOut, CrLfSplitAcrossTwoRawWritesStaysOneLineEnd) {
-  std::string written = Written(120, [](AptStreamOut& out) {
+  std::string written = Written(120, [](apt::AptStreamOut& out) {
     out.WriteRaw("A\r");
     out.WriteRaw("\nB");
     out.WriteRaw("\r");
@@ -127,7 +130,7 @@ TEST(AptStreamOut, CrLfSplitAcrossTwoRawWritesStaysOneLineEnd) {
 
 TEST(AptStreamOut, LinesReachTheFileOnlyWhenFlushedOrDestroyed) {
   std::ostringstream target;
-  auto out = std::make_unique<AptStreamOut>(target, 120);
+  auto out = std::make_unique<apt::AptStreamOut>(target, 120);
   for (int i = 0; i < 100; ++i) out->Write("GOTO/1,2,3");
   out->WriteLine();
   EXPECT_EQ(target.str(), "") << "no line end may push output to the file";
@@ -140,7 +143,7 @@ TEST(AptStreamOut, LinesReachTheFileOnlyWhenFlushedOrDestroyed) {
 
 TEST(AptStreamOut, LargeOutputArrivesCompleteAndInOrder) {
   std::string expected;
-  std::string written = Written(20, [&](AptStreamOut& out) {
+  std::string written = Written(20, [&](apt::AptStreamOut& out) {
     for (int i = 0; i < 50000; ++i) {
       const std::string statement = "GOTO/" + std::to_string(i) + ",123.456,-7.5";
       out.Write(statement);
@@ -155,3 +158,5 @@ TEST(AptStreamOut, LargeOutputArrivesCompleteAndInOrder) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

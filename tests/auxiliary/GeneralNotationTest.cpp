@@ -2,6 +2,8 @@
 
 #include "apt/GeneralNotation.h"
 
+namespace quorlan {
+
 namespace {
 
 struct GeneralCase {
@@ -14,7 +16,7 @@ class GeneralNotation : public testing::TestWithParam<GeneralCase> {};
 
 TEST_P(GeneralNotation, PrintsSignificantDigitsWithThreeDigitExponent) {
   std::string text = "CTRLMX/";
-  quorlan::AppendGeneral(text, GetParam().value, GetParam().digits);
+  apt::AppendGeneral(text, GetParam().value, GetParam().digits);
   EXPECT_EQ(text, std::string("CTRLMX/") + GetParam().expected);
 }
 
@@ -31,9 +33,11 @@ INSTANTIATE_TEST_SUITE_P(Values, GeneralNotation,
 
 TEST(GeneralNotationLimits, HugeDigitCountsStayBounded) {
   std::string text;
-  quorlan::AppendGeneral(text, 5e-324, 1000000);
+  apt::AppendGeneral(text, 5e-324, 1000000);
   EXPECT_EQ(text.rfind("e-324"), text.size() - 5);
   EXPECT_LT(text.size(), 800u);
 }
 
 }  // namespace
+
+}  // namespace quorlan

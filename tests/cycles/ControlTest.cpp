@@ -6,6 +6,8 @@
 #include "tests/cycles/CycleHarness.h"
 #include "writers/auxiliary/WireSettings.h"
 
+namespace quorlan {
+
 using cyclestest::HandlerHarness;
 using testsupport::CrLf;
 
@@ -114,3 +116,5 @@ TEST(WireSettingsRegister, ReplacesTheCompensationRegisterTruncatedTowardZero) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

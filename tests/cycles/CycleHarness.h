@@ -14,6 +14,8 @@
 #include "tests/support/TestSupport.h"
 #include "tools/incasm/Assembler.h"
 
+namespace quorlan {
+
 namespace cyclestest {
 
 class HandlerHarness {
@@ -21,15 +23,15 @@ class HandlerHarness {
   /// `records` is fixture text without a header.
   explicit HandlerHarness(const std::string& records, const std::string& args = "")
       : HandlerHarness(records, testsupport::SettingsFromArgs(args)) {}
-  HandlerHarness(const std::string& records, ConversionSettings settings)
+  HandlerHarness(const std::string& records, context::ConversionSettings settings)
       : settings_(std::move(settings)),
         bytes_(incasm::Assemble(records)),
         out_(sink_, settings_.columnWidth),
         reader_(inc::Bytes(bytes_)),
         run_(settings_, state_, out_, reader_, observer_) {}
 
-  Run& run() { return run_; }
-  SharedModalState& state() { return state_; }
+  driver::Run& run() { return run_; }
+  context::SharedModalState& state() { return state_; }
 
   /// Reads one record header, frames its payload as the loop does and calls
   /// its handler. Answers false at the end of the records.
@@ -37,7 +39,7 @@ class HandlerHarness {
     const auto header = reader_.ReadRecordHeader();
     if (!header) return false;
     const inc::RecordTypeInfo& info = inc::RecordType(header->type);
-    IncRecord record{header->type, header->lengthBytes, {}};
+    driver::IncRecord record{header->type, header->lengthBytes, {}};
     if (info.check == inc::PayloadCheck::Fixed)
       record.payload = reader_.ReadFixedPayload(header->lengthBytes, info.payloadBytes);
     if (info.check == inc::PayloadCheck::Checked) {
@@ -45,7 +47,7 @@ class HandlerHarness {
       if (!payload) throw std::runtime_error("checked payload length");
       record.payload = *payload;
     }
-    RecordHandlers().Get(header->type)(run_, record);
+    driver::RecordHandlers().Get(header->type)(run_, record);
     return true;
   }
 
@@ -63,14 +65,16 @@ class HandlerHarness {
   }
 
  private:
-  ConversionSettings settings_;
+  context::ConversionSettings settings_;
   std::vector<std::uint8_t> bytes_;
   std::ostringstream sink_;
-  SharedModalState state_;
-  quorlan::AptStreamOut out_;
+  context::SharedModalState state_;
+  apt::AptStreamOut out_;
   inc::IncReader reader_;
-  CollectingObserver observer_;
-  Run run_;
+  context::CollectingObserver observer_;
+  driver::Run run_;
 };
 
 }  // namespace cyclestest
+
+}  // namespace quorlan

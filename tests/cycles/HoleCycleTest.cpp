@@ -6,6 +6,8 @@
 #include "tests/cycles/CycleHarness.h"
 #include "writers/cycles/HoleCycles.h"
 
+namespace quorlan {
+
 using cyclestest::HandlerHarness;
 using testsupport::CrLf;
 
@@ -178,3 +180,5 @@ TEST(CycleRecords, WrongLengths) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

@@ -3,6 +3,8 @@
 #include "inc/IncErrors.h"
 #include "tests/cycles/CycleHarness.h"
 
+namespace quorlan {
+
 using cyclestest::HandlerHarness;
 using testsupport::CrLf;
 
@@ -136,3 +138,5 @@ TEST(ThreadSequence, MalformedOrCutOffSequencesAreFormatErrors) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

@@ -19,6 +19,8 @@
 #include "tests/support/TestSupport.h"
 #include "tools/incasm/Assembler.h"
 
+namespace quorlan {
+
 namespace fs = std::filesystem;
 using testsupport::CrLf;
 using testsupport::NamesIn;
@@ -36,12 +38,12 @@ struct RunOutcome {
 };
 
 RunOutcome Convert(const std::string& input, const std::string& output) {
-  ConversionSettings settings;
+  context::ConversionSettings settings;
   settings.columnWidth = 120;
   settings.inputPath = input;
   settings.outputPath = output;
-  CollectingObserver observer;
-  const int result = RunConversion(settings, observer);
+  context::CollectingObserver observer;
+  const int result = driver::RunConversion(settings, observer);
   return {result, observer.messages};
 }
 
@@ -191,7 +193,7 @@ namespace {
 
 /// An observer that fails as the environment can while the records are
 /// converted: `failure` is thrown at the second record.
-class FailingEnvironment : public CollectingObserver {
+class FailingEnvironment : public context::CollectingObserver {
  public:
   explicit FailingEnvironment(std::function<void()> failure) : failure_(std::move(failure)) {}
   void ProgressPosition(std::uint64_t) override {
@@ -206,11 +208,11 @@ class FailingEnvironment : public CollectingObserver {
 std::string MessagesOfAFailingEnvironment(std::function<void()> failure) {
   TempDir dir;
   WriteFile(dir / "part.inc", incasm::Assemble("header\nFeedPoint 1 0 0\nFeedPoint 2 0 0\nFeedPoint 3 0 0\n"));
-  ConversionSettings settings;
+  context::ConversionSettings settings;
   settings.inputPath = (dir / "part.inc").string();
   settings.outputPath = (dir / "part.apt").string();
   FailingEnvironment observer(std::move(failure));
-  EXPECT_EQ(RunConversion(settings, observer), -1);
+  EXPECT_EQ(driver::RunConversion(settings, observer), -1);
   return observer.messages;
 }
 
@@ -230,3 +232,5 @@ TEST(RunConversion, AnInvalidValueNamesItsRecord) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

@@ -12,6 +12,8 @@
 #include "inc/RecordTypes.h"
 #include "tools/incasm/Assembler.h"
 
+namespace quorlan {
+
 namespace {
 
 using inc::IncReader;
@@ -93,3 +95,5 @@ TEST(RecordLocation, TheErrorKeepsTheFirstLocationAttached) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

@@ -10,6 +10,8 @@
 #include "inc/RecordTypes.h"
 #include "tools/incdump/LayoutFields.h"
 
+namespace quorlan {
+
 namespace dumptest {
 
 Bytes FileGenerator::Header() {
@@ -156,3 +158,5 @@ Bytes FileGenerator::Mutate(Bytes file) {
 }
 
 }  // namespace dumptest
+
+}  // namespace quorlan

@@ -18,6 +18,8 @@
 #include "tools/incasm/Assembler.h"
 #include "tools/incdump/NamedForms.h"
 
+namespace quorlan {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -206,3 +208,5 @@ TEST(RoundTrip, WritersOfEveryByteGiveBackAnyPayload) {
   }
   EXPECT_GT(checked, 1000);
 }
+
+}  // namespace quorlan

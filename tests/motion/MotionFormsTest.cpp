@@ -7,6 +7,8 @@
 #include "inc/RecordTypes.h"
 #include "tools/incasm/Assembler.h"
 
+namespace quorlan {
+
 namespace {
 
 /// The one record after the header: type, length byte, payload.
@@ -62,3 +64,5 @@ TEST(MotionForms, VectorsNeedThreeNumbers) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

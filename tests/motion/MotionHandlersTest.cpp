@@ -9,6 +9,8 @@
 #include "tests/motion/MotionFixture.h"
 #include "tests/support/TestSupport.h"
 
+namespace quorlan {
+
 namespace {
 
 using motiontest::Cutter;
@@ -19,13 +21,13 @@ using testsupport::Opening;
 
 struct HandlerFixture : WriterFixture {
   inc::IncReader reader{inc::Bytes{}};
-  CollectingObserver observer;
-  Run run{settings, state, out, reader, observer};
+  context::CollectingObserver observer;
+  driver::Run run{settings, state, out, reader, observer};
 
   void Handle(std::uint8_t type, const std::vector<std::uint8_t>& payload = {}) {
-    RecordHandler handler = RecordHandlers().Get(type);
+    driver::RecordHandler handler = driver::RecordHandlers().Get(type);
     ASSERT_NE(handler, nullptr) << static_cast<int>(type);
-    handler(run, IncRecord{type, static_cast<std::uint32_t>(payload.size()), inc::Payload(payload)});
+    handler(run, driver::IncRecord{type, static_cast<std::uint32_t>(payload.size()), inc::Payload(payload)});
   }
 };
 
@@ -50,7 +52,7 @@ TEST(MotionHandlers, SurfaceMovesUseTheCurrentTool) {
 
 TEST(MotionHandlers, CutcomCarriesTheRegisterOfTheLastToolChange) {
   HandlerFixture f;
-  f.state.multaxState = MultaxState::Off;
+  f.state.multaxState = context::MultaxState::Off;
   f.state.currentFeed = 2.0f;
   inc::ToolChangeLayout::compensationRegister.Put(f.run.loop.lastToolChange, 7);
   f.Handle(inc::type::CutcomLeftPoint, Floats({1, 0, 0}));
@@ -68,7 +70,7 @@ TEST(MotionHandlers, MultaxIsHeldBackWithTheOperationText) {
   f.Handle(inc::type::MultaxOff);
   EXPECT_EQ(f.Output(), "");
   EXPECT_EQ(f.run.loop.pendingOperationText.ToString(), "OPERTN/x\nMULTAX/ON\nMULTAX/OFF\n");
-  EXPECT_EQ(f.state.multaxState, MultaxState::Off);
+  EXPECT_EQ(f.state.multaxState, context::MultaxState::Off);
 }
 
 TEST(MotionHandlers, RotaryAxisStoresTheLineNarrowed) {
@@ -135,3 +137,5 @@ TEST(MotionRecordLengths, WrongLengthsEndTheRun) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

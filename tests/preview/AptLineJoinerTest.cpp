@@ -8,6 +8,8 @@
 
 #include "tools/preview/AptLineJoiner.h"
 
+namespace quorlan {
+
 namespace {
 
 class Collect : public preview::IStatementSink {
@@ -107,3 +109,5 @@ TEST(AptLineJoiner, EndlessContinuationStaysBounded) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

@@ -11,6 +11,8 @@
 #include "tests/support/TestSupport.h"
 #include "tools/incasm/Assembler.h"
 
+namespace quorlan {
+
 namespace {
 
 using testsupport::TempDir;
@@ -122,3 +124,5 @@ TEST(CoordinateSystems, UnreadableSystemsKeepTheLastAndAreNamed) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

@@ -12,6 +12,8 @@
 #include "tools/preview/DisplayPath.h"
 #include "tools/preview/ToolpathInterpreter.h"
 
+namespace quorlan {
+
 namespace {
 
 using preview::DisplayData;
@@ -164,3 +166,5 @@ TEST(DisplayPath, CountingAloneGivesTheCountsOfTheKeptPath) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

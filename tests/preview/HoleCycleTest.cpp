@@ -9,6 +9,8 @@
 #include "tools/incasm/Assembler.h"
 #include "tools/preview/PictureLayout.h"
 
+namespace quorlan {
+
 namespace {
 
 TEST(HoleCycle, DepthLengthAndTimeOfEachCase) {
@@ -83,3 +85,5 @@ TEST(HoleCycle, ExamplePartDrillsFourHolesToMinusTwelve) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

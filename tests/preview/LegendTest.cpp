@@ -15,6 +15,8 @@
 #include "tools/preview/Palette.h"
 #include "tools/preview/PictureLayout.h"
 
+namespace quorlan {
+
 namespace {
 
 TEST(Legend, DurationsAndNumbers) {
@@ -181,3 +183,5 @@ TEST(Legend, TooManyLinesEndInAnEllipsisInsideTheArea) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

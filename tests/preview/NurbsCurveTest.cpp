@@ -12,6 +12,8 @@
 #include "tools/preview/NurbsCurve.h"
 #include "tools/preview/PictureLayout.h"
 
+namespace quorlan {
+
 namespace {
 
 using preview::CurveData;
@@ -147,3 +149,5 @@ TEST(NurbsCurve, CurvePartsOutsideACurveAndTooFewPointsArePassedOver) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

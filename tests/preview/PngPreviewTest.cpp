@@ -17,6 +17,8 @@
 #include "tools/preview/PngCanvas.h"
 #include "tools/preview/Preview.h"
 
+namespace quorlan {
+
 namespace {
 
 using testsupport::TempDir;
@@ -102,3 +104,5 @@ TEST(PngPreview, UnwritablePictureIsAnError) {
 }  // namespace
 
 #endif  // QUORLAN_PREVIEW_PNG
+
+}  // namespace quorlan

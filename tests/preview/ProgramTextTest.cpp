@@ -6,6 +6,8 @@
 
 #include "tools/preview/ProgramText.h"
 
+namespace quorlan {
+
 namespace {
 
 using preview::ProgramText;
@@ -71,3 +73,5 @@ TEST(ProgramText, NeverPastItsBudget) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

@@ -11,6 +11,8 @@
 #include "tests/support/TestSupport.h"
 #include "tools/preview/PictureLayout.h"
 
+namespace quorlan {
+
 namespace {
 
 using previewtest::BoxOf;
@@ -189,3 +191,5 @@ TEST(SvgPreviewBounds, MillionsOfTinyStepsDrawAsAFewSegments) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

@@ -9,6 +9,8 @@
 #include "tests/preview/PreviewTestSupport.h"
 #include "tools/preview/AptLineJoiner.h"
 
+namespace quorlan {
+
 namespace {
 
 using previewtest::StatisticsOf;
@@ -186,3 +188,5 @@ TEST(ToolpathStatistics, ListsStayBoundedWhateverTheFileHolds) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

@@ -11,6 +11,8 @@
 #include "tools/preview/SegmentClip.h"
 #include "tools/preview/ViewGuides.h"
 
+namespace quorlan {
+
 namespace {
 
 TEST(ViewGuides, RoundSteps) {
@@ -125,3 +127,5 @@ TEST(SegmentClip, PolylineLeavingAndComingBackGivesTwoRuns) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

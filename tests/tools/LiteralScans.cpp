@@ -6,6 +6,8 @@
 #include "inc/RecordTypes.h"
 #include "inc/ScanIndex.h"
 
+namespace quorlan {
+
 namespace literal {
 namespace {
 
@@ -174,3 +176,5 @@ std::vector<std::string> ToolTexts(inc::IncReader& reader) {
 }
 
 }  // namespace literal
+
+}  // namespace quorlan

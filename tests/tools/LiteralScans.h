@@ -8,6 +8,8 @@
 
 #include "inc/LookaheadScans.h"
 
+namespace quorlan {
+
 namespace literal {
 
 inc::PartTextScan ScanPartText(inc::IncReader& reader, std::string text);
@@ -21,3 +23,5 @@ inc::TurretLookahead NextToolChangeIsTurret(inc::IncReader& reader);
 std::vector<std::string> ToolTexts(inc::IncReader& reader);
 
 }  // namespace literal
+
+}  // namespace quorlan

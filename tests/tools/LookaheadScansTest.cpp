@@ -13,6 +13,8 @@
 #include "tests/support/TestSupport.h"
 #include "tools/incasm/Assembler.h"
 
+namespace quorlan {
+
 namespace {
 
 /// A reader over an assembled file, placed after the header.
@@ -173,3 +175,5 @@ TEST(ToolTextScan, StopsAtOperationsToolDefinitionsAndToolChanges) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

@@ -16,6 +16,8 @@
 #include "inc/ScanIndex.h"
 #include "tests/tools/LiteralScans.h"
 
+namespace quorlan {
+
 namespace {
 
 namespace type = inc::type;
@@ -155,7 +157,8 @@ void CompareAt(inc::IncReader& indexed, inc::IncReader& plain, std::uint64_t p) 
 
   int messages = 0;
   const inc::WireValueScan wire = inc::ScanWireValue(indexed);
-  EXPECT_EQ(wire.operationValue ? RoundedToInt32(*wire.operationValue) : -1, literal::ScanWireValue(plain, messages));
+  EXPECT_EQ(wire.operationValue ? context::RoundedToInt32(*wire.operationValue) : -1,
+            literal::ScanWireValue(plain, messages));
   EXPECT_EQ(wire.malformed, messages != 0);
   for (std::uint8_t t : {type::Thickness2, type::Thickness3})
     EXPECT_EQ(inc::ScanThickness(indexed, t), literal::ScanThickness(plain, t));
@@ -210,3 +213,5 @@ TEST(ScanIndex, StepFollowsTheLengthByteForEveryType) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

@@ -5,6 +5,8 @@
 #include "inc/ToolRecords.h"
 #include "tools/incasm/Assembler.h"
 
+namespace quorlan {
+
 namespace {
 
 using inc::FullToolImage;
@@ -117,3 +119,5 @@ TEST(WidenToolChangeShort, SplitsTheFlagWord) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

@@ -23,6 +23,8 @@
 #include "platform/win32/Wide.h"
 #include "tests/support/TestSupport.h"
 
+namespace quorlan {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -94,7 +96,7 @@ std::string AnswerMessageBox() {
 }
 
 /// Runs the dialog on this thread while `act` drives it from another.
-DialogOutcome RunDialog(ConversionSettings& fields, const std::function<void(HWND)>& act) {
+DialogOutcome RunDialog(context::ConversionSettings& fields, const std::function<void(HWND)>& act) {
   std::thread person([&] {
     const HWND dialog = WaitForWindow(kCaption, GetCurrentProcessId());
     if (dialog == nullptr) return;
@@ -134,11 +136,11 @@ void SaveScreenshot(HWND window, const fs::path& path) {
 }
 
 TEST(Win32OptionsDialog, ShowsEveryFieldOfTheSwitchTableAndTakesTypedValues) {
-  ConversionSettings fields = DialogDefaults();
+  context::ConversionSettings fields = DialogDefaults();
   fields.precision = 5;
   fields.toolInfo = true;
   fields.inputPath = "C:\\Teile\\部品.INC";
-  const ConversionSettings shown = fields;
+  const context::ConversionSettings shown = fields;
   std::vector<std::string> problems;
   const DialogOutcome outcome = RunDialog(fields, [&](HWND dialog) {
     for (const SwitchRow& row : Switches()) {
@@ -179,7 +181,7 @@ TEST(Win32OptionsDialog, ShowsEveryFieldOfTheSwitchTableAndTakesTypedValues) {
 }
 
 TEST(Win32OptionsDialog, ARefusedValueIsNamedInAMessageBoxAndTheDialogStaysOpen) {
-  ConversionSettings fields = DialogDefaults();
+  context::ConversionSettings fields = DialogDefaults();
   std::string said;
   const DialogOutcome outcome = RunDialog(fields, [&](HWND dialog) {
     SetItemText(dialog, ControlId("PRECISION"), "17");
@@ -197,7 +199,7 @@ TEST(Win32OptionsDialog, ARefusedValueIsNamedInAMessageBoxAndTheDialogStaysOpen)
 // "Über Quorlan..." opens the About box over the dialog with the version;
 // its OK closes it and the dialog stays.
 TEST(Win32OptionsDialog, TheAboutBoxNamesTheVersionAndClosesBackToTheDialog) {
-  ConversionSettings fields = DialogDefaults();
+  context::ConversionSettings fields = DialogDefaults();
   std::string text, version;
   bool dialogStayed = false;
   const DialogOutcome outcome = RunDialog(fields, [&](HWND dialog) {
@@ -306,3 +308,5 @@ TEST(Win32OptionsDialog, TheProgramOpensWithTheRememberedValuesAndConvertsFromIt
 #endif
 
 }  // namespace
+
+}  // namespace quorlan

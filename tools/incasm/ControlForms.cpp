@@ -10,7 +10,7 @@
 #include "inc/SetupRecords.h"
 #include "tools/incasm/Forms.h"
 
-namespace incasm {
+namespace quorlan::incasm {
 namespace {
 
 Form Empty(std::uint8_t type) {
@@ -63,4 +63,4 @@ void RegisterControlForms(FormTable& table) {
   table.Add(inc::type::WireSettings, WireSettings);
 }
 
-}  // namespace incasm
+}  // namespace quorlan::incasm

@@ -18,7 +18,7 @@
 #include "tools/incasm/Assembler.h"
 #include "tools/incasm/Forms.h"
 
-namespace incasm {
+namespace quorlan::incasm {
 namespace {
 
 std::vector<FormRecord> One(std::uint8_t type, PayloadBuilder& payload) {
@@ -131,4 +131,4 @@ void RegisterCycleForms(FormTable& table) {
   table.Add(inc::type::ShapeEnd, Empty(inc::type::ShapeEnd));
 }
 
-}  // namespace incasm
+}  // namespace quorlan::incasm

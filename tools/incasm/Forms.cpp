@@ -9,7 +9,7 @@
 #include "tools/incasm/Assembler.h"
 #include "tools/incasm/Words.h"
 
-namespace incasm {
+namespace quorlan::incasm {
 
 const std::string& FormArgs::at(std::size_t i) const {
   if (i >= positional_.size())
@@ -81,4 +81,4 @@ const FormTable& RecordForms() {
   return table;
 }
 
-}  // namespace incasm
+}  // namespace quorlan::incasm

@@ -14,7 +14,7 @@
 
 #include "inc/Field.h"
 
-namespace incasm {
+namespace quorlan::incasm {
 
 /// The arguments of one form line: positional words and key=value pairs.
 class FormArgs {
@@ -103,4 +103,4 @@ void RegisterCycleForms(FormTable& table);
 void RegisterSetupForms(FormTable& table);
 void RegisterTextForms(FormTable& table);
 
-}  // namespace incasm
+}  // namespace quorlan::incasm

@@ -17,7 +17,7 @@
 #include "tools/incasm/Assembler.h"
 #include "tools/incasm/Forms.h"
 
-namespace incasm {
+namespace quorlan::incasm {
 namespace {
 
 std::vector<FormRecord> One(std::uint8_t type, PayloadBuilder& payload) {
@@ -137,4 +137,4 @@ void RegisterMotionForms(FormTable& table) {
   table.Add(inc::type::RotaryAxis, &RotaryAxis);
 }
 
-}  // namespace incasm
+}  // namespace quorlan::incasm

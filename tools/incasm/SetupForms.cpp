@@ -14,7 +14,7 @@
 #include "tools/incasm/Assembler.h"
 #include "tools/incasm/Forms.h"
 
-namespace incasm {
+namespace quorlan::incasm {
 namespace {
 
 std::vector<FormRecord> One(std::uint8_t type, PayloadBuilder& payload) { return {{type, std::move(payload.bytes())}}; }
@@ -123,4 +123,4 @@ void RegisterSetupForms(FormTable& table) {
             StockSetupForm<inc::StockSetupExtendedLayout>(inc::type::StockSetupExtended));
 }
 
-}  // namespace incasm
+}  // namespace quorlan::incasm

@@ -8,7 +8,7 @@
 #include "tools/incasm/Forms.h"
 #include "tools/incasm/Words.h"
 
-namespace incasm {
+namespace quorlan::incasm {
 namespace {
 
 constexpr std::size_t kTextPayloadMax = 510;
@@ -45,4 +45,4 @@ void RegisterTextForms(FormTable& table) {
   }
 }
 
-}  // namespace incasm
+}  // namespace quorlan::incasm

@@ -22,7 +22,7 @@
 #include "tools/incasm/Assembler.h"
 #include "tools/incasm/Forms.h"
 
-namespace incasm {
+namespace quorlan::incasm {
 namespace {
 
 namespace type = inc::type;
@@ -150,4 +150,4 @@ void RegisterToolForms(FormTable& table) {
   table.Add(inc::type::DeferredText, TextForm(type::DeferredText));
 }
 
-}  // namespace incasm
+}  // namespace quorlan::incasm

@@ -16,7 +16,7 @@
 #include "tools/incdump/ValueNames.h"
 #include "tools/incdump/ValueText.h"
 
-namespace incdump {
+namespace quorlan::incdump {
 namespace {
 
 constexpr std::size_t kRawBytesPerLine = 16;
@@ -286,4 +286,4 @@ DumpCounts Dump(const inc::ByteSource& source, std::ostream& out, const DumpOpti
   return DumpWriter(source, out, options).Run();
 }
 
-}  // namespace incdump
+}  // namespace quorlan::incdump

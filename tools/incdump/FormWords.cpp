@@ -2,7 +2,7 @@
 
 #include "tools/incdump/ValueText.h"
 
-namespace incdump {
+namespace quorlan::incdump {
 
 void FormWords::Word(std::string_view word) {
   line_ += ' ';
@@ -97,4 +97,4 @@ std::optional<std::string> FormWords::Line() const {
   return line_;
 }
 
-}  // namespace incdump
+}  // namespace quorlan::incdump

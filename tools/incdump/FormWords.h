@@ -12,7 +12,7 @@
 #include "inc/ByteFields.h"
 #include "inc/Field.h"
 
-namespace incdump {
+namespace quorlan::incdump {
 
 class FormWords {
  public:
@@ -49,4 +49,4 @@ class FormWords {
   bool lost_ = false;
 };
 
-}  // namespace incdump
+}  // namespace quorlan::incdump

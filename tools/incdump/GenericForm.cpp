@@ -6,7 +6,7 @@
 #include "tools/incdump/LayoutFields.h"
 #include "tools/incdump/ValueText.h"
 
-namespace incdump {
+namespace quorlan::incdump {
 namespace {
 
 /// Bytes outside every field: a run of zeros by its count, else hexadecimal.
@@ -64,4 +64,4 @@ std::string GenericStatement(std::uint8_t type, inc::Bytes payload, std::optiona
   return line;
 }
 
-}  // namespace incdump
+}  // namespace quorlan::incdump

@@ -6,7 +6,7 @@
 
 #include "inc/RecordTypes.h"
 
-namespace incdump {
+namespace quorlan::incdump {
 namespace {
 
 using Fields = std::vector<inc::AnyField>;
@@ -54,4 +54,4 @@ std::span<const inc::AnyField> LayoutFields(std::uint8_t type) {
   return table[type];
 }
 
-}  // namespace incdump
+}  // namespace quorlan::incdump

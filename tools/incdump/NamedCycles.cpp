@@ -9,7 +9,7 @@
 #include "tools/incdump/FormWords.h"
 #include "tools/incdump/NamedForms.h"
 
-namespace incdump {
+namespace quorlan::incdump {
 namespace {
 
 FormWords CycleParameterWords(std::string_view name, inc::Bytes p) {
@@ -93,4 +93,4 @@ void AddCycleWriters(NamedWriterTable& table) {
   table.Add(t::WireSettings, WireSettings);
 }
 
-}  // namespace incdump
+}  // namespace quorlan::incdump

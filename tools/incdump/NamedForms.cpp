@@ -2,7 +2,7 @@
 
 #include "inc/RecordTypes.h"
 
-namespace incdump {
+namespace quorlan::incdump {
 
 std::optional<std::string> NamedWriterTable::Line(std::uint8_t type, inc::Bytes payload) const {
   const Entry& entry = entries_[type];
@@ -52,4 +52,4 @@ const NamedWriterTable& NamedWriters() {
   return table;
 }
 
-}  // namespace incdump
+}  // namespace quorlan::incdump

@@ -12,7 +12,7 @@
 
 #include "inc/ByteFields.h"
 
-namespace incdump {
+namespace quorlan::incdump {
 
 /// Writes a payload as the arguments of its form; `name` is the form's name.
 using NamedWriter = std::function<std::optional<std::string>(std::string_view name, inc::Bytes payload)>;
@@ -59,4 +59,4 @@ inline inc::Bytes FieldBytes(inc::Bytes payload, std::size_t offset, std::size_t
   return payload.subspan(offset, width);
 }
 
-}  // namespace incdump
+}  // namespace quorlan::incdump

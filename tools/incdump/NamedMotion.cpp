@@ -7,7 +7,7 @@
 #include "tools/incdump/FormWords.h"
 #include "tools/incdump/NamedForms.h"
 
-namespace incdump {
+namespace quorlan::incdump {
 namespace {
 
 std::optional<std::string> Point(std::string_view name, inc::Bytes p) {
@@ -72,4 +72,4 @@ void AddMotionWriters(NamedWriterTable& table) {
   table.Add(t::RotaryAxis, RotaryAxis);
 }
 
-}  // namespace incdump
+}  // namespace quorlan::incdump

@@ -8,7 +8,7 @@
 #include "tools/incdump/FormWords.h"
 #include "tools/incdump/NamedForms.h"
 
-namespace incdump {
+namespace quorlan::incdump {
 namespace {
 
 std::optional<std::string> Thickness(std::string_view name, inc::Bytes p) {
@@ -83,4 +83,4 @@ void AddSetupWriters(NamedWriterTable& table) {
   table.Add(t::StockSetupExtended, StockSetup<inc::StockSetupExtendedLayout>);
 }
 
-}  // namespace incdump
+}  // namespace quorlan::incdump

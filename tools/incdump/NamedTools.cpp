@@ -9,7 +9,7 @@
 #include "tools/incdump/FormWords.h"
 #include "tools/incdump/NamedForms.h"
 
-namespace incdump {
+namespace quorlan::incdump {
 namespace {
 
 std::optional<std::string> ToolChange(std::string_view name, inc::Bytes p) {
@@ -105,4 +105,4 @@ void AddToolWriters(NamedWriterTable& table) {
     table.AddAnyLength(type, TextRecord);
 }
 
-}  // namespace incdump
+}  // namespace quorlan::incdump

@@ -213,7 +213,7 @@ PreviewSummary WriteHtmlPreview(const HtmlRequest& request, std::ostream& out) {
   std::string typeNames = "{";
   if (fromInc) {
     for (int code = 0; code < 256; ++code) {
-      const std::string_view name = inc::RecordType(static_cast<std::uint8_t>(code)).name;
+      const std::string_view name = quorlan::inc::RecordType(static_cast<std::uint8_t>(code)).name;
       if (name.empty()) continue;
       if (typeNames.size() > 1) typeNames += ',';
       typeNames += "\"" + std::to_string(code) + "\":" + JsonString(name);

@@ -16,6 +16,9 @@
 #include "tools/preview/ToolpathSource.h"
 #include "tools/preview/ToolpathStatistics.h"
 
+// The converter core's names, until this folder moves into quorlan:: too.
+using quorlan::context::ConversionSettings;
+
 namespace preview {
 
 struct PreviewRequest {

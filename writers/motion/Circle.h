@@ -7,6 +7,8 @@
 #include "context/GeometryTypes.h"
 #include "context/MoveKind.h"
 
+namespace quorlan::writers {
+
 struct ArcMove {
   Vector3f center;
   Vector3f arcAxis;  ///< already negated for clockwise arcs
@@ -17,4 +19,6 @@ struct ArcMove {
 /// Writes MULTAX/ and the feed (cutting or plunge) as needed, then CIRCLE/.
 /// Under world coordinates `arc`'s centre and axis are replaced by their
 /// frame values.
-void WriteCircle(quorlan::IAptStreamOut& out, ConversionContext& context, ArcMove& arc, MoveKind feed);
+void WriteCircle(apt::IAptStreamOut& out, context::ConversionContext& context, ArcMove& arc, context::MoveKind feed);
+
+}  // namespace quorlan::writers

@@ -7,6 +7,8 @@
 
 #include "apt/AptStreamOut.h"
 
+namespace quorlan::writers {
+
 /// What the statements of a milling tool definition print of it.
 struct MillingTool {
   std::int32_t kind = 0;
@@ -34,16 +36,18 @@ struct NextToolChange {
 enum class ToolNumberShape { kMilling, kDrilling, kTurret };
 
 /// "CUTTER/2r,corner".
-void WriteCutter(quorlan::IAptStreamOut& out, int precision, double radius, double cornerRadius);
+void WriteCutter(apt::IAptStreamOut& out, int precision, double radius, double cornerRadius);
 /// "CUTTER/2r".
-void WriteCutter(quorlan::IAptStreamOut& out, int precision, double radius);
+void WriteCutter(apt::IAptStreamOut& out, int precision, double radius);
 
 /// The print block of a definition, ending with its CUTTER/ (corner `cutterCorner`).
-void WriteToolPrintLines(quorlan::IAptStreamOut& out, int precision, const MillingTool& tool, double cutterCorner);
+void WriteToolPrintLines(apt::IAptStreamOut& out, int precision, const MillingTool& tool, double cutterCorner);
 /// The full TOOLNO/ statement and the description.
-void WriteToolNumberForm(quorlan::IAptStreamOut& out, int precision, const MillingTool& tool, ToolNumberShape shape,
+void WriteToolNumberForm(apt::IAptStreamOut& out, int precision, const MillingTool& tool, ToolNumberShape shape,
                          const NextToolChange& change);
 /// The short TOOLNO/ statement of a simple definition and the description.
-void WriteSimpleToolNumberForm(quorlan::IAptStreamOut& out, const MillingTool& tool, const NextToolChange& change);
+void WriteSimpleToolNumberForm(apt::IAptStreamOut& out, const MillingTool& tool, const NextToolChange& change);
 /// The print lines of a simple definition: numbers, description, flutes, material.
-void WriteSimpleToolPrintLines(quorlan::IAptStreamOut& out, const MillingTool& tool);
+void WriteSimpleToolPrintLines(apt::IAptStreamOut& out, const MillingTool& tool);
+
+}  // namespace quorlan::writers

@@ -6,6 +6,8 @@
 
 #include "apt/AptStreamOut.h"
 
+namespace quorlan::writers {
+
 /// The fields LOADTL/ and TURRET/ print, from either form of tool change.
 struct ToolLoad {
   std::int32_t toolNumber = 0;
@@ -16,8 +18,10 @@ struct ToolLoad {
 };
 
 /// "LOADTL/n,LENGTH,l,OSETNO,o".
-void WriteLoadTool(quorlan::IAptStreamOut& out, int precision, const ToolLoad& tool);
+void WriteLoadTool(apt::IAptStreamOut& out, int precision, const ToolLoad& tool);
 /// "TURRET/n,o,l,l2," and the position keyword (REAR for unknown positions).
-void WriteTurret(quorlan::IAptStreamOut& out, int precision, const ToolLoad& tool);
+void WriteTurret(apt::IAptStreamOut& out, int precision, const ToolLoad& tool);
 /// "SELCTL/n", the tool number of the next change to another tool (0 when none).
-void WriteNextToolSelect(quorlan::IAptStreamOut& out, std::int32_t nextToolNumber);
+void WriteNextToolSelect(apt::IAptStreamOut& out, std::int32_t nextToolNumber);
+
+}  // namespace quorlan::writers
