@@ -59,8 +59,8 @@ writers::ThreadCycle DecodeThreadCycle(inc::Bytes payload, const inc::ThreadPoin
           .startCount = T::startCount(payload),
           .pullBack1 = T::pullBack1(payload),
           .pullBack2 = T::pullBack2(payload),
-          .first = ToVector3f(points.first),
-          .last = ToVector3f(points.last)};
+          .first = points.first,
+          .last = points.last};
 }
 
 writers::WireSettings DecodeWireSettings(inc::Bytes payload) {

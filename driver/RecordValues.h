@@ -14,9 +14,6 @@
 
 namespace quorlan::driver {
 
-inline Vector3f ToVector3f(const inc::Float3& v) { return {v.x, v.y, v.z}; }
-inline Vector3 ToVector3(const inc::Double3& v) { return {v.x, v.y, v.z}; }
-
 /// A ToolDefinition or SimpleToolDefinition payload, or the current tool's image.
 writers::MillingTool DecodeMillingTool(inc::Bytes tool);
 /// A LatheToolDefinition payload.

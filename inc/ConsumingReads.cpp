@@ -28,7 +28,7 @@ std::pair<std::uint8_t, Payload> TakeRecord(IncReader& reader, FrameRole role) {
 }  // namespace
 
 ThreadPoints ReadThreadPoints(IncReader& reader) {
-  const Float3 first = PointLayout::point(TakeRecord(reader, FrameRole::ThreadFirstPoint).second);
+  const Vector3f first = PointLayout::point(TakeRecord(reader, FrameRole::ThreadFirstPoint).second);
   ThreadPoints points{first, first};
   // Only the record right after the first point is peeked at; later records
   // are taken before their type is tested.

@@ -14,8 +14,8 @@
 namespace quorlan::inc {
 
 struct ThreadPoints {
-  Float3 first;
-  Float3 last;
+  Vector3f first;
+  Vector3f last;
 };
 
 /// Consumes the point records after a ThreadCycle payload. A CycleOff or

@@ -15,24 +15,16 @@
 #include <string_view>
 #include <type_traits>
 
+#include "base/Vector3.h"
 #include "inc/ByteFields.h"
 #include "inc/Payload.h"
 
 namespace quorlan::inc {
 
-/// Three float32 stored x, y, z: points and direction vectors of the records.
-struct Float3 {
-  float x = 0, y = 0, z = 0;
-  friend bool operator==(const Float3&, const Float3&) = default;
-};
-
-/// Three float64 stored x, y, z: frame rows and rotary-axis lines.
-struct Double3 {
-  double x = 0, y = 0, z = 0;
-  friend bool operator==(const Double3&, const Double3&) = default;
-};
-
-enum class FieldKind : std::uint8_t { I8, U8, I16, U16, I32, U32, F32, F64, Float3, Double3, Text };
+/// How a field is stored: points and direction vectors are three float32
+/// (F32x3, a Vector3f), frame rows and rotary-axis lines three float64
+/// (F64x3, a Vector3), each x, y, z.
+enum class FieldKind : std::uint8_t { I8, U8, I16, U16, I32, U32, F32, F64, F32x3, F64x3, Text };
 
 /// A field without its C++ type, for code that walks fields generically.
 struct AnyField {
@@ -77,15 +69,15 @@ struct FieldTraits<double> {
   static constexpr FieldKind kind = FieldKind::F64;
 };
 template <>
-struct FieldTraits<Float3> {
-  static constexpr FieldKind kind = FieldKind::Float3;
+struct FieldTraits<Vector3f> {
+  static constexpr FieldKind kind = FieldKind::F32x3;
 };
 template <>
-struct FieldTraits<Double3> {
-  static constexpr FieldKind kind = FieldKind::Double3;
+struct FieldTraits<Vector3> {
+  static constexpr FieldKind kind = FieldKind::F64x3;
 };
 
-/// A value of type T at `offset`, little-endian; a Float3 or Double3 is three
+/// A value of type T at `offset`, little-endian; a Vector3f or Vector3 is three
 /// consecutive components.
 template <typename T>
 struct Field {
@@ -95,9 +87,9 @@ struct Field {
   static constexpr std::size_t kWidth = sizeof(T);
 
   T operator()(Bytes payload) const {
-    if constexpr (std::is_same_v<T, Float3>) {
+    if constexpr (std::is_same_v<T, Vector3f>) {
       return {ReadLE<float>(payload, offset), ReadLE<float>(payload, offset + 4), ReadLE<float>(payload, offset + 8)};
-    } else if constexpr (std::is_same_v<T, Double3>) {
+    } else if constexpr (std::is_same_v<T, Vector3>) {
       return {ReadLE<double>(payload, offset), ReadLE<double>(payload, offset + 8),
               ReadLE<double>(payload, offset + 16)};
     } else {
@@ -108,7 +100,7 @@ struct Field {
   T operator()(const Payload& payload) const { return (*this)(payload.span()); }
 
   void Put(MutableBytes payload, T value) const {
-    if constexpr (std::is_same_v<T, Float3> || std::is_same_v<T, Double3>) {
+    if constexpr (std::is_same_v<T, Vector3f> || std::is_same_v<T, Vector3>) {
       using Component = decltype(value.x);
       PutLE<Component>(payload, offset, value.x);
       PutLE<Component>(payload, offset + sizeof(Component), value.y);

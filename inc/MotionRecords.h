@@ -12,23 +12,23 @@ namespace quorlan::inc {
 
 /// RapidPoint, FeedPoint, PlungePoint, the CUTCOM/ point records and the
 /// point records of a threading cycle.
-#define QUORLAN_POINT_FIELDS(X) X(Float3, point, 0)
+#define QUORLAN_POINT_FIELDS(X) X(Vector3f, point, 0)
 struct PointLayout {
   QUORLAN_LAYOUT(12, QUORLAN_POINT_FIELDS)
 };
 
 /// RapidPointNormal, FeedPointNormal, PlungePointNormal.
 #define QUORLAN_POINT_NORMAL_FIELDS(X) \
-  X(Float3, point, 0)                  \
-  X(Float3, surface, 12)
+  X(Vector3f, point, 0)                \
+  X(Vector3f, surface, 12)
 struct PointNormalLayout {
   QUORLAN_LAYOUT(24, QUORLAN_POINT_NORMAL_FIELDS)
 };
 
 /// RapidPointAxis, FeedPointAxis, PlungePointAxis and the CUTCOM/ axis records.
 #define QUORLAN_POINT_AXIS_FIELDS(X) \
-  X(Float3, point, 0)                \
-  X(Float3, axis, 12)
+  X(Vector3f, point, 0)              \
+  X(Vector3f, axis, 12)
 struct PointAxisLayout {
   QUORLAN_LAYOUT(24, QUORLAN_POINT_AXIS_FIELDS)
 };
@@ -36,9 +36,9 @@ struct PointAxisLayout {
 /// RapidPointAxisNormal, FeedPointAxisNormal, PlungePointAxisNormal: one
 /// whole tool position.
 #define QUORLAN_POINT_AXIS_NORMAL_FIELDS(X) \
-  X(Float3, point, 0)                       \
-  X(Float3, axis, 12)                       \
-  X(Float3, surface, 24)
+  X(Vector3f, point, 0)                     \
+  X(Vector3f, axis, 12)                     \
+  X(Vector3f, surface, 24)
 struct PointAxisNormalLayout {
   QUORLAN_LAYOUT(36, QUORLAN_POINT_AXIS_NORMAL_FIELDS)
 };
@@ -46,9 +46,9 @@ struct PointAxisNormalLayout {
 /// ArcCW, ArcCCW, PlungeArcCW, PlungeArcCCW. The clockwise ones store the
 /// axis of the counter-clockwise sense.
 #define QUORLAN_ARC_FIELDS(X) \
-  X(Float3, center, 0)        \
-  X(Float3, arcAxis, 12)      \
-  X(Float3, endPoint, 24)     \
+  X(Vector3f, center, 0)      \
+  X(Vector3f, arcAxis, 12)    \
+  X(Vector3f, endPoint, 24)   \
   X(float, arcRadius, 36)
 struct ArcLayout {
   QUORLAN_LAYOUT(40, QUORLAN_ARC_FIELDS)
@@ -56,7 +56,7 @@ struct ArcLayout {
 
 /// CyclePoint; feedTo is the depth of the cycle.
 #define QUORLAN_CYCLE_POINT_FIELDS(X) \
-  X(Float3, point, 0)                 \
+  X(Vector3f, point, 0)               \
   X(float, feedTo, 12)
 struct CyclePointLayout {
   QUORLAN_LAYOUT(16, QUORLAN_CYCLE_POINT_FIELDS)
@@ -64,9 +64,9 @@ struct CyclePointLayout {
 
 /// CyclePointAxis: the tool axis comes after feedTo.
 #define QUORLAN_CYCLE_POINT_AXIS_FIELDS(X) \
-  X(Float3, point, 0)                      \
+  X(Vector3f, point, 0)                    \
   X(float, feedTo, 12)                     \
-  X(Float3, axis, 16)
+  X(Vector3f, axis, 16)
 struct CyclePointAxisLayout {
   QUORLAN_LAYOUT(28, QUORLAN_CYCLE_POINT_AXIS_FIELDS)
 };
@@ -110,8 +110,8 @@ struct ThreadCycleLayout {
 /// RotaryAxis: a line from which tool axes are derived when rotaryKind is 3.
 #define QUORLAN_ROTARY_AXIS_FIELDS(X) \
   X(std::int16_t, rotaryKind, 2)      \
-  X(Double3, rotaryPoint, 4)          \
-  X(Double3, rotaryDirection, 28)
+  X(Vector3, rotaryPoint, 4)          \
+  X(Vector3, rotaryDirection, 28)
 struct RotaryAxisLayout {
   QUORLAN_LAYOUT(52, QUORLAN_ROTARY_AXIS_FIELDS)
   static constexpr std::int16_t kDerivesToolAxes = 3;

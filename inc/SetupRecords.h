@@ -75,15 +75,15 @@ struct ThicknessLayout {
 /// The twelve float64 of a coordinate frame: the rows R0, R1, R2 (the frame's
 /// axes) and the origin T.
 struct FrameFields {
-  Field<Double3> r0, r1, r2, t;
+  Field<Vector3> r0, r1, r2, t;
 };
 
 /// CoordinateSystem.
 #define QUORLAN_COORDINATE_SYSTEM_FIELDS(X) \
-  X(Double3, r0, 0)                         \
-  X(Double3, r1, 24)                        \
-  X(Double3, r2, 48)                        \
-  X(Double3, t, 72)
+  X(Vector3, r0, 0)                         \
+  X(Vector3, r1, 24)                        \
+  X(Vector3, r2, 48)                        \
+  X(Vector3, t, 72)
 struct CoordinateSystemLayout {
   QUORLAN_LAYOUT(96, QUORLAN_COORDINATE_SYSTEM_FIELDS)
   static constexpr FrameFields frame{r0, r1, r2, t};
@@ -93,10 +93,10 @@ struct CoordinateSystemLayout {
 #define QUORLAN_CONSTRUCTION_VIEW_FIELDS(X) \
   X(Text<30>, viewName, 0)                  \
   X(std::uint16_t, viewNumber, 30)          \
-  X(Double3, r0, 32)                        \
-  X(Double3, r1, 56)                        \
-  X(Double3, r2, 80)                        \
-  X(Double3, t, 104)
+  X(Vector3, r0, 32)                        \
+  X(Vector3, r1, 56)                        \
+  X(Vector3, r2, 80)                        \
+  X(Vector3, t, 104)
 struct ConstructionViewLayout {
   QUORLAN_LAYOUT(128, QUORLAN_CONSTRUCTION_VIEW_FIELDS)
   static constexpr FrameFields viewFrame{r0, r1, r2, t};
@@ -150,8 +150,8 @@ struct CurveControlPointAxisLayout {
 #define QUORLAN_STOCK_FIELDS(X) \
   X(std::int32_t, kind, 0)      \
   X(std::int32_t, shape, 4)     \
-  X(Float3, firstCorner, 8)     \
-  X(Float3, secondCorner, 20)   \
+  X(Vector3f, firstCorner, 8)   \
+  X(Vector3f, secondCorner, 20) \
   X(float, radius, 32)          \
   X(float, length, 36)
 #define QUORLAN_STOCK_SETUP_FIELDS(X) \

@@ -52,7 +52,7 @@ void HandleCycleParameters(Run& run, const IncRecord& record) {
 /// A point writes the cycle statements when the depth in force changes, then
 /// its move (kind keep).
 void HandleCyclePoint(Run& run, const IncRecord& record) {
-  const Vector3f point = ToVector3f(inc::CyclePointLayout::point(record.payload));
+  const Vector3f point = inc::CyclePointLayout::point(record.payload);
   const float feedTo = inc::CyclePointLayout::feedTo(record.payload);
   LoopState& loop = run.loop;
   if (feedTo != loop.cycleDepth) {
@@ -65,7 +65,7 @@ void HandleCyclePoint(Run& run, const IncRecord& record) {
   }
   writers::SwitchRapidMode(run.out, run.context, context::RapidMode::Feed);
   if (record.type == inc::type::CyclePointAxis) {
-    const Vector3f axis = ToVector3f(inc::CyclePointAxisLayout::axis(record.payload));
+    const Vector3f axis = inc::CyclePointAxisLayout::axis(record.payload);
     writers::WriteGoto(run.out, run.context, point, axis, context::MoveKind::Keep);
     loop.lastPosition.axis = axis;
   } else {

@@ -22,7 +22,7 @@ using inc::PointAxisNormalLayout;
 using inc::PointLayout;
 using inc::PointNormalLayout;
 
-Vector3f Point(const inc::Field<inc::Float3>& field, inc::Bytes payload) { return ToVector3f(field(payload)); }
+Vector3f Point(const inc::Field<Vector3f>& field, inc::Bytes payload) { return field(payload); }
 
 /// The CUTCOM/ statement the compensated point records write first.
 enum class Compensation { None, Off, Left, Right };
@@ -114,8 +114,8 @@ void HandleRotaryAxis(Run& run, const IncRecord& record) {
   using Rotary = inc::RotaryAxisLayout;
   context::SharedModalState& state = run.state();
   state.axisFromRotaryLine = Rotary::rotaryKind(record.payload) == Rotary::kDerivesToolAxes;
-  state.rotaryAxisPoint = Vector3f::Rounded(ToVector3(Rotary::rotaryPoint(record.payload)));
-  state.rotaryAxisDirection = Vector3f::Rounded(ToVector3(Rotary::rotaryDirection(record.payload)));
+  state.rotaryAxisPoint = Vector3f::Rounded(Rotary::rotaryPoint(record.payload));
+  state.rotaryAxisDirection = Vector3f::Rounded(Rotary::rotaryDirection(record.payload));
 }
 
 void HandleCuttingFeed(Run& run, const IncRecord& record) {

@@ -23,8 +23,7 @@ void HandleThickness1(Run& run, const IncRecord& record) {
 }
 
 context::CoordinateFrame FrameOf(inc::Bytes payload, const inc::FrameFields& fields) {
-  return {ToVector3(fields.r0(payload)), ToVector3(fields.r1(payload)), ToVector3(fields.r2(payload)),
-          ToVector3(fields.t(payload))};
+  return {fields.r0(payload), fields.r1(payload), fields.r2(payload), fields.t(payload)};
 }
 
 /// The MCS/ block of a frame, which becomes the frame in force. -W writes
@@ -91,8 +90,8 @@ void HandleStockSetup(Run& run, const IncRecord& record) {
   if (!run.settings().stockDefinition) return;
   using Stock = inc::StockSetupLayout;
   const inc::Bytes p = record.payload;
-  const inc::Float3 first = Stock::firstCorner(p);
-  const inc::Float3 second = Stock::secondCorner(p);
+  const Vector3f first = Stock::firstCorner(p);
+  const Vector3f second = Stock::secondCorner(p);
   writers::StockSetupRecord stock{
       Stock::kind(p),   Stock::shape(p),  {first.x, first.y, first.z, second.x, second.y, second.z},
       Stock::radius(p), Stock::length(p), {}};

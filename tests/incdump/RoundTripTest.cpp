@@ -171,9 +171,9 @@ namespace {
 /// A NaN in a float or double field of the payload: no number word carries it.
 bool HoldsANaN(std::uint8_t type, const Bytes& payload) {
   for (const inc::AnyField& field : inc::RecordType(type).fields) {
-    const std::size_t count = field.kind == inc::FieldKind::Float3 || field.kind == inc::FieldKind::Double3 ? 3 : 1;
-    const bool single = field.kind == inc::FieldKind::F32 || field.kind == inc::FieldKind::Float3;
-    const bool real = single || field.kind == inc::FieldKind::F64 || field.kind == inc::FieldKind::Double3;
+    const std::size_t count = field.kind == inc::FieldKind::F32x3 || field.kind == inc::FieldKind::F64x3 ? 3 : 1;
+    const bool single = field.kind == inc::FieldKind::F32 || field.kind == inc::FieldKind::F32x3;
+    const bool real = single || field.kind == inc::FieldKind::F64 || field.kind == inc::FieldKind::F64x3;
     for (std::size_t i = 0; real && i < count; ++i) {
       const std::size_t at = field.offset + i * (single ? 4 : 8);
       if (single ? std::isnan(inc::F32(payload, at)) : std::isnan(inc::F64(payload, at))) return true;

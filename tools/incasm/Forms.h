@@ -54,7 +54,7 @@ class PayloadBuilder {
     field.Put(bytes_, static_cast<T>(value));
     return *this;
   }
-  /// Three numbers into a Float3 or Double3 field.
+  /// Three numbers into a Vector3f or Vector3 field.
   template <typename T>
   PayloadBuilder& Put(const inc::Field<T>& field, const std::vector<double>& v) {
     using Component = decltype(T{}.x);

@@ -37,7 +37,7 @@ FormWords& FormWords::Integer(std::int64_t value) {
   return *this;
 }
 
-FormWords& FormWords::Point(const inc::Float3& point) { return Number(point.x).Number(point.y).Number(point.z); }
+FormWords& FormWords::Point(const Vector3f& point) { return Number(point.x).Number(point.y).Number(point.z); }
 
 FormWords& FormWords::Text(inc::Bytes bytes) {
   Word(QuotedText(bytes));
@@ -61,11 +61,11 @@ FormWords& FormWords::KeyInteger(std::string_view key, std::int64_t value) {
   return *this;
 }
 
-FormWords& FormWords::Key(std::string_view key, const inc::Float3& value) {
+FormWords& FormWords::Key(std::string_view key, const Vector3f& value) {
   return KeyFloats(key, {value.x, value.y, value.z});
 }
 
-FormWords& FormWords::Key(std::string_view key, const inc::Double3& value) {
+FormWords& FormWords::Key(std::string_view key, const Vector3& value) {
   return KeyDoubles(key, {value.x, value.y, value.z});
 }
 

@@ -21,14 +21,14 @@ class FormWords {
   FormWords& Number(float value);
   FormWords& Number(double value);
   FormWords& Integer(std::int64_t value);
-  FormWords& Point(const inc::Float3& point);  ///< three positional numbers
-  FormWords& Text(inc::Bytes bytes);           ///< one quoted positional word
+  FormWords& Point(const Vector3f& point);  ///< three positional numbers
+  FormWords& Text(inc::Bytes bytes);        ///< one quoted positional word
 
   FormWords& Key(std::string_view key, float value);
   FormWords& Key(std::string_view key, double value);
   FormWords& KeyInteger(std::string_view key, std::int64_t value);
-  FormWords& Key(std::string_view key, const inc::Float3& value);
-  FormWords& Key(std::string_view key, const inc::Double3& value);
+  FormWords& Key(std::string_view key, const Vector3f& value);
+  FormWords& Key(std::string_view key, const Vector3& value);
   /// "key=a,b,..." from floats (the values as floats take them back exactly).
   FormWords& KeyFloats(std::string_view key, std::initializer_list<float> values);
   FormWords& KeyDoubles(std::string_view key, std::initializer_list<double> values);

@@ -16,11 +16,11 @@ using Fields = std::vector<inc::AnyField>;
 Fields Components(const Fields& fields) {
   Fields split;
   for (const inc::AnyField& f : fields) {
-    if (f.kind != inc::FieldKind::Float3 && f.kind != inc::FieldKind::Double3) {
+    if (f.kind != inc::FieldKind::F32x3 && f.kind != inc::FieldKind::F64x3) {
       split.push_back(f);
       continue;
     }
-    const bool single = f.kind == inc::FieldKind::Float3;
+    const bool single = f.kind == inc::FieldKind::F32x3;
     const std::size_t width = single ? 4 : 8;
     for (std::size_t i = 0; i < 3; ++i)
       split.push_back({f.name, f.offset + i * width, single ? inc::FieldKind::F32 : inc::FieldKind::F64, width});

@@ -61,7 +61,7 @@ template <typename Layout>
 std::optional<std::string> StockSetup(std::string_view name, inc::Bytes p) {
   FormWords w(name);
   w.KeyInteger("kind", Layout::kind(p)).KeyInteger("shape", Layout::shape(p));
-  const inc::Float3 a = Layout::firstCorner(p), b = Layout::secondCorner(p);
+  const Vector3f a = Layout::firstCorner(p), b = Layout::secondCorner(p);
   w.KeyFloats("values", {a.x, a.y, a.z, b.x, b.y, b.z});
   w.Key("radius", Layout::radius(p)).Key("cylinderlength", Layout::length(p));
   return w.KeyText("file", FieldBytes(p, Layout::fileName.offset, Layout::fileName.kWidth)).Line();
