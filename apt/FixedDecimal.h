@@ -21,8 +21,8 @@
 namespace quorlan::apt {
 
 enum class TrailingZeros {
-  kKeep,  ///< exactly printf's text
-  kDrop,  ///< zeros after the point dropped, then a point left at the end
+  Keep,  ///< exactly printf's text
+  Drop,  ///< zeros after the point dropped, then a point left at the end
 };
 
 inline constexpr int kFixedDecimalPrecisionMax = 16;

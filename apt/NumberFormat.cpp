@@ -24,14 +24,14 @@ char* PutFixedGeneral(char* out, double value, int decimals) {
 }
 
 char* WriteFixed(char* out, double value, int precision) {
-  if (char* end = PutFixedDecimal(out, value, precision, TrailingZeros::kKeep)) return end;
+  if (char* end = PutFixedDecimal(out, value, precision, TrailingZeros::Keep)) return end;
   return PutFixedGeneral(out, value, precision);
 }
 
 }  // namespace
 
 char* PutTrimmed(char* out, double value, int precision) {
-  if (char* end = PutFixedDecimal(out, value, precision, TrailingZeros::kDrop)) return end;
+  if (char* end = PutFixedDecimal(out, value, precision, TrailingZeros::Drop)) return end;
   char* end = PutFixedGeneral(out, value, precision);
   if (precision >= 1) {
     while (end > out && end[-1] == '0') --end;

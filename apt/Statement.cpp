@@ -33,7 +33,7 @@ void Statement::AppendNumber(double value) {
   // The exact path covers every float and the usual doubles and precisions;
   // it writes straight into the statement's buffer when there is room.
   if (!spilled_ && kInlineBytes - size_ >= static_cast<std::size_t>(kFixedDecimalLengthMax)) {
-    if (char* end = PutFixedDecimal(inline_ + size_, value, precision_, TrailingZeros::kDrop)) {
+    if (char* end = PutFixedDecimal(inline_ + size_, value, precision_, TrailingZeros::Drop)) {
       size_ = static_cast<std::size_t>(end - inline_);
       return;
     }

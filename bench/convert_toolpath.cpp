@@ -254,9 +254,10 @@ class ReferenceWriter {
     formed_ += size;
     at_ = buffer_.data();
   }
-  std::uint64_t formed_ = 0;
+  std::uint64_t formed() const { return formed_; }
 
  private:
+  std::uint64_t formed_ = 0;
   std::FILE* file_;
   std::vector<char> buffer_;
   char* at_ = nullptr;
@@ -286,7 +287,7 @@ std::uint64_t RunReference(const fs::path& input, const fs::path& output) {
     out.EndLine();
   }
   out.Flush();
-  return out.formed_;
+  return out.formed();
 }
 
 void MeasureReference(benchmark::State& state, const fs::path& output) {

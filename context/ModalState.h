@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "context/GeometryTypes.h"
-#include "context/MoveKind.h"
+#include "context/MotionModes.h"
 
 namespace quorlan::context {
 

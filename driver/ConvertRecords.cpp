@@ -65,7 +65,7 @@ void DispatchRecord(Run& run, const inc::RecordHeader& header, RecordHandler han
   const inc::PayloadCheck check = inc::RecordType(header.type).check;
   // Its handler frames the payload itself.
   if (check == inc::PayloadCheck::Variable && handler) return handler(run, {header.type, header.lengthBytes, {}});
-  const inc::Frame frame = inc::FrameRecord(inc::FrameRole::Record, header.type, header.lengthBytes);
+  const inc::Framing frame = inc::FrameRecord(inc::FrameRole::Record, header.type, header.lengthBytes);
   const IncRecord record{header.type, header.lengthBytes, inc::TakePayload(run.reader, frame, header.lengthBytes)};
   // Records only the lookahead scans read are skipped like unknown ones.
   if (check == inc::PayloadCheck::Unknown || check == inc::PayloadCheck::ScanOnly)

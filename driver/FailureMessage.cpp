@@ -14,9 +14,9 @@ std::string LengthText(const inc::LengthFault& fault) {
   const std::string found = std::to_string(fault.found);
   const std::string expected = std::to_string(fault.expected);
   switch (fault.kind) {
-    case Kind::kWrongLength: return ", Länge " + found + " statt " + expected + " Bytes";
-    case Kind::kCutOff: return ", abgeschnitten: " + found + " von " + expected + " Bytes vorhanden";
-    case Kind::kNoLengthByte: return ", Längenbyte fehlt (Dateiende)";
+    case Kind::WrongLength: return ", Länge " + found + " statt " + expected + " Bytes";
+    case Kind::CutOff: return ", abgeschnitten: " + found + " von " + expected + " Bytes vorhanden";
+    case Kind::NoLengthByte: return ", Längenbyte fehlt (Dateiende)";
   }
   return {};
 }

@@ -21,7 +21,7 @@ namespace {
 std::pair<std::uint8_t, Payload> TakeRecord(IncReader& reader, FrameRole role) {
   const auto header = reader.ReadRecordHeader();
   if (!header) throw FormatError();
-  const Frame frame = FrameRecord(role, header->type, header->lengthBytes);
+  const Framing frame = FrameRecord(role, header->type, header->lengthBytes);
   return {header->type, TakePayload(reader, frame, header->lengthBytes)};
 }
 

@@ -24,11 +24,11 @@ inline constexpr const char* kInvalidRecord = "Invalid INC record encountered";
 /// A payload that is not as long as its record needs.
 struct LengthFault {
   enum class Kind : std::uint8_t {
-    kWrongLength,   ///< the length byte declares `found`, the type needs `expected`
-    kCutOff,        ///< the file ends after `found` of the `expected` payload bytes
-    kNoLengthByte,  ///< the file ends right after the type byte
+    WrongLength,   ///< the length byte declares `found`, the type needs `expected`
+    CutOff,        ///< the file ends after `found` of the `expected` payload bytes
+    NoLengthByte,  ///< the file ends right after the type byte
   };
-  Kind kind = Kind::kWrongLength;
+  Kind kind = Kind::WrongLength;
   std::uint32_t found = 0;
   std::uint32_t expected = 0;
   bool operator==(const LengthFault&) const = default;

@@ -72,9 +72,9 @@ double ScanThickness(IncReader& reader, std::uint8_t thicknessType) {
   return ThicknessLayout::thickness(PaddedLayout<ThicknessLayout::kBytes>(index.PayloadAt(found)));
 }
 
-NextToolDefinition ScanNextToolDefinition(IncReader& reader) {
+ToolDefinitionScan ScanNextToolDefinition(IncReader& reader) {
   ScanIndex& index = reader.Scans();
-  NextToolDefinition result;
+  ToolDefinitionScan result;
   const std::uint64_t found = index.FirstOf(kToolDefinitions, reader.Position());
   if (found >= index.End()) return result;
   result.type = index.TypeAt(found).value_or(0);
@@ -88,15 +88,15 @@ NextToolDefinition ScanNextToolDefinition(IncReader& reader) {
   return result;
 }
 
-std::int32_t NextToolChange::ToolNumber() const {
+std::int32_t ToolChangeScan::ToolNumber() const {
   if (shortForm) return ToolChangeShortLayout::toolNumber(shortChange);
   if (fullForm) return ToolChangeLayout::toolNumber(fullChange);
   return 0;
 }
 
-NextToolChange ScanNextToolChange(IncReader& reader, std::int32_t toolNumber) {
+ToolChangeScan ScanNextToolChange(IncReader& reader, std::int32_t toolNumber) {
   ScanIndex& index = reader.Scans();
-  NextToolChange result;
+  ToolChangeScan result;
   const std::uint64_t found = index.NextDifferentToolChange(reader.Position(), toolNumber);
   if (found >= index.End()) return result;
   result.type = index.TypeAt(found).value_or(0);
@@ -111,8 +111,8 @@ NextToolChange ScanNextToolChange(IncReader& reader, std::int32_t toolNumber) {
 }
 
 TurretLookahead NextToolChangeIsTurret(IncReader& reader) {
-  const NextToolDefinition definition = ScanNextToolDefinition(reader);
-  const NextToolChange change = ScanNextToolChange(reader, -1);
+  const ToolDefinitionScan definition = ScanNextToolDefinition(reader);
+  const ToolChangeScan change = ScanNextToolChange(reader, -1);
   if (!definition.fullForm || !change.fullForm) return {};
   using Change = ToolChangeLayout;
   const bool mounted = (Change::toolChangeFlags(change.fullChange) & Change::kTurretMounted) != 0;

@@ -52,7 +52,7 @@ double ScanThickness(IncReader& reader, std::uint8_t type);
 /// The scans keep a found short record in a buffer of this size.
 inline constexpr std::size_t kShortRecordBuffer = ToolChangeShortLayout::kBytes;
 
-struct NextToolDefinition {
+struct ToolDefinitionScan {
   bool shortForm = false;  ///< a MillToolShort or LatheToolShort was found
   bool fullForm = false;   ///< a ToolDefinition, LatheToolDefinition or SimpleToolDefinition
   std::int32_t type = 0;   ///< 7, 8, 9, 10, 17, or 0 when none follows
@@ -61,9 +61,9 @@ struct NextToolDefinition {
 };
 
 /// The next tool definition of any form.
-NextToolDefinition ScanNextToolDefinition(IncReader& reader);
+ToolDefinitionScan ScanNextToolDefinition(IncReader& reader);
 
-struct NextToolChange {
+struct ToolChangeScan {
   bool shortForm = false;  ///< a ToolChangeShort to another tool was found
   bool fullForm = false;   ///< a ToolChange to another tool was found
   std::int32_t type = 0;   ///< type::ToolChangeShort, type::ToolChange, or 0 when none follows
@@ -76,7 +76,7 @@ struct NextToolChange {
 
 /// The first later tool change whose tool number differs from `toolNumber`;
 /// changes to the same tool are passed over.
-NextToolChange ScanNextToolChange(IncReader& reader, std::int32_t toolNumber);
+ToolChangeScan ScanNextToolChange(IncReader& reader, std::int32_t toolNumber);
 
 struct TurretLookahead {
   bool turret = false;    ///< the next tool goes on a turret

@@ -11,6 +11,7 @@
 #   windows   mingw-w64, wine, Xvfb, GoogleTest's sources (built for Windows)
 #   release   dpkg-dev and file (cpack's Debian package)
 #   format    clang-format
+#   names     clang-tidy (scripts/check-names.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -27,7 +28,8 @@ for group in "$@"; do
     windows) packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 xvfb xauth googletest) ;;
     release) packages+=(dpkg-dev file) ;;
     format) packages+=(clang-format) ;;
-    *) echo "install-deps.sh: unknown group \"$group\" (build, test, sanitize, windows, release, format)" >&2
+    names) packages+=(clang-tidy) ;;
+    *) echo "install-deps.sh: unknown group \"$group\" (build, test, sanitize, windows, release, format, names)" >&2
        exit 2 ;;
   esac
 done

@@ -66,10 +66,10 @@ void HandleCyclePoint(Run& run, const IncRecord& record) {
   writers::SwitchRapidMode(run.out, run.context, context::RapidMode::Feed);
   if (record.type == inc::type::CyclePointAxis) {
     const Vector3f axis = inc::CyclePointAxisLayout::axis(record.payload);
-    writers::WriteGoto(run.out, run.context, point, axis, context::MoveKind::Keep);
+    writers::WriteGoto(run.out, run.context, point, axis, context::FeedKind::Keep);
     loop.lastPosition.axis = axis;
   } else {
-    writers::WriteMoveGoto(run.out, run.context, point, context::MoveKind::Keep);
+    writers::WriteMoveGoto(run.out, run.context, point, context::FeedKind::Keep);
   }
   loop.lastPosition.point = point;
 }

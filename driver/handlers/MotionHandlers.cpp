@@ -38,11 +38,11 @@ void CompensateFirst(Run& run) {
   }
 }
 
-context::RapidMode RapidModeFor(context::MoveKind kind) {
-  return kind == context::MoveKind::Rapid ? context::RapidMode::Rapid : context::RapidMode::Feed;
+context::RapidMode RapidModeFor(context::FeedKind kind) {
+  return kind == context::FeedKind::Rapid ? context::RapidMode::Rapid : context::RapidMode::Feed;
 }
 
-template <context::MoveKind Kind, Compensation Prefix = Compensation::None>
+template <context::FeedKind Kind, Compensation Prefix = Compensation::None>
 void HandlePoint(Run& run, const IncRecord& record) {
   CompensateFirst<Prefix>(run);
   const Vector3f point = Point(PointLayout::point, record.payload);
@@ -55,7 +55,7 @@ void HandlePoint(Run& run, const IncRecord& record) {
   run.loop.lastPosition.point = point;
 }
 
-template <context::MoveKind Kind>
+template <context::FeedKind Kind>
 void HandlePointNormal(Run& run, const IncRecord& record) {
   const Vector3f point = Point(PointNormalLayout::point, record.payload);
   const Vector3f surface = Point(PointNormalLayout::surface, record.payload);
@@ -67,7 +67,7 @@ void HandlePointNormal(Run& run, const IncRecord& record) {
   run.loop.lastPosition.surface = surface;
 }
 
-template <context::MoveKind Kind, Compensation Prefix = Compensation::None>
+template <context::FeedKind Kind, Compensation Prefix = Compensation::None>
 void HandlePointAxis(Run& run, const IncRecord& record) {
   CompensateFirst<Prefix>(run);
   const Vector3f point = Point(PointAxisLayout::point, record.payload);
@@ -77,7 +77,7 @@ void HandlePointAxis(Run& run, const IncRecord& record) {
   run.loop.lastPosition.axis = axis;
 }
 
-template <context::MoveKind Kind>
+template <context::FeedKind Kind>
 void HandlePointAxisNormal(Run& run, const IncRecord& record) {
   using Layout = PointAxisNormalLayout;
   context::ToolPosition target{Point(Layout::point, record.payload), Point(Layout::axis, record.payload),
@@ -93,13 +93,13 @@ void HandlePointAxisNormal(Run& run, const IncRecord& record) {
 /// keeps a zero component 0 rather than -0, so it prints as 0.
 Vector3f Negated(const Vector3f& v) { return {0.0f - v.x, 0.0f - v.y, 0.0f - v.z}; }
 
-template <bool Clockwise, context::MoveKind Feed>
+template <bool Clockwise, context::FeedKind Feed>
 void HandleArc(Run& run, const IncRecord& record) {
   writers::ArcMove arc{Point(ArcLayout::center, record.payload), Point(ArcLayout::arcAxis, record.payload),
                        Point(ArcLayout::endPoint, record.payload), ArcLayout::arcRadius(record.payload)};
   if (Clockwise) arc.arcAxis = Negated(arc.arcAxis);
   writers::WriteCircle(run.out, run.context, arc, Feed);
-  writers::WriteMoveGoto(run.out, run.context, arc.endPoint, context::MoveKind::Keep);
+  writers::WriteMoveGoto(run.out, run.context, arc.endPoint, context::FeedKind::Keep);
   run.loop.lastPosition.point = arc.endPoint;
 }
 
@@ -134,7 +134,7 @@ void HandleHighFeed(Run& run, const IncRecord& record) {
 void RegisterMotionHandlers(DispatchTable& table) {
   FamilyHandlers<inc::RecordFamily::Motion> handlers(table);
   namespace t = inc::type;
-  using enum context::MoveKind;
+  using enum context::FeedKind;
   handlers.Set<t::RapidPoint>(&HandlePoint<Rapid>);
   handlers.Set<t::FeedPoint>(&HandlePoint<Cutting>);
   handlers.Set<t::PlungePoint>(&HandlePoint<Plunge>);

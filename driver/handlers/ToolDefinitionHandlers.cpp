@@ -81,9 +81,9 @@ double CutterCorner(std::int32_t toolKind, double cornerRadius) {
 
 writers::ToolNumberShape ShapeOf(std::int32_t toolKind) {
   switch (static_cast<inc::ToolKind>(toolKind)) {
-    case inc::ToolKind::Drilling: return writers::ToolNumberShape::kDrilling;
-    case inc::ToolKind::TurretTool: return writers::ToolNumberShape::kTurret;
-    default: return writers::ToolNumberShape::kMilling;
+    case inc::ToolKind::Drilling: return writers::ToolNumberShape::Drilling;
+    case inc::ToolKind::TurretTool: return writers::ToolNumberShape::Turret;
+    default: return writers::ToolNumberShape::Milling;
   }
 }
 

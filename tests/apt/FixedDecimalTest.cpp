@@ -319,18 +319,18 @@ TEST(FixedDecimal, CoversMagnitudesBelow2To128AndLeavesTheRest) {
   using apt::PutFixedDecimal;
   using apt::TrailingZeros;
   const double below = std::nextafter(0x1p128, 0.0);
-  EXPECT_NE(apt::PutFixedDecimal(buffer, below, 16, apt::TrailingZeros::kKeep), nullptr);
-  EXPECT_NE(apt::PutFixedDecimal(buffer, -FLT_MAX, 16, apt::TrailingZeros::kKeep), nullptr);
-  EXPECT_NE(apt::PutFixedDecimal(buffer, std::numeric_limits<double>::denorm_min(), 0, apt::TrailingZeros::kDrop),
+  EXPECT_NE(apt::PutFixedDecimal(buffer, below, 16, apt::TrailingZeros::Keep), nullptr);
+  EXPECT_NE(apt::PutFixedDecimal(buffer, -FLT_MAX, 16, apt::TrailingZeros::Keep), nullptr);
+  EXPECT_NE(apt::PutFixedDecimal(buffer, std::numeric_limits<double>::denorm_min(), 0, apt::TrailingZeros::Drop),
             nullptr);
   for (double outside :
        {0x1p128, -0x1p128, DBL_MAX, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()})
-    EXPECT_EQ(apt::PutFixedDecimal(buffer, outside, 6, apt::TrailingZeros::kKeep), nullptr) << outside;
+    EXPECT_EQ(apt::PutFixedDecimal(buffer, outside, 6, apt::TrailingZeros::Keep), nullptr) << outside;
   for (int precision : {-1, 17, 1074})
-    EXPECT_EQ(apt::PutFixedDecimal(buffer, 1.5, precision, apt::TrailingZeros::kDrop), nullptr);
+    EXPECT_EQ(apt::PutFixedDecimal(buffer, 1.5, precision, apt::TrailingZeros::Drop), nullptr);
 
   // The longest text it writes fills the documented room exactly.
-  const char* end = apt::PutFixedDecimal(buffer, -FLT_MAX, 16, apt::TrailingZeros::kKeep);
+  const char* end = apt::PutFixedDecimal(buffer, -FLT_MAX, 16, apt::TrailingZeros::Keep);
   EXPECT_EQ(std::string_view(buffer, end), "-340282346638528859811704183484516925440.0000000000000000");
   EXPECT_EQ(end - buffer, apt::kFixedDecimalLengthMax);
 

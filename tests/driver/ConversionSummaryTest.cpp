@@ -74,7 +74,7 @@ TEST(FailureMessage, OnlyLocatedErrorsGetASecondLine) {
   EXPECT_EQ(driver::FailureMessage(inc::FormatError()), inc::kMessage104);
   EXPECT_EQ(driver::FailureMessage(inc::RecordError("Invalid units", inc::RecordLocation{4000000000, 7, 238, {}})),
             "Invalid units\nOrt: Byte 4000000000, Eintrag 7, Typ 238 (HighFeed)");
-  EXPECT_EQ(driver::LocationLine({120, 2, 229, inc::LengthFault{inc::LengthFault::Kind::kCutOff, 1, 6}}),
+  EXPECT_EQ(driver::LocationLine({120, 2, 229, inc::LengthFault{inc::LengthFault::Kind::CutOff, 1, 6}}),
             "Ort: Byte 120, Eintrag 2, Typ 229 (unbekannt), abgeschnitten: 1 von 6 Bytes vorhanden");
 }
 

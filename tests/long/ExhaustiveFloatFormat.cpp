@@ -78,7 +78,7 @@ class Run {
       const std::string_view got(trimmed, apt::PutTrimmed(trimmed, value, precision_));
       if (got != expected) Record(bits, "trimmed", got, expected);
       // Only infinities and NaNs are left to the general path.
-      const char* fixedEnd = apt::PutFixedDecimal(fixed, value, precision_, apt::TrailingZeros::kKeep);
+      const char* fixedEnd = apt::PutFixedDecimal(fixed, value, precision_, apt::TrailingZeros::Keep);
       if (fixedEnd == nullptr ? std::isfinite(value) : std::string_view(fixed, fixedEnd) != expectedFixed)
         Record(bits, "fixed", fixedEnd == nullptr ? "(not covered)" : std::string_view(fixed, fixedEnd), expectedFixed);
     }

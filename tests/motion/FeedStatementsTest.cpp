@@ -51,11 +51,11 @@ TEST(WriteMoveFeed, FedratOnlyOnChangeAlwaysSixDecimals) {
   f.state.units = 1;
   f.state.feedRateMode = 1;
   f.state.cuttingFeed = 0.15f;
-  writers::WriteMoveFeed(f.out, f.context, context::MoveKind::Cutting);
-  writers::WriteMoveFeed(f.out, f.context, context::MoveKind::Cutting);
-  writers::WriteMoveFeed(f.out, f.context, context::MoveKind::Keep);
+  writers::WriteMoveFeed(f.out, f.context, context::FeedKind::Cutting);
+  writers::WriteMoveFeed(f.out, f.context, context::FeedKind::Cutting);
+  writers::WriteMoveFeed(f.out, f.context, context::FeedKind::Keep);
   f.state.cuttingFeed = 10.1234567f;
-  writers::WriteMoveFeed(f.out, f.context, context::MoveKind::Cutting);
+  writers::WriteMoveFeed(f.out, f.context, context::FeedKind::Cutting);
   EXPECT_EQ(f.Output(), CrLf({"FEDRAT/MMPR,0.15", "FEDRAT/MMPR,10.123457"}));
   EXPECT_EQ(f.state.currentFeed, 10.1234567f);
 }
@@ -67,7 +67,7 @@ TEST(WriteMoveFeed, RapidWritesRapidUnlessTheRapdFormatIsOn) {
       f.settings.rapidFormat = rapidFormat;
       f.settings.feedAfterRapid = feedAfterRapid;
       f.state.currentFeed = 2.0f;
-      writers::WriteMoveFeed(f.out, f.context, context::MoveKind::Rapid);
+      writers::WriteMoveFeed(f.out, f.context, context::FeedKind::Rapid);
       EXPECT_EQ(f.Output(), rapidFormat ? "" : CrLf({"RAPID"}));
       EXPECT_EQ(f.state.currentFeed, feedAfterRapid ? -1.0f : 2.0f);
     }
@@ -78,7 +78,7 @@ TEST(WriteMoveFeed, FeedEqualToTheWrittenOneIsNotBuilt) {
   WriterFixture f;
   f.state.cuttingFeed = -1.0f;  // as a CuttingFeed of -1 right after a tool change
   f.state.units = 7;            // never looked at: no statement is built
-  writers::WriteMoveFeed(f.out, f.context, context::MoveKind::Cutting);
+  writers::WriteMoveFeed(f.out, f.context, context::FeedKind::Cutting);
   EXPECT_EQ(f.Output(), "");
 }
 

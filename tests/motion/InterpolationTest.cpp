@@ -87,12 +87,12 @@ TEST(InterpolatedMove, StepsUpdateTheLastPosition) {
   const context::CutterGeometry cutter;
   context::ToolPosition last{{0, 0, 0}, {0, 0, 1}, {0, 0, 1}};
   context::ToolPosition target{{2, 0, 0}, {0, 0, 4}, {0, 0, 0}};  // normalised in place
-  writers::InterpolatedMove(f.out, f.context, last, target, 10, context::MoveKind::Cutting,
+  writers::InterpolatedMove(f.out, f.context, last, target, 10, context::FeedKind::Cutting,
                             writers::SurfaceVectors::Without, cutter);
   EXPECT_EQ(target.axis, (Vector3f{0, 0, 1}));
   EXPECT_EQ(last.point, (Vector3f{0, 0, 0}));  // a single move leaves it to the caller
   context::ToolPosition turned{{2, 0, 0}, {1, 0, 0}, {0, 0, 0}};
-  writers::InterpolatedMove(f.out, f.context, last, turned, 45, context::MoveKind::Cutting,
+  writers::InterpolatedMove(f.out, f.context, last, turned, 45, context::FeedKind::Cutting,
                             writers::SurfaceVectors::Without, cutter);
   EXPECT_EQ(last.point, (Vector3f{2, 0, 0}));
   EXPECT_EQ(last.axis, (Vector3f{1, 0, 0}));
@@ -125,7 +125,7 @@ TEST(WriteCircle, WorldCoordinatesReplaceCentreAndAxis) {
   f.state.coordinateFrame.R1 = {-1, 0, 0};
   f.state.coordinateFrame.T = {10, 0, 0};
   writers::ArcMove arc{{10, 1, 0}, {1, 0, 0}, {10, 2, 0}, 1.5f};
-  writers::WriteCircle(f.out, f.context, arc, context::MoveKind::Plunge);
+  writers::WriteCircle(f.out, f.context, arc, context::FeedKind::Plunge);
   EXPECT_EQ(f.Output(), CrLf({"MULTAX/OFF", "FEDRAT/IPM,1", "CIRCLE/1,0,0,0,-1,0,1.5"}));
   EXPECT_EQ(arc.center, (Vector3f{1, 0, 0}));
   EXPECT_EQ(arc.endPoint, (Vector3f{10, 2, 0}));  // left for the GOTO/

@@ -27,8 +27,8 @@ context::CoordinateFrame QuarterTurnAboutZ() {
 TEST(WriteGoto, PointAxisAndWideningAtTheTwoPrecisions) {
   WriterFixture f;
   f.settings.precision = 4;
-  writers::WriteGoto(f.out, f.context, {1.23456f, 0, 0}, {0.6f, 0.8f, 0}, context::MoveKind::Keep);
-  writers::WriteGoto(f.out, f.context, {1.23456f, 0, 0}, context::MoveKind::Keep);
+  writers::WriteGoto(f.out, f.context, {1.23456f, 0, 0}, {0.6f, 0.8f, 0}, context::FeedKind::Keep);
+  writers::WriteGoto(f.out, f.context, {1.23456f, 0, 0}, context::FeedKind::Keep);
   EXPECT_EQ(f.Output(),
             CrLf({"MULTAX/ON", "GOTO/1.2346,0,0,0.6000000238,0.8000000119,0", "MULTAX/OFF", "GOTO/1.2346,0,0"}));
   EXPECT_EQ(f.state.multaxState, context::MultaxState::Off);
@@ -39,7 +39,7 @@ TEST(WriteGoto, WorldCoordinatesGoThroughTheFrame) {
   f.settings.worldCoordinates = true;
   f.state.coordinateFrame = QuarterTurnAboutZ();
   f.state.multaxState = context::MultaxState::On;
-  writers::WriteGoto(f.out, f.context, {10, 1, 0}, {1, 0, 0}, context::MoveKind::Keep);
+  writers::WriteGoto(f.out, f.context, {10, 1, 0}, {1, 0, 0}, context::FeedKind::Keep);
   EXPECT_EQ(f.Output(), CrLf({"GOTO/1,0,0,0,-1,0"}));
 }
 
@@ -47,7 +47,7 @@ TEST(WriteGoto, WithoutWorldCoordinatesOnlyTheSurfaceVectorIsTransformed) {
   WriterFixture f;
   f.state.coordinateFrame = QuarterTurnAboutZ();
   f.state.multaxState = context::MultaxState::On;
-  writers::WriteGoto(f.out, f.context, {10, 1, 0}, {0, 0, 1}, {1, 0, 0}, Cutter(0, 0, false), context::MoveKind::Keep);
+  writers::WriteGoto(f.out, f.context, {10, 1, 0}, {0, 0, 1}, {1, 0, 0}, Cutter(0, 0, false), context::FeedKind::Keep);
   EXPECT_EQ(f.Output(), CrLf({"SRFVCT/10,1,0,0,-1,0", "GOTO/10,1,0,0,0,1"}));
 }
 
@@ -59,7 +59,7 @@ TEST(WriteGoto, TorusContactPoint) {
   const context::CutterGeometry torus = Cutter(5, 1, true);
   for (const Case& c : {Case{{0, 0, 1}, "SRFVCT/0,0,0,0,0,1"}, Case{{1, 0, 0}, "SRFVCT/-5,0,1,1,0,0"}}) {
     WriterFixture f;
-    writers::WriteGoto(f.out, f.context, {0, 0, 0}, {0, 0, 1}, c.surface, torus, context::MoveKind::Cutting);
+    writers::WriteGoto(f.out, f.context, {0, 0, 0}, {0, 0, 1}, c.surface, torus, context::FeedKind::Cutting);
     EXPECT_EQ(f.Output(), CrLf({"MULTAX/ON", "FEDRAT/IPM,2", c.contact, "GOTO/0,0,0,0,0,1"}));
   }
 }
@@ -77,7 +77,7 @@ TEST(WriteGoto, ContactPointIsWrittenAtTheVectorPrecision) {
   f.settings.vectorPrecision = 3;
   f.state.multaxState = context::MultaxState::On;
   writers::WriteGoto(f.out, f.context, {1.23456f, 0, 0}, {0, 0, 1}, {0, 0, 1}, Cutter(0, 0, false),
-                     context::MoveKind::Keep);
+                     context::FeedKind::Keep);
   EXPECT_EQ(f.Output(), CrLf({"SRFVCT/1.235,0,0,0,0,1", "GOTO/1.23,0,0,0,0,1"}));
 }
 
@@ -105,16 +105,16 @@ TEST(Multax, HeldBackTextGetsLinesInsteadOfTheFile) {
 
 TEST(WriteMoveGoto, CarriesTheDefaultAxisOnlyWithToolAxisVectors) {
   WriterFixture f;
-  writers::WriteMoveGoto(f.out, f.context, {1, 2, 3}, context::MoveKind::Keep);
+  writers::WriteMoveGoto(f.out, f.context, {1, 2, 3}, context::FeedKind::Keep);
   f.settings.toolAxisVectors = true;
-  writers::WriteMoveGoto(f.out, f.context, {1, 2, 3}, context::MoveKind::Keep);
+  writers::WriteMoveGoto(f.out, f.context, {1, 2, 3}, context::FeedKind::Keep);
   EXPECT_EQ(f.Output(), CrLf({"MULTAX/OFF", "GOTO/1,2,3", "MULTAX/ON", "GOTO/1,2,3,0,0,1"}));
 }
 
 TEST(WriteGoto, FeedErrorsKeepWhatWasWritten) {
   WriterFixture f;
   f.state.units = 2;
-  EXPECT_THROW(writers::WriteGoto(f.out, f.context, {0, 0, 0}, context::MoveKind::Cutting), std::runtime_error);
+  EXPECT_THROW(writers::WriteGoto(f.out, f.context, {0, 0, 0}, context::FeedKind::Cutting), std::runtime_error);
   EXPECT_EQ(f.Output(), CrLf({"MULTAX/OFF"}));
 }
 

@@ -96,9 +96,9 @@ double ScanThickness(inc::IncReader& reader, std::uint8_t type) {
   return 0.0;
 }
 
-inc::NextToolDefinition ScanNextToolDefinition(inc::IncReader& reader) {
+inc::ToolDefinitionScan ScanNextToolDefinition(inc::IncReader& reader) {
   Restore restore(reader);
-  inc::NextToolDefinition result;
+  inc::ToolDefinitionScan result;
   while (auto r = ReadHeader(reader)) {
     namespace t = inc::type;
     if (r->type == t::MillToolShort || r->type == t::LatheToolShort) {
@@ -118,9 +118,9 @@ inc::NextToolDefinition ScanNextToolDefinition(inc::IncReader& reader) {
   return result;
 }
 
-inc::NextToolChange ScanNextToolChange(inc::IncReader& reader, std::int32_t toolNumber) {
+inc::ToolChangeScan ScanNextToolChange(inc::IncReader& reader, std::int32_t toolNumber) {
   Restore restore(reader);
-  inc::NextToolChange result;
+  inc::ToolChangeScan result;
   while (auto r = ReadHeader(reader)) {
     if (r->type == inc::type::ToolChangeShort) {
       result.shortChange = inc::PaddedLayout<36>(reader.ReadPayload(r->length));
@@ -144,8 +144,8 @@ inc::NextToolChange ScanNextToolChange(inc::IncReader& reader, std::int32_t tool
 }
 
 inc::TurretLookahead NextToolChangeIsTurret(inc::IncReader& reader) {
-  const inc::NextToolDefinition definition = literal::ScanNextToolDefinition(reader);
-  const inc::NextToolChange change = literal::ScanNextToolChange(reader, -1);
+  const inc::ToolDefinitionScan definition = literal::ScanNextToolDefinition(reader);
+  const inc::ToolChangeScan change = literal::ScanNextToolChange(reader, -1);
   if (!definition.fullForm || !change.fullForm) return {};
   const std::int32_t kind = inc::I32(definition.fullDefinition, 0);
   const bool mounted = inc::I32(change.fullChange, 100) & 1;

@@ -17,8 +17,8 @@ std::int32_t ScanCycleKind(inc::IncReader& reader);
 /// `messages` counts the message-104 boxes the scan would show.
 std::int32_t ScanWireValue(inc::IncReader& reader, int& messages);
 double ScanThickness(inc::IncReader& reader, std::uint8_t type);
-inc::NextToolDefinition ScanNextToolDefinition(inc::IncReader& reader);
-inc::NextToolChange ScanNextToolChange(inc::IncReader& reader, std::int32_t toolNumber);
+inc::ToolDefinitionScan ScanNextToolDefinition(inc::IncReader& reader);
+inc::ToolChangeScan ScanNextToolChange(inc::IncReader& reader, std::int32_t toolNumber);
 inc::TurretLookahead NextToolChangeIsTurret(inc::IncReader& reader);
 std::vector<std::string> ToolTexts(inc::IncReader& reader);
 

@@ -28,7 +28,7 @@ struct Scanned {
 
 TEST(ScanNextToolChange, PassesOverChangesToTheSameTool) {
   Scanned file("ToolChange tool=12\nToolChangeShort tool=12\nFeedPoint 0 0 0\nToolChange tool=7 flip=3\n");
-  const inc::NextToolChange next = inc::ScanNextToolChange(file.reader, 12);
+  const inc::ToolChangeScan next = inc::ScanNextToolChange(file.reader, 12);
   EXPECT_TRUE(next.fullForm);
   EXPECT_FALSE(next.shortForm);
   EXPECT_EQ(next.type, 199);
@@ -36,19 +36,19 @@ TEST(ScanNextToolChange, PassesOverChangesToTheSameTool) {
   EXPECT_EQ(inc::ToolChangeLayout::flip(next.fullChange), 3);
   EXPECT_EQ(file.reader.Position(), inc::kHeaderBytes);
 
-  const inc::NextToolChange none = inc::ScanNextToolChange(file.reader, -5);
+  const inc::ToolChangeScan none = inc::ScanNextToolChange(file.reader, -5);
   EXPECT_EQ(none.ToolNumber(), 12);
   EXPECT_EQ(inc::ScanNextToolChange(file.reader, 7).ToolNumber(), 12);
 }
 
 TEST(ScanNextToolChange, ComparesTheShortNumberSignExtended) {
   Scanned file("ToolChangeShort tool=-1\nToolChangeShort tool=4\n");
-  const inc::NextToolChange next = inc::ScanNextToolChange(file.reader, -1);
+  const inc::ToolChangeScan next = inc::ScanNextToolChange(file.reader, -1);
   EXPECT_TRUE(next.shortForm);
   EXPECT_EQ(next.type, 201);
   EXPECT_EQ(next.ToolNumber(), 4);
   Scanned empty("FeedPoint 0 0 0\n");
-  const inc::NextToolChange nothing = inc::ScanNextToolChange(empty.reader, 0);
+  const inc::ToolChangeScan nothing = inc::ScanNextToolChange(empty.reader, 0);
   EXPECT_FALSE(nothing.shortForm || nothing.fullForm);
   EXPECT_EQ(nothing.type, 0);
   EXPECT_EQ(nothing.ToolNumber(), 0);
@@ -58,7 +58,7 @@ TEST(ScanNextToolChange, TakesTheLayoutOfALongerRecordAndNoMore) {
   // A ToolChange of 200 bytes: the scan copies its 196 layout bytes; the
   // loop rejects the record when it gets there.
   Scanned file("ToolChange tool=3 maxspindle=9 length=100\n");
-  const inc::NextToolChange next = inc::ScanNextToolChange(file.reader, 0);
+  const inc::ToolChangeScan next = inc::ScanNextToolChange(file.reader, 0);
   EXPECT_EQ(next.ToolNumber(), 3);
   EXPECT_EQ(inc::ToolChangeLayout::maxSpindleSpeed(next.fullChange), 9);
   const auto outcome = testsupport::ConvertFixture("header\nToolDefinition\nToolChange tool=3 length=100\n", "-TOOLNO");
@@ -82,7 +82,7 @@ TEST(ScanNextToolDefinition, FindsShortAndFullForms) {
                         {"ToolChange tool=1\n", 0, false}};
   for (const Case& c : cases) {
     Scanned file(c.source);
-    const inc::NextToolDefinition next = inc::ScanNextToolDefinition(file.reader);
+    const inc::ToolDefinitionScan next = inc::ScanNextToolDefinition(file.reader);
     EXPECT_EQ(next.type, c.type) << c.source;
     EXPECT_EQ(next.shortForm, c.shortForm) << c.source;
     EXPECT_EQ(next.fullForm, c.type != 0 && !c.shortForm) << c.source;

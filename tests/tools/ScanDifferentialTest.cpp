@@ -117,7 +117,7 @@ std::vector<std::string> IndexedToolTexts(inc::IncReader& reader) {
 
 std::vector<std::string> LiteralToolTexts(inc::IncReader& reader) { return literal::ToolTexts(reader); }
 
-void ExpectSameDefinition(const inc::NextToolDefinition& a, const inc::NextToolDefinition& b) {
+void ExpectSameDefinition(const inc::ToolDefinitionScan& a, const inc::ToolDefinitionScan& b) {
   EXPECT_EQ(a.shortForm, b.shortForm);
   EXPECT_EQ(a.fullForm, b.fullForm);
   EXPECT_EQ(a.type, b.type);
@@ -129,7 +129,7 @@ void ExpectSameDefinition(const inc::NextToolDefinition& a, const inc::NextToolD
   }
 }
 
-void ExpectSameChange(const inc::NextToolChange& a, const inc::NextToolChange& b) {
+void ExpectSameChange(const inc::ToolChangeScan& a, const inc::ToolChangeScan& b) {
   EXPECT_EQ(a.shortForm, b.shortForm);
   EXPECT_EQ(a.fullForm, b.fullForm);
   EXPECT_EQ(a.type, b.type);

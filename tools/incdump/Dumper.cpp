@@ -152,7 +152,7 @@ class DumpWriter {
     }
     const std::uint8_t type = head[0], lengthWords = head[1];
     const std::uint32_t declared = 2u * lengthWords;
-    const inc::Frame frame = inc::FrameRecord(role, type, declared);
+    const inc::Framing frame = inc::FrameRecord(role, type, declared);
     const bool wrongLength = frame.wrongLength != inc::FrameFault::None && declared != frame.payloadBytes;
     if (wrongLength)
       StopAt(offset, FaultText(frame.wrongLength) + ": " + TypeWord(type) + " has " + std::to_string(declared) +

@@ -5,7 +5,7 @@
 
 namespace preview {
 
-double AngleBetween(Vec3 a, Vec3 b) { return std::atan2(Length(Cross(a, b)), Dot(a, b)); }
+double AngleBetweenDirections(Vec3 a, Vec3 b) { return std::atan2(Length(Cross(a, b)), Dot(a, b)); }
 
 void StraightRun::Start(Vec3 anchor) {
   anchor_ = anchor;
@@ -19,7 +19,7 @@ bool StraightRun::Fits(Vec3 p) const {
   // Going back along the run would hide the turn inside the segment.
   if (distance < farthest_ - tolerance_) return false;
   if (!hasCone_ || distance == 0) return true;
-  return AngleBetween(axis_, d * (1.0 / distance)) <= halfAngle_;
+  return AngleBetweenDirections(axis_, d * (1.0 / distance)) <= halfAngle_;
 }
 
 void StraightRun::Add(Vec3 p) {
@@ -35,7 +35,7 @@ void StraightRun::Add(Vec3 p) {
     hasCone_ = true;
     return;
   }
-  const double theta = AngleBetween(axis_, u);
+  const double theta = AngleBetweenDirections(axis_, u);
   if (theta + a <= halfAngle_) {  // the new cone lies inside the old one
     axis_ = u;
     halfAngle_ = a;

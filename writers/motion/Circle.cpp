@@ -7,7 +7,7 @@
 
 namespace quorlan::writers {
 
-void WriteCircle(apt::IAptStreamOut& out, context::ConversionContext& context, ArcMove& arc, context::MoveKind feed) {
+void WriteCircle(apt::IAptStreamOut& out, context::ConversionContext& context, ArcMove& arc, context::FeedKind feed) {
   const context::ConversionSettings& settings = context.settings;
   SwitchMultax(out, context.state, settings.toolAxisVectors);
   WriteMoveFeed(out, context, feed);

@@ -5,7 +5,7 @@
 #include "apt/AptStreamOut.h"
 #include "context/ConversionContext.h"
 #include "context/GeometryTypes.h"
-#include "context/MoveKind.h"
+#include "context/MotionModes.h"
 
 namespace quorlan::writers {
 
@@ -19,6 +19,6 @@ struct ArcMove {
 /// Writes MULTAX/ and the feed (cutting or plunge) as needed, then CIRCLE/.
 /// Under world coordinates `arc`'s centre and axis are replaced by their
 /// frame values.
-void WriteCircle(apt::IAptStreamOut& out, context::ConversionContext& context, ArcMove& arc, context::MoveKind feed);
+void WriteCircle(apt::IAptStreamOut& out, context::ConversionContext& context, ArcMove& arc, context::FeedKind feed);
 
 }  // namespace quorlan::writers

@@ -38,15 +38,15 @@ std::string FeedUnitText(const context::SharedModalState& state) {
   return text;
 }
 
-void WriteMoveFeed(apt::IAptStreamOut& out, context::ConversionContext& context, context::MoveKind kind) {
+void WriteMoveFeed(apt::IAptStreamOut& out, context::ConversionContext& context, context::FeedKind kind) {
   context::SharedModalState& state = context.state;
-  if (kind == context::MoveKind::Keep) return;
-  if (kind == context::MoveKind::Rapid) {
+  if (kind == context::FeedKind::Keep) return;
+  if (kind == context::FeedKind::Rapid) {
     if (!context.settings.rapidFormat) out.Write("RAPID");
     if (context.settings.feedAfterRapid) state.currentFeed = -1.0f;
     return;
   }
-  const float feed = kind == context::MoveKind::Plunge ? state.plungeFeed : state.cuttingFeed;
+  const float feed = kind == context::FeedKind::Plunge ? state.plungeFeed : state.cuttingFeed;
   if (feed == state.currentFeed) return;
   apt::Statement s(kFeedRateDecimals);
   s << "FEDRAT/" << FeedUnitText(state) << ',' << apt::TrimmedFloat{feed};

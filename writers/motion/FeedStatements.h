@@ -6,7 +6,7 @@
 
 #include "apt/AptStreamOut.h"
 #include "context/ConversionContext.h"
-#include "context/MoveKind.h"
+#include "context/MotionModes.h"
 
 namespace quorlan::writers {
 
@@ -15,7 +15,7 @@ namespace quorlan::writers {
 std::string FeedUnitText(const context::SharedModalState& state);
 
 /// The feed statement before a move of the given kind; remembers the feed written.
-void WriteMoveFeed(apt::IAptStreamOut& out, context::ConversionContext& context, context::MoveKind kind);
+void WriteMoveFeed(apt::IAptStreamOut& out, context::ConversionContext& context, context::FeedKind kind);
 
 /// RAPD0/ (feed) or RAPD1/ (rapid) when -N is on and the mode changes.
 void SwitchRapidMode(apt::IAptStreamOut& out, context::ConversionContext& context, context::RapidMode mode);

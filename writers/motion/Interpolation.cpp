@@ -28,7 +28,7 @@ struct Increments {
 };
 
 void WriteSteps(apt::IAptStreamOut& out, context::ConversionContext& context, context::ToolPosition& last,
-                const context::ToolPosition& target, std::int32_t n, context::MoveKind kind, SurfaceVectors surfaces,
+                const context::ToolPosition& target, std::int32_t n, context::FeedKind kind, SurfaceVectors surfaces,
                 const context::CutterGeometry& cutter) {
   const bool withSurface = surfaces == SurfaceVectors::With;
   const Increments step{Increment(last.point, target.point, n), Increment(last.axis, target.axis, n),
@@ -69,7 +69,7 @@ void WriteSteps(apt::IAptStreamOut& out, context::ConversionContext& context, co
 }  // namespace
 
 void InterpolatedMove(apt::IAptStreamOut& out, context::ConversionContext& context, context::ToolPosition& last,
-                      context::ToolPosition& target, double limitDegrees, context::MoveKind kind,
+                      context::ToolPosition& target, double limitDegrees, context::FeedKind kind,
                       SurfaceVectors surfaces, const context::CutterGeometry& cutter) {
   Normalize(target.axis);
   Normalize(target.surface);
@@ -90,8 +90,8 @@ void InterpolatedMove(apt::IAptStreamOut& out, context::ConversionContext& conte
 
 void MoveWithAxis(apt::IAptStreamOut& out, context::ConversionContext& context, const Vector3f& point,
                   const Vector3f& axis, context::ToolPosition& last, const context::CutterGeometry& cutter,
-                  context::MoveKind kind) {
-  const bool rapid = kind == context::MoveKind::Rapid;
+                  context::FeedKind kind) {
+  const bool rapid = kind == context::FeedKind::Rapid;
   SwitchRapidMode(out, context, rapid ? context::RapidMode::Rapid : context::RapidMode::Feed);
   const double limit = rapid ? context.settings.rapidAngleLimit : context.settings.feedAngleLimit;
   context::ToolPosition target{point, axis, Vector3f{0, 0, 0}};

@@ -9,7 +9,7 @@
 #include "apt/AptStreamOut.h"
 #include "context/ConversionContext.h"
 #include "context/GeometryTypes.h"
-#include "context/MoveKind.h"
+#include "context/MotionModes.h"
 #include "writers/motion/AxisInterpolation.h"
 #include "writers/motion/LinearMotion.h"
 
@@ -19,12 +19,12 @@ namespace quorlan::writers {
 /// `last` follows the written steps of a subdivided move; its last step is
 /// `target` itself, however far the summed steps drifted from it.
 void InterpolatedMove(apt::IAptStreamOut& out, context::ConversionContext& context, context::ToolPosition& last,
-                      context::ToolPosition& target, double limitDegrees, context::MoveKind kind,
+                      context::ToolPosition& target, double limitDegrees, context::FeedKind kind,
                       SurfaceVectors surfaces, const context::CutterGeometry& cutter);
 
 /// A point-and-axis move: switches the rapid mode and chooses the limit by the move kind.
 void MoveWithAxis(apt::IAptStreamOut& out, context::ConversionContext& context, const Vector3f& point,
                   const Vector3f& axis, context::ToolPosition& last, const context::CutterGeometry& cutter,
-                  context::MoveKind kind);
+                  context::FeedKind kind);
 
 }  // namespace quorlan::writers

@@ -46,22 +46,24 @@ bool SwitchMultax(apt::IAptStreamOut& out, context::SharedModalState& state, boo
 
 Vector3 SurfaceContactPoint(const Vector3f& point, const Vector3f& axis, const Vector3f& surface,
                             const context::CutterGeometry& cutter) {
-  const double r = cutter.cornerRadius;
-  const double R = cutter.radius;
-  const Vector3 P = point.Widened();
-  const Vector3 A = axis.Widened();
-  Vector3 c0 = P;
-  if (cutter.controlPoint != 0) c0 = {P.x + r * A.x, P.y + r * A.y, P.z + r * A.z};
+  const double corner = cutter.cornerRadius;
+  const double radius = cutter.radius;
+  const Vector3 tip = point.Widened();
+  const Vector3 toolAxis = axis.Widened();
+  Vector3 c0 = tip;
+  if (cutter.controlPoint != 0)
+    c0 = {tip.x + corner * toolAxis.x, tip.y + corner * toolAxis.y, tip.z + corner * toolAxis.z};
   Vector3 u = surface.Widened();
-  RemoveComponent(&u, &A);
+  RemoveComponent(&u, &toolAxis);
   Normalize(u);
   Vector3 n = surface.Widened();
   Normalize(n);
-  return {c0.x + (r - R) * u.x - r * n.x, c0.y + (r - R) * u.y - r * n.y, c0.z + (r - R) * u.z - r * n.z};
+  return {c0.x + (corner - radius) * u.x - corner * n.x, c0.y + (corner - radius) * u.y - corner * n.y,
+          c0.z + (corner - radius) * u.z - corner * n.z};
 }
 
 void WriteGoto(apt::IAptStreamOut& out, context::ConversionContext& context, const Vector3f& point,
-               context::MoveKind kind) {
+               context::FeedKind kind) {
   const Vector3f p = InFrame(context, point, kPointTransform);
   SwitchMultax(out, context.state, false);
   WriteMoveFeed(out, context, kind);
@@ -69,7 +71,7 @@ void WriteGoto(apt::IAptStreamOut& out, context::ConversionContext& context, con
 }
 
 void WriteGoto(apt::IAptStreamOut& out, context::ConversionContext& context, const Vector3f& point,
-               const Vector3f& axis, context::MoveKind kind) {
+               const Vector3f& axis, context::FeedKind kind) {
   const Vector3f p = InFrame(context, point, kPointTransform);
   SwitchMultax(out, context.state, true);
   WriteMoveFeed(out, context, kind);
@@ -79,7 +81,7 @@ void WriteGoto(apt::IAptStreamOut& out, context::ConversionContext& context, con
 
 void WriteGoto(apt::IAptStreamOut& out, context::ConversionContext& context, const Vector3f& point,
                const Vector3f& axis, const Vector3f& surface, const context::CutterGeometry& cutter,
-               context::MoveKind kind) {
+               context::FeedKind kind) {
   const context::CoordinateFrame& frame = context.state.coordinateFrame;
   const bool world = context.settings.worldCoordinates;
   // The surface vector goes through the frame also without world coordinates.
@@ -101,7 +103,7 @@ void WriteGoto(apt::IAptStreamOut& out, context::ConversionContext& context, con
 }
 
 void WriteGoto(apt::IAptStreamOut& out, context::ConversionContext& context, const context::ToolPosition& position,
-               SurfaceVectors surfaces, const context::CutterGeometry& cutter, context::MoveKind kind) {
+               SurfaceVectors surfaces, const context::CutterGeometry& cutter, context::FeedKind kind) {
   if (surfaces == SurfaceVectors::With)
     WriteGoto(out, context, position.point, position.axis, position.surface, cutter, kind);
   else
@@ -109,7 +111,7 @@ void WriteGoto(apt::IAptStreamOut& out, context::ConversionContext& context, con
 }
 
 void WriteMoveGoto(apt::IAptStreamOut& out, context::ConversionContext& context, const Vector3f& point,
-                   context::MoveKind kind) {
+                   context::FeedKind kind) {
   if (context.settings.toolAxisVectors)
     WriteGoto(out, context, point, context.state.defaultToolAxis, kind);
   else

@@ -30,7 +30,7 @@ bool CrossesQuadrant(apt::IAptStreamOut& out, AxisComponent component, const Vec
 
 bool QuadrantCrossing(apt::IAptStreamOut& out, context::ConversionContext& context, const context::ToolPosition& from,
                       const context::ToolPosition& to, QuadrantHalf half, SurfaceVectors surfaces,
-                      const context::CutterGeometry& cutter, context::MoveKind kind) {
+                      const context::CutterGeometry& cutter, context::FeedKind kind) {
   for (AxisComponent k : {AxisComponent::X, AxisComponent::Y}) {
     if (!CrossesQuadrant(out, k, from.axis, to.axis, half)) continue;
     const double ak = Component(from.axis, k);

@@ -7,7 +7,7 @@
 #include "apt/AptStreamOut.h"
 #include "context/ConversionContext.h"
 #include "context/GeometryTypes.h"
-#include "context/MoveKind.h"
+#include "context/MotionModes.h"
 #include "writers/motion/LinearMotion.h"
 
 namespace quorlan::writers {
@@ -29,6 +29,6 @@ bool CrossesQuadrant(apt::IAptStreamOut& out, AxisComponent component, const Vec
 /// @throw std::runtime_error when the found position is off the plane.
 bool QuadrantCrossing(apt::IAptStreamOut& out, context::ConversionContext& context, const context::ToolPosition& from,
                       const context::ToolPosition& to, QuadrantHalf half, SurfaceVectors surfaces,
-                      const context::CutterGeometry& cutter, context::MoveKind kind);
+                      const context::CutterGeometry& cutter, context::FeedKind kind);
 
 }  // namespace quorlan::writers

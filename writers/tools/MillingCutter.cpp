@@ -57,16 +57,16 @@ void WriteToolNumberForm(apt::IAptStreamOut& out, int precision, const MillingTo
   apt::Statement line(precision);
   line << "TOOLNO/" << change.toolNumber << ",TYPE," << tool.kind << ",DIAMTR," << diameter;
   switch (shape) {
-    case ToolNumberShape::kDrilling:
+    case ToolNumberShape::Drilling:
       line << ",TAPER," << apt::TrimmedDouble{tool.taperAngle} << ",FLUTES," << tool.fluteCount << ",MATERL,"
            << tool.material << ",TULTIP," << apt::TrimmedDouble{tool.tipAngle};
       break;
-    case ToolNumberShape::kTurret:
+    case ToolNumberShape::Turret:
       line << ",TULTIP," << apt::TrimmedDouble{tool.tipAngle} << ",TAPER," << apt::TrimmedDouble{tool.taperAngle}
            << ",HEIGHT," << apt::TrimmedDouble{tool.height} << ",MATERL," << tool.material << ",CONTRL,"
            << tool.controlPoint << ",CLEAR," << clear << ",ORIENT," << (change.flipped ? "180" : "0");
       break;
-    case ToolNumberShape::kMilling:
+    case ToolNumberShape::Milling:
       line << ",CORNER," << apt::TrimmedDouble{tool.cornerRadius} << ",MATERL," << tool.material << ",TULTIP,"
            << apt::TrimmedDouble{tool.tipAngle} << ",TAPER," << apt::TrimmedDouble{tool.taperAngle} << ",HEIGHT,"
            << apt::TrimmedDouble{tool.height} << ",FLUTES," << tool.fluteCount << ",CLEAR," << clear << ",CONTRL,"

@@ -33,7 +33,7 @@ struct NextToolChange {
 
 /// The values a full TOOLNO/ statement lists after the diameter, which
 /// depend on the kind of tool.
-enum class ToolNumberShape { kMilling, kDrilling, kTurret };
+enum class ToolNumberShape { Milling, Drilling, Turret };
 
 /// "CUTTER/2r,corner".
 void WriteCutter(apt::IAptStreamOut& out, int precision, double radius, double cornerRadius);

@@ -7,7 +7,7 @@ namespace quorlan::context {
 
 /// Chooses the feed statement before a move: cutting and plunge moves write
 /// FEDRAT/ with their feed when it changed, rapid moves RAPID, keep nothing.
-enum class MoveKind : std::int32_t { Cutting = 0, Rapid = 1, Plunge = 2, Keep = 3 };
+enum class FeedKind : std::int32_t { Cutting = 0, Rapid = 1, Plunge = 2, Keep = 3 };
 
 /// The RAPD statement written last (RAPD0/ for feed, RAPD1/ for rapid), or none yet.
 enum class RapidMode : std::int32_t { NotWritten = 0, Feed = 1, Rapid = 2 };
