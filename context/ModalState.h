@@ -24,7 +24,6 @@ struct SharedModalState {
   Vector3f rotaryAxisPoint{0, 0, 0};
   Vector3f rotaryAxisDirection{0, 0, 1};
   bool axisFromRotaryLine = false;  // tool axes come from the rotary line
-  bool cycleUsesExtendedForm = true;
   std::int32_t operationType = 0;
 };
 

@@ -20,7 +20,6 @@
 #include <string>
 
 #include "inc/IncReader.h"
-#include "inc/ToolRecords.h"
 
 namespace quorlan::inc {
 
@@ -49,29 +48,26 @@ WireValueScan ScanWireValue(IncReader& reader);
 /// The float64 at 0 of the next record of `type` (Thickness2 or Thickness3); 0.0 when none.
 double ScanThickness(IncReader& reader, std::uint8_t type);
 
-/// The scans keep a found short record in a buffer of this size.
-inline constexpr std::size_t kShortRecordBuffer = ToolChangeShortLayout::kBytes;
-
+/// The next tool definition of any form, as the turret test reads it.
 struct ToolDefinitionScan {
-  bool shortForm = false;  ///< a MillToolShort or LatheToolShort was found
-  bool fullForm = false;   ///< a ToolDefinition, LatheToolDefinition or SimpleToolDefinition
-  std::int32_t type = 0;   ///< 7, 8, 9, 10, 17, or 0 when none follows
-  std::array<std::uint8_t, kShortRecordBuffer> shortDefinition{};
-  FullToolImage fullDefinition{};
+  bool shortForm = false;     ///< a MillToolShort or LatheToolShort was found
+  bool fullForm = false;      ///< a ToolDefinition, LatheToolDefinition or SimpleToolDefinition
+  std::int32_t type = 0;      ///< 7, 8, 9, 10, 17, or 0 when none follows
+  std::int32_t toolKind = 0;  ///< the int32 at 0 of a full form
 };
 
 /// The next tool definition of any form.
 ToolDefinitionScan ScanNextToolDefinition(IncReader& reader);
 
+/// A tool change found ahead, as SELCTL/, the turret test and the TOOLNO/
+/// forms read it.
 struct ToolChangeScan {
-  bool shortForm = false;  ///< a ToolChangeShort to another tool was found
-  bool fullForm = false;   ///< a ToolChange to another tool was found
-  std::int32_t type = 0;   ///< type::ToolChangeShort, type::ToolChange, or 0 when none follows
-  std::array<std::uint8_t, kShortRecordBuffer> shortChange{};
-  FullToolImage fullChange{};
-
-  /// The tool number SELCTL/ prints: the found record's, or 0.
-  std::int32_t ToolNumber() const;
+  bool shortForm = false;       ///< a ToolChangeShort to another tool was found
+  bool fullForm = false;        ///< a ToolChange to another tool was found
+  std::int32_t type = 0;        ///< type::ToolChangeShort, type::ToolChange, or 0 when none follows
+  std::int32_t toolNumber = 0;  ///< the found record's (what SELCTL/ prints), 0 when none follows
+  bool turretMounted = false;   ///< bit 0 of a ToolChange's toolChangeFlags
+  std::int32_t flip = 0;        ///< of a ToolChange
 };
 
 /// The first later tool change whose tool number differs from `toolNumber`;
@@ -88,9 +84,9 @@ struct TurretLookahead {
 /// the change's turret-mounted bit.
 TurretLookahead NextToolChangeIsTurret(IncReader& reader);
 
-/// The next ToolChange (not ToolChangeShort) along the scans' framing, as
-/// FindRecord with restore finds it; nullopt when none follows.
-std::optional<FullToolImage> FindNextToolChangeRecord(IncReader& reader);
+/// The next ToolChange (not ToolChangeShort) of any tool along the scans'
+/// framing, as FindRecord with restore finds it; nullopt when none follows.
+std::optional<ToolChangeScan> FindNextToolChange(IncReader& reader);
 
 /// The texts of the ToolText records from the reader's position up to the
 /// next operation, tool definition or tool change, one at a time.

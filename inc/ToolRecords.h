@@ -1,10 +1,10 @@
 #pragma once
 // Payload layouts of the tool records: tool definitions and tool changes in
-// their short and full forms, the widening of a short form into the full
-// layout the dispatch loop keeps, and the spindle speed record. Fields that no
-// statement reads are named reserved<offset>; the widenings still fill some.
+// their short and full forms, the packed flag words of the short forms, and
+// the spindle speed record. Fields that no statement reads are named
+// reserved<offset>. The loop keeps decoded values, never these bytes
+// (driver/values/ToolValues.h, where the short forms are widened).
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -12,8 +12,7 @@
 
 namespace quorlan::inc {
 
-/// ToolDefinition and SimpleToolDefinition; also the layout of the current
-/// tool the dispatch loop keeps.
+/// ToolDefinition and SimpleToolDefinition.
 #define QUORLAN_MILL_TOOL_FIELDS(X) \
   X(std::int32_t, toolKind, 0)      \
   X(std::int32_t, libraryNumber, 4) \
@@ -98,7 +97,7 @@ struct ShortToolFlags {
   std::int32_t toolKind() const { return (word >> 4) & 15; }
 };
 
-/// ToolChange; also the layout of the last tool change the dispatch loop keeps.
+/// ToolChange.
 #define QUORLAN_TOOL_CHANGE_FIELDS(X)       \
   X(std::int32_t, reserved0, 0)             \
   X(std::int32_t, unitsCode, 44)            \
@@ -152,15 +151,14 @@ struct ToolChangeShortLayout {
 };
 
 /// The flags word of a ToolChangeShort: bit 0 per-revolution feeds, bit 1
-/// surface speed, bits 2 to 5 the units code (bit 2 the units index), bits 6
-/// to 15 carried into the full form's first field.
+/// surface speed, bits 2 to 5 the units code (bit 2 the units index); bits 6
+/// to 15 are not read.
 struct ShortChangeFlags {
   std::uint16_t word = 0;
   std::int32_t perRevolution() const { return word & 1; }
   std::int32_t surfaceSpeed() const { return (word >> 1) & 1; }
   std::int32_t unitsCode() const { return (word >> 2) & 15; }
   std::int32_t unitsIndex() const { return (word >> 2) & 1; }
-  std::int32_t upperBits() const { return word >> 6; }
 };
 
 /// SpindleSpeed; bytes 4 to 19 are not read.
@@ -186,17 +184,5 @@ inline bool IsTurretTool(std::int32_t kind, bool turretMounted) {
   if (k == ToolKind::Turning || k == ToolKind::TurretTool) return true;
   return (k == ToolKind::Milling || k == ToolKind::Drilling) && turretMounted;
 }
-
-using FullToolImage = std::array<std::uint8_t, MillToolLayout::kBytes>;
-static_assert(MillToolLayout::kBytes == ToolChangeLayout::kBytes);
-
-/// Writes the fields a MillToolShort carries into `tool`; the others keep
-/// the values of the tool defined before.
-void WidenMillToolShort(Bytes record, FullToolImage& tool);
-/// The same for a LatheToolShort, into the full lathe layout.
-void WidenLatheToolShort(Bytes record, FullToolImage& tool);
-/// Writes the fields a ToolChangeShort carries into `change`; the flags,
-/// flip, maximum speed and unread bytes keep the previous change's values.
-void WidenToolChangeShort(Bytes record, FullToolImage& change);
 
 }  // namespace quorlan::inc

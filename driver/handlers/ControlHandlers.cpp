@@ -1,12 +1,9 @@
 // Machine-control records: program stops, coolant, part change, dwell, row
 // brackets, the wire EDM records and the event markers.
 
-#include "context/NumberConversions.h"
 #include "driver/RecordDispatch.h"
-#include "driver/RecordValues.h"
+#include "driver/values/ControlValues.h"
 #include "inc/RecordTypes.h"
-#include "inc/SetupRecords.h"
-#include "inc/ToolRecords.h"
 #include "writers/auxiliary/ControlStatements.h"
 #include "writers/auxiliary/PartHeader.h"
 #include "writers/auxiliary/WireSettings.h"
@@ -34,15 +31,14 @@ void HandleWireCommand(Run& run, const IncRecord&) {
 }
 
 void HandleWireFlood(Run& run, const IncRecord& record) {
-  writers::WriteWireFlood(run.out, inc::WireFloodLayout::floodLevel(record.payload));
+  writers::WriteWireFlood(run.out, DecodeWireFlood(record.payload));
 }
 
 void HandleDelay(Run& run, const IncRecord& record) {
-  using Delay = inc::DelayLayout;
-  const std::uint16_t value = Delay::delayValue(record.payload);
-  switch (Delay::delayUnit(record.payload)) {
-    case 0: writers::WriteDelay(run.out, value); break;
-    case 1: writers::WriteDelayRevolutions(run.out, value); break;
+  const Delay delay = DecodeDelay(record.payload);
+  switch (delay.unit) {
+    case 0: writers::WriteDelay(run.out, delay.value); break;
+    case 1: writers::WriteDelayRevolutions(run.out, delay.value); break;
     default: break;  // other units have no statement
   }
 }
@@ -58,9 +54,9 @@ void HandleRowEnd(Run& run, const IncRecord&) {
 // The compensation value replaces the register the last tool change brought,
 // so later CUTCOM/LEFT and CUTCOM/RIGHT statements carry it.
 void HandleWireSettings(Run& run, const IncRecord& record) {
-  writers::WriteWireSettings(run.out, run.settings().precision, DecodeWireSettings(record.payload));
-  const float compensation = inc::WireSettingsLayout::compensationValue(record.payload);
-  inc::ToolChangeLayout::compensationRegister.Put(run.loop.lastToolChange, context::TruncatedToInt32(compensation));
+  const WireSettingsRecord wire = DecodeWireSettings(record.payload);
+  writers::WriteWireSettings(run.out, run.settings().precision, wire.settings);
+  run.loop.compensationRegister = wire.compensationRegister;
 }
 
 void HandleEventMarker(Run& run, const IncRecord& record) {

@@ -1,15 +1,10 @@
 // Hole cycles, the threading cycle and the turning-cycle data.
 
-#include <algorithm>
-#include <span>
-
 #include "driver/RecordDispatch.h"
-#include "driver/RecordValues.h"
+#include "driver/values/CycleValues.h"
 #include "inc/ConsumingReads.h"
 #include "inc/IncErrors.h"
-#include "inc/MotionRecords.h"
 #include "inc/RecordTypes.h"
-#include "inc/SetupRecords.h"
 #include "writers/auxiliary/ThreadCycle.h"
 #include "writers/cycles/HoleCycles.h"
 #include "writers/cycles/TurningCycle.h"
@@ -20,58 +15,31 @@ namespace quorlan::driver {
 
 namespace {
 
-using Parameters = inc::CycleParametersLayout;
-using ExtendedParameters = inc::CycleParametersExtendedLayout;
-
-writers::CycleParameters DecodeParameters(inc::Bytes payload, bool extended) {
-  writers::CycleParameters p;
-  p.cycleCode = Parameters::cycleCode(payload);
-  p.dwell = Parameters::dwell(payload);
-  p.feed = Parameters::feed(payload);
-  p.increment = Parameters::increment(payload);
-  p.orientAngle = Parameters::orientAngle(payload);
-  p.retract = Parameters::retract(payload);
-  p.rapidTo = Parameters::rapidTo(payload);
-  if (extended) p.pullBack = ExtendedParameters::pullBack(payload);
-  return p;
-}
-
 /// A new parameter set is only kept: the active depth ends without a
 /// statement, not even CYCLE/OFF.
 void HandleCycleParameters(Run& run, const IncRecord& record) {
-  const bool extended = record.type == inc::type::CycleParametersExtended;
-  LoopState& loop = run.loop;
-  std::span<std::uint8_t> kept = extended ? std::span<std::uint8_t>(loop.extendedCycleParameters)
-                                          : std::span<std::uint8_t>(loop.shortCycleParameters);
-  std::fill(kept.begin(), kept.end(), 0);
-  std::copy_n(record.payload.begin(), std::min(record.payload.size(), kept.size()), kept.begin());
-  run.state().cycleUsesExtendedForm = extended;
-  loop.cycleDepth = kNoCycleActive;
+  run.loop.cycleParameters = DecodeCycleParameters(record.payload, record.type == inc::type::CycleParametersExtended);
+  run.loop.cycleDepth = kNoCycleActive;
 }
 
 /// A point writes the cycle statements when the depth in force changes, then
 /// its move (kind keep).
 void HandleCyclePoint(Run& run, const IncRecord& record) {
-  const Vector3f point = inc::CyclePointLayout::point(record.payload);
-  const float feedTo = inc::CyclePointLayout::feedTo(record.payload);
+  const CyclePoint point = DecodeCyclePoint(record.payload, record.type);
   LoopState& loop = run.loop;
-  if (feedTo != loop.cycleDepth) {
+  if (point.feedTo != loop.cycleDepth) {
     if (loop.cycleDepth != kNoCycleActive) writers::WriteCycleOff(run.out);
-    loop.cycleDepth = feedTo;
-    const bool extended = run.state().cycleUsesExtendedForm;
-    const writers::CycleParameters parameters = extended ? DecodeParameters(loop.extendedCycleParameters, true)
-                                                         : DecodeParameters(loop.shortCycleParameters, false);
-    writers::WriteCycle(run.out, run.context, parameters, feedTo);
+    loop.cycleDepth = point.feedTo;
+    writers::WriteCycle(run.out, run.context, loop.cycleParameters, point.feedTo);
   }
   writers::SwitchRapidMode(run.out, run.context, context::RapidMode::Feed);
-  if (record.type == inc::type::CyclePointAxis) {
-    const Vector3f axis = inc::CyclePointAxisLayout::axis(record.payload);
-    writers::WriteGoto(run.out, run.context, point, axis, context::FeedKind::Keep);
-    loop.lastPosition.axis = axis;
+  if (point.axis) {
+    writers::WriteGoto(run.out, run.context, point.point, *point.axis, context::FeedKind::Keep);
+    loop.lastPosition.axis = *point.axis;
   } else {
-    writers::WriteMoveGoto(run.out, run.context, point, context::FeedKind::Keep);
+    writers::WriteMoveGoto(run.out, run.context, point.point, context::FeedKind::Keep);
   }
-  loop.lastPosition.point = point;
+  loop.lastPosition.point = point.point;
 }
 
 void HandleCycleOff(Run& run, const IncRecord&) {
@@ -92,7 +60,7 @@ void HandleTurningCycleData(Run& run, const IncRecord& record) {
     run.reader.Skip(record.lengthBytes);
     return;
   }
-  const auto payload = run.reader.ReadCheckedPayload(record.lengthBytes, inc::TurningCycleDataLayout::kBytes);
+  const auto payload = run.reader.ReadCheckedPayload(record.lengthBytes, inc::RecordType(record.type).payloadBytes);
   if (!payload) throw inc::FormatError();
   writers::WriteTurningCycle(run.out, *run.loop.turningCycleContext, DecodeTurningCycleData(*payload));
 }

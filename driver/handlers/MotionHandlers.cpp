@@ -3,8 +3,7 @@
 // feed values.
 
 #include "driver/RecordDispatch.h"
-#include "driver/RecordValues.h"
-#include "inc/MotionRecords.h"
+#include "driver/values/MotionValues.h"
 #include "inc/RecordTypes.h"
 #include "writers/motion/Circle.h"
 #include "writers/motion/FeedStatements.h"
@@ -16,14 +15,6 @@ namespace quorlan::driver {
 
 namespace {
 
-using inc::ArcLayout;
-using inc::PointAxisLayout;
-using inc::PointAxisNormalLayout;
-using inc::PointLayout;
-using inc::PointNormalLayout;
-
-Vector3f Point(const inc::Field<Vector3f>& field, inc::Bytes payload) { return field(payload); }
-
 /// The CUTCOM/ statement the compensated point records write first.
 enum class Compensation { None, Off, Left, Right };
 
@@ -33,8 +24,7 @@ void CompensateFirst(Run& run) {
     constexpr writers::CutcomSide side = Prefix == Compensation::Off    ? writers::CutcomSide::Off
                                          : Prefix == Compensation::Left ? writers::CutcomSide::Left
                                                                         : writers::CutcomSide::Right;
-    // The register the last tool change brought, or a wire setting since.
-    writers::WriteCutcom(run.out, side, inc::ToolChangeLayout::compensationRegister(run.loop.lastToolChange));
+    writers::WriteCutcom(run.out, side, run.loop.compensationRegister);
   }
 }
 
@@ -45,11 +35,11 @@ context::RapidMode RapidModeFor(context::FeedKind kind) {
 template <context::FeedKind Kind, Compensation Prefix = Compensation::None>
 void HandlePoint(Run& run, const IncRecord& record) {
   CompensateFirst<Prefix>(run);
-  const Vector3f point = Point(PointLayout::point, record.payload);
+  const Vector3f point = DecodePoint(record.payload);
   writers::SwitchRapidMode(run.out, run.context, RapidModeFor(Kind));
   if (run.settings().toolAxisVectors)
     writers::MoveWithAxis(run.out, run.context, point, run.state().defaultToolAxis, run.loop.lastPosition,
-                          run.loop.cutter, Kind);
+                          run.loop.Cutter(), Kind);
   else
     writers::WriteGoto(run.out, run.context, point, Kind);
   run.loop.lastPosition.point = point;
@@ -57,47 +47,37 @@ void HandlePoint(Run& run, const IncRecord& record) {
 
 template <context::FeedKind Kind>
 void HandlePointNormal(Run& run, const IncRecord& record) {
-  const Vector3f point = Point(PointNormalLayout::point, record.payload);
-  const Vector3f surface = Point(PointNormalLayout::surface, record.payload);
+  const PointAndVector move = DecodePointNormal(record.payload);
   // These records carry no axis; the fixed one stands in.
   const Vector3f axis{0, 0, 1};
   writers::SwitchRapidMode(run.out, run.context, RapidModeFor(Kind));
-  writers::WriteGoto(run.out, run.context, point, axis, surface, run.loop.cutter, Kind);
-  run.loop.lastPosition.point = point;
-  run.loop.lastPosition.surface = surface;
+  writers::WriteGoto(run.out, run.context, move.point, axis, move.vector, run.loop.Cutter(), Kind);
+  run.loop.lastPosition.point = move.point;
+  run.loop.lastPosition.surface = move.vector;
 }
 
 template <context::FeedKind Kind, Compensation Prefix = Compensation::None>
 void HandlePointAxis(Run& run, const IncRecord& record) {
   CompensateFirst<Prefix>(run);
-  const Vector3f point = Point(PointAxisLayout::point, record.payload);
-  const Vector3f axis = Point(PointAxisLayout::axis, record.payload);
-  writers::MoveWithAxis(run.out, run.context, point, axis, run.loop.lastPosition, run.loop.cutter, Kind);
-  run.loop.lastPosition.point = point;
-  run.loop.lastPosition.axis = axis;
+  const PointAndVector move = DecodePointAxis(record.payload);
+  writers::MoveWithAxis(run.out, run.context, move.point, move.vector, run.loop.lastPosition, run.loop.Cutter(), Kind);
+  run.loop.lastPosition.point = move.point;
+  run.loop.lastPosition.axis = move.vector;
 }
 
 template <context::FeedKind Kind>
 void HandlePointAxisNormal(Run& run, const IncRecord& record) {
-  using Layout = PointAxisNormalLayout;
-  context::ToolPosition target{Point(Layout::point, record.payload), Point(Layout::axis, record.payload),
-                               Point(Layout::surface, record.payload)};
+  context::ToolPosition target = DecodePointAxisNormal(record.payload);
   writers::SwitchRapidMode(run.out, run.context, RapidModeFor(Kind));
   // Rapid records of this shape step by the feed limit too.
   writers::InterpolatedMove(run.out, run.context, run.loop.lastPosition, target, run.settings().feedAngleLimit, Kind,
-                            writers::SurfaceVectors::With, run.loop.cutter);
+                            writers::SurfaceVectors::With, run.loop.Cutter());
   run.loop.lastPosition = target;
 }
 
-/// Clockwise arcs store the axis of the counter-clockwise sense; the negation
-/// keeps a zero component 0 rather than -0, so it prints as 0.
-Vector3f Negated(const Vector3f& v) { return {0.0f - v.x, 0.0f - v.y, 0.0f - v.z}; }
-
 template <bool Clockwise, context::FeedKind Feed>
 void HandleArc(Run& run, const IncRecord& record) {
-  writers::ArcMove arc{Point(ArcLayout::center, record.payload), Point(ArcLayout::arcAxis, record.payload),
-                       Point(ArcLayout::endPoint, record.payload), ArcLayout::arcRadius(record.payload)};
-  if (Clockwise) arc.arcAxis = Negated(arc.arcAxis);
+  writers::ArcMove arc = DecodeArc(record.payload, Clockwise);
   writers::WriteCircle(run.out, run.context, arc, Feed);
   writers::WriteMoveGoto(run.out, run.context, arc.endPoint, context::FeedKind::Keep);
   run.loop.lastPosition.point = arc.endPoint;
@@ -111,23 +91,19 @@ void HandleMultaxOff(Run& run, const IncRecord&) {
 }
 
 void HandleRotaryAxis(Run& run, const IncRecord& record) {
-  using Rotary = inc::RotaryAxisLayout;
+  const RotaryLine line = DecodeRotaryAxis(record.payload);
   context::SharedModalState& state = run.state();
-  state.axisFromRotaryLine = Rotary::rotaryKind(record.payload) == Rotary::kDerivesToolAxes;
-  state.rotaryAxisPoint = Vector3f::Rounded(Rotary::rotaryPoint(record.payload));
-  state.rotaryAxisDirection = Vector3f::Rounded(Rotary::rotaryDirection(record.payload));
+  state.axisFromRotaryLine = line.derivesToolAxes;
+  state.rotaryAxisPoint = line.point;
+  state.rotaryAxisDirection = line.direction;
 }
 
-void HandleCuttingFeed(Run& run, const IncRecord& record) {
-  run.state().cuttingFeed = inc::FeedLayout::feed(record.payload);
-}
+void HandleCuttingFeed(Run& run, const IncRecord& record) { run.state().cuttingFeed = DecodeFeed(record.payload); }
 
 // Outside the tool change's look-ahead the plunge value is read and left alone.
 void HandlePlungeFeed(Run&, const IncRecord&) {}
 
-void HandleHighFeed(Run& run, const IncRecord& record) {
-  run.state().highFeed = inc::HighFeedLayout::feed(record.payload);
-}
+void HandleHighFeed(Run& run, const IncRecord& record) { run.state().highFeed = DecodeHighFeed(record.payload); }
 
 }  // namespace
 

@@ -8,10 +8,10 @@
 #include "context/OperationTypes.h"
 #include "context/ValueErrors.h"
 #include "driver/RecordDispatch.h"
+#include "driver/values/SetupValues.h"
 #include "inc/IncErrors.h"
 #include "inc/LookaheadScans.h"
 #include "inc/RecordTypes.h"
-#include "inc/SetupRecords.h"
 #include "writers/cycles/Operation.h"
 
 namespace quorlan::driver {
@@ -35,7 +35,7 @@ std::int32_t ComingValue(Run& run, std::int32_t type) {
 }
 
 void HandleOperation(Run& run, const IncRecord& record) {
-  const std::int32_t type = inc::OperationLayout::operationType(record.payload);
+  const std::int32_t type = DecodeOperationType(record.payload);
   LoopState& loop = run.loop;
   if (context::operation::HoldsTextBack(type)) loop.deferOperationText = true;
   loop.suppressRepeatedSpindle = context::operation::SuppressesRepeatedSpindle(type);

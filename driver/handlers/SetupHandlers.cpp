@@ -1,10 +1,9 @@
 // Thickness, coordinate-system, curve and stock records.
 
 #include "driver/RecordDispatch.h"
-#include "driver/RecordValues.h"
+#include "driver/values/SetupValues.h"
 #include "inc/LookaheadScans.h"
 #include "inc/RecordTypes.h"
-#include "inc/SetupRecords.h"
 #include "writers/auxiliary/CoordinateSystems.h"
 #include "writers/auxiliary/NurbsCurves.h"
 #include "writers/auxiliary/PartHeader.h"
@@ -18,12 +17,7 @@ namespace {
 void HandleThickness1(Run& run, const IncRecord& record) {
   const auto second = static_cast<float>(inc::ScanThickness(run.reader, inc::type::Thickness2));
   const auto third = static_cast<float>(inc::ScanThickness(run.reader, inc::type::Thickness3));
-  writers::WriteThickness(run.out, run.settings().precision, second, third,
-                          inc::ThicknessLayout::thickness(record.payload));
-}
-
-context::CoordinateFrame FrameOf(inc::Bytes payload, const inc::FrameFields& fields) {
-  return {fields.r0(payload), fields.r1(payload), fields.r2(payload), fields.t(payload)};
+  writers::WriteThickness(run.out, run.settings().precision, second, third, DecodeThickness(record.payload));
 }
 
 /// The MCS/ block of a frame, which becomes the frame in force. -W writes
@@ -38,66 +32,40 @@ void TakeCoordinateSystem(Run& run, const context::CoordinateFrame& frame) {
 }
 
 void HandleCoordinateSystem(Run& run, const IncRecord& record) {
-  TakeCoordinateSystem(run, FrameOf(record.payload, inc::CoordinateSystemLayout::frame));
+  TakeCoordinateSystem(run, DecodeCoordinateSystem(record.payload));
 }
 
-// A view numbered from kHiddenViewNumber on writes nothing and keeps the frame in force.
+// A hidden view writes nothing and keeps the frame in force.
 void HandleConstructionView(Run& run, const IncRecord& record) {
-  using View = inc::ConstructionViewLayout;
-  const std::uint16_t number = View::viewNumber(record.payload);
-  if (number >= View::kHiddenViewNumber) return;
-  const context::CoordinateFrame frame = FrameOf(record.payload, View::viewFrame);
+  const ConstructionView view = DecodeConstructionView(record.payload);
+  if (view.hidden) return;
   if (run.settings().cviewInfo)
-    writers::WriteViewLines(run.HoldableOut(), writers::ViewDescription{number, View::viewName(record.payload)}, frame,
-                            run.settings().vectorPrecision);
-  TakeCoordinateSystem(run, frame);
+    writers::WriteViewLines(run.HoldableOut(), view.view, view.frame, run.settings().vectorPrecision);
+  TakeCoordinateSystem(run, view.frame);
 }
 
 void HandleCurveHeader(Run& run, const IncRecord& record) {
-  using Header = inc::CurveHeaderLayout;
-  const inc::Bytes p = record.payload;
-  const writers::CurveHeader header{Header::curveCount1(p), Header::curveCount2(p), Header::curveValue1(p),
-                                    Header::curveValue2(p), (Header::curveFlags(p) & 1u) != 0};
   const char* word = record.type == inc::type::MultiAxisCurveHeader ? "NMXCRV/" : "NCURV/";
-  writers::WriteCurveHeader(run.out, run.settings().precision, word, header);
+  writers::WriteCurveHeader(run.out, run.settings().precision, word, DecodeCurveHeader(record.payload));
 }
 
 void HandleCurveKnot(Run& run, const IncRecord& record) {
-  writers::WriteKnot(run.out, run.settings().precision, inc::CurveKnotLayout::knotValue(record.payload));
-}
-
-writers::ControlPoint PointValues(inc::Bytes payload) {
-  writers::ControlPoint point;
-  for (std::size_t i = 0; i < point.values.size(); ++i)
-    point.values[i] = inc::CurveControlPointLayout::pointValues[i](payload);
-  return point;
+  writers::WriteKnot(run.out, run.settings().precision, DecodeCurveKnot(record.payload));
 }
 
 void HandleCurveControlPoint(Run& run, const IncRecord& record) {
-  writers::WriteControlPoint(run.out, run.settings().precision, PointValues(record.payload));
+  writers::WriteControlPoint(run.out, run.settings().precision, DecodeControlPoint(record.payload, record.type));
 }
 
 void HandleCurveControlPointAxis(Run& run, const IncRecord& record) {
-  writers::ControlPoint point = PointValues(record.payload);
-  for (std::size_t i = 0; i < point.axis.size(); ++i)
-    point.axis[i] = inc::CurveControlPointAxisLayout::axisValues[i](record.payload);
-  writers::WriteControlPointAxis(run.out, run.settings(), point);
+  writers::WriteControlPointAxis(run.out, run.settings(), DecodeControlPoint(record.payload, record.type));
 }
 
 // Stock records are read (and length-checked) whether or not -STOCKDEF is
 // on; only with it are they decoded and written.
 void HandleStockSetup(Run& run, const IncRecord& record) {
   if (!run.settings().stockDefinition) return;
-  using Stock = inc::StockSetupLayout;
-  const inc::Bytes p = record.payload;
-  const Vector3f first = Stock::firstCorner(p);
-  const Vector3f second = Stock::secondCorner(p);
-  writers::StockSetupRecord stock{
-      Stock::kind(p),   Stock::shape(p),  {first.x, first.y, first.z, second.x, second.y, second.z},
-      Stock::radius(p), Stock::length(p), {}};
-  stock.fileName =
-      record.type == inc::type::StockSetupExtended ? inc::StockSetupExtendedLayout::fileName(p) : Stock::fileName(p);
-  writers::WriteStockSetup(run.out, run.settings().precision, stock);
+  writers::WriteStockSetup(run.out, run.settings().precision, DecodeStockSetup(record.payload, record.type));
 }
 
 }  // namespace

@@ -57,10 +57,11 @@ TEST(FixedStatements, RowBracketsWithTheSwitch) {
 
 TEST(FixedStatements, CoolantRecordsLeaveTheLastToolChangeAlone) {
   HandlerHarness h("CoolantOn\nCoolantOff\n");
-  h.run().loop.lastToolChange.fill(0x5A);
-  const inc::FullToolImage before = h.run().loop.lastToolChange;
+  h.run().loop.lastToolChange = writers::ToolChange{.toolNumber = 9, .coolantCode = 3};
   h.StepAll();
-  EXPECT_EQ(h.run().loop.lastToolChange, before);
+  ASSERT_TRUE(h.run().loop.lastToolChange);
+  EXPECT_EQ(h.run().loop.lastToolChange->coolantCode, 3);
+  EXPECT_EQ(h.run().loop.lastToolChange->toolNumber, 9);
 }
 
 TEST(WireSettingsStatements, ExampleAtPrecisionFour) {
@@ -104,14 +105,13 @@ TEST(WireSettingsRegister, ReplacesTheCompensationRegisterTruncatedTowardZero) {
                {"inf", INT32_MIN}};
   for (const auto& c : cases) {
     HandlerHarness h(std::string("WireSettings compensation=") + c.value + "\n");
-    h.run().loop.lastToolChange.fill(0x11);
+    h.run().loop.compensationRegister = 0x11111111;
+    h.run().loop.lastToolChange = writers::ToolChange{.toolNumber = 4, .compensationRegister = 5};
     h.StepAll();
-    const inc::FullToolImage& image = h.run().loop.lastToolChange;
-    const auto& field = inc::ToolChangeLayout::compensationRegister;
-    EXPECT_EQ(field(image), c.expected) << c.value;
-    // Nothing else of the image changes.
-    EXPECT_EQ(image[field.offset - 1], 0x11);
-    EXPECT_EQ(image[field.End()], 0x11);
+    EXPECT_EQ(h.run().loop.compensationRegister, c.expected) << c.value;
+    // The tool change itself stays as it was read.
+    EXPECT_EQ(h.run().loop.lastToolChange->compensationRegister, 5) << c.value;
+    EXPECT_EQ(h.run().loop.lastToolChange->toolNumber, 4) << c.value;
   }
 }
 

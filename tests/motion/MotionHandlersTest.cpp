@@ -5,7 +5,6 @@
 #include "driver/RecordDispatch.h"
 #include "inc/MotionRecords.h"
 #include "inc/RecordTypes.h"
-#include "inc/ToolRecords.h"
 #include "tests/motion/MotionFixture.h"
 #include "tests/support/TestSupport.h"
 
@@ -43,7 +42,7 @@ std::vector<std::uint8_t> Floats(std::initializer_list<float> values) {
 
 TEST(MotionHandlers, SurfaceMovesUseTheCurrentTool) {
   HandlerFixture f;
-  f.run.loop.cutter = Cutter(5, 1, true);
+  f.run.loop.currentTool = driver::CurrentTool{.cutter = Cutter(5, 1, true)};
   f.Handle(inc::type::FeedPointNormal, Floats({0, 0, 0, 1, 0, 0}));
   EXPECT_EQ(f.Output(), CrLf({"MULTAX/ON", "FEDRAT/IPM,2", "SRFVCT/-5,0,1,1,0,0", "GOTO/0,0,0,0,0,1"}));
   EXPECT_EQ(f.run.loop.lastPosition.surface, (Vector3f{1, 0, 0}));
@@ -54,9 +53,9 @@ TEST(MotionHandlers, CutcomCarriesTheRegisterOfTheLastToolChange) {
   HandlerFixture f;
   f.state.multaxState = context::MultaxState::Off;
   f.state.currentFeed = 2.0f;
-  inc::ToolChangeLayout::compensationRegister.Put(f.run.loop.lastToolChange, 7);
+  f.run.loop.compensationRegister = 7;
   f.Handle(inc::type::CutcomLeftPoint, Floats({1, 0, 0}));
-  inc::ToolChangeLayout::compensationRegister.Put(f.run.loop.lastToolChange, -3);
+  f.run.loop.compensationRegister = -3;
   f.Handle(inc::type::CutcomRightPoint, Floats({2, 0, 0}));
   EXPECT_EQ(f.Output(), CrLf({"CUTCOM/LEFT,7", "GOTO/1,0,0", "CUTCOM/RIGHT,-3", "GOTO/2,0,0"}));
 }

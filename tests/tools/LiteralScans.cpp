@@ -104,13 +104,12 @@ inc::ToolDefinitionScan ScanNextToolDefinition(inc::IncReader& reader) {
     if (r->type == t::MillToolShort || r->type == t::LatheToolShort) {
       result.shortForm = true;
       result.type = r->type;
-      result.shortDefinition = inc::PaddedLayout<36>(reader.ReadPayload(r->length));
       break;
     }
     if (r->type == t::ToolDefinition || r->type == t::LatheToolDefinition || r->type == t::SimpleToolDefinition) {
       result.fullForm = true;
       result.type = r->type;
-      result.fullDefinition = inc::PaddedLayout<196>(reader.ReadPayload(r->length));
+      result.toolKind = inc::I32(inc::PaddedLayout<196>(reader.ReadPayload(r->length)), 0);
       break;
     }
     reader.Skip(r->length);
@@ -123,17 +122,21 @@ inc::ToolChangeScan ScanNextToolChange(inc::IncReader& reader, std::int32_t tool
   inc::ToolChangeScan result;
   while (auto r = ReadHeader(reader)) {
     if (r->type == inc::type::ToolChangeShort) {
-      result.shortChange = inc::PaddedLayout<36>(reader.ReadPayload(r->length));
-      if (inc::I16(result.shortChange, 6) != toolNumber) {
+      const auto change = inc::PaddedLayout<36>(reader.ReadPayload(r->length));
+      if (inc::I16(change, 6) != toolNumber) {
         result.shortForm = true;
         result.type = r->type;
+        result.toolNumber = inc::I16(change, 6);
         break;
       }
     } else if (r->type == inc::type::ToolChange) {
-      result.fullChange = inc::PaddedLayout<196>(reader.ReadPayload(r->length));
-      if (inc::I32(result.fullChange, 60) != toolNumber) {
+      const auto change = inc::PaddedLayout<196>(reader.ReadPayload(r->length));
+      if (inc::I32(change, 60) != toolNumber) {
         result.fullForm = true;
         result.type = r->type;
+        result.toolNumber = inc::I32(change, 60);
+        result.turretMounted = (inc::I32(change, 100) & 1) != 0;
+        result.flip = inc::I32(change, 104);
         break;
       }
     } else {
@@ -147,9 +150,8 @@ inc::TurretLookahead NextToolChangeIsTurret(inc::IncReader& reader) {
   const inc::ToolDefinitionScan definition = literal::ScanNextToolDefinition(reader);
   const inc::ToolChangeScan change = literal::ScanNextToolChange(reader, -1);
   if (!definition.fullForm || !change.fullForm) return {};
-  const std::int32_t kind = inc::I32(definition.fullDefinition, 0);
-  const bool mounted = inc::I32(change.fullChange, 100) & 1;
-  if (kind == 2 || kind == 3 || ((kind == 0 || kind == 1) && mounted)) return {true, inc::I32(change.fullChange, 104)};
+  const std::int32_t kind = definition.toolKind;
+  if (kind == 2 || kind == 3 || ((kind == 0 || kind == 1) && change.turretMounted)) return {true, change.flip};
   return {};
 }
 

@@ -32,13 +32,13 @@ TEST(ScanNextToolChange, PassesOverChangesToTheSameTool) {
   EXPECT_TRUE(next.fullForm);
   EXPECT_FALSE(next.shortForm);
   EXPECT_EQ(next.type, 199);
-  EXPECT_EQ(next.ToolNumber(), 7);
-  EXPECT_EQ(inc::ToolChangeLayout::flip(next.fullChange), 3);
+  EXPECT_EQ(next.toolNumber, 7);
+  EXPECT_EQ(next.flip, 3);
   EXPECT_EQ(file.reader.Position(), inc::kHeaderBytes);
 
   const inc::ToolChangeScan none = inc::ScanNextToolChange(file.reader, -5);
-  EXPECT_EQ(none.ToolNumber(), 12);
-  EXPECT_EQ(inc::ScanNextToolChange(file.reader, 7).ToolNumber(), 12);
+  EXPECT_EQ(none.toolNumber, 12);
+  EXPECT_EQ(inc::ScanNextToolChange(file.reader, 7).toolNumber, 12);
 }
 
 TEST(ScanNextToolChange, ComparesTheShortNumberSignExtended) {
@@ -46,21 +46,28 @@ TEST(ScanNextToolChange, ComparesTheShortNumberSignExtended) {
   const inc::ToolChangeScan next = inc::ScanNextToolChange(file.reader, -1);
   EXPECT_TRUE(next.shortForm);
   EXPECT_EQ(next.type, 201);
-  EXPECT_EQ(next.ToolNumber(), 4);
+  EXPECT_EQ(next.toolNumber, 4);
   Scanned empty("FeedPoint 0 0 0\n");
   const inc::ToolChangeScan nothing = inc::ScanNextToolChange(empty.reader, 0);
   EXPECT_FALSE(nothing.shortForm || nothing.fullForm);
   EXPECT_EQ(nothing.type, 0);
-  EXPECT_EQ(nothing.ToolNumber(), 0);
+  EXPECT_EQ(nothing.toolNumber, 0);
 }
 
 TEST(ScanNextToolChange, TakesTheLayoutOfALongerRecordAndNoMore) {
-  // A ToolChange of 200 bytes: the scan copies its 196 layout bytes; the
+  // A ToolChange of 200 bytes: the scan reads its 196 layout bytes; the
   // loop rejects the record when it gets there.
-  Scanned file("ToolChange tool=3 maxspindle=9 length=100\n");
+  Scanned file("ToolChange tool=3 flags=1 flip=9 length=100\n");
   const inc::ToolChangeScan next = inc::ScanNextToolChange(file.reader, 0);
-  EXPECT_EQ(next.ToolNumber(), 3);
-  EXPECT_EQ(inc::ToolChangeLayout::maxSpindleSpeed(next.fullChange), 9);
+  EXPECT_EQ(next.toolNumber, 3);
+  EXPECT_TRUE(next.turretMounted);
+  EXPECT_EQ(next.flip, 9);
+  // One cut short after its tool number reads the rest as zeros.
+  Scanned shorter("record ToolChange length=32 zeros:60 i32:4\n");
+  const inc::ToolChangeScan cut = inc::ScanNextToolChange(shorter.reader, 0);
+  EXPECT_EQ(cut.toolNumber, 4);
+  EXPECT_FALSE(cut.turretMounted);
+  EXPECT_EQ(cut.flip, 0);
   const auto outcome = testsupport::ConvertFixture("header\nToolDefinition\nToolChange tool=3 length=100\n", "-TOOLNO");
   EXPECT_NE(outcome.apt.find("TOOLNO/3,TYPE,0,"), std::string::npos);
   // The ToolChange follows the 198 bytes of the ToolDefinition record: byte 94 + 198 = 292.
@@ -73,19 +80,21 @@ TEST(ScanNextToolDefinition, FindsShortAndFullForms) {
     std::string source;
     std::int32_t type;
     bool shortForm;
+    std::int32_t toolKind;  // read of a full form only
   };
-  const Case cases[] = {{"FeedPoint 0 0 0\nMillToolShort radius=1\nToolDefinition kind=3\n", 7, true},
-                        {"LatheToolShort tip=1\n", 9, true},
-                        {"ToolChange tool=1\nToolDefinition kind=3\n", 8, false},
-                        {"LatheToolDefinition kind=2\n", 10, false},
-                        {"SimpleToolDefinition kind=1\n", 17, false},
-                        {"ToolChange tool=1\n", 0, false}};
+  const Case cases[] = {{"FeedPoint 0 0 0\nMillToolShort radius=1 kind=3\nToolDefinition kind=3\n", 7, true, 0},
+                        {"LatheToolShort tip=1\n", 9, true, 0},
+                        {"ToolChange tool=1\nToolDefinition kind=3\n", 8, false, 3},
+                        {"LatheToolDefinition kind=2\n", 10, false, 2},
+                        {"SimpleToolDefinition kind=1\n", 17, false, 1},
+                        {"ToolChange tool=1\n", 0, false, 0}};
   for (const Case& c : cases) {
     Scanned file(c.source);
     const inc::ToolDefinitionScan next = inc::ScanNextToolDefinition(file.reader);
     EXPECT_EQ(next.type, c.type) << c.source;
     EXPECT_EQ(next.shortForm, c.shortForm) << c.source;
     EXPECT_EQ(next.fullForm, c.type != 0 && !c.shortForm) << c.source;
+    EXPECT_EQ(next.toolKind, c.toolKind) << c.source;
   }
 }
 

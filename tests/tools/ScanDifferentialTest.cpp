@@ -121,25 +121,16 @@ void ExpectSameDefinition(const inc::ToolDefinitionScan& a, const inc::ToolDefin
   EXPECT_EQ(a.shortForm, b.shortForm);
   EXPECT_EQ(a.fullForm, b.fullForm);
   EXPECT_EQ(a.type, b.type);
-  if (a.shortForm) {
-    EXPECT_EQ(a.shortDefinition, b.shortDefinition);
-  }
-  if (a.fullForm) {
-    EXPECT_EQ(a.fullDefinition, b.fullDefinition);
-  }
+  EXPECT_EQ(a.toolKind, b.toolKind);
 }
 
 void ExpectSameChange(const inc::ToolChangeScan& a, const inc::ToolChangeScan& b) {
   EXPECT_EQ(a.shortForm, b.shortForm);
   EXPECT_EQ(a.fullForm, b.fullForm);
   EXPECT_EQ(a.type, b.type);
-  EXPECT_EQ(a.ToolNumber(), b.ToolNumber());
-  if (a.shortForm) {
-    EXPECT_EQ(a.shortChange, b.shortChange);
-  }
-  if (a.fullForm) {
-    EXPECT_EQ(a.fullChange, b.fullChange);
-  }
+  EXPECT_EQ(a.toolNumber, b.toolNumber);
+  EXPECT_EQ(a.turretMounted, b.turretMounted);
+  EXPECT_EQ(a.flip, b.flip);
 }
 
 void CompareAt(inc::IncReader& indexed, inc::IncReader& plain, std::uint64_t p) {
@@ -171,11 +162,14 @@ void CompareAt(inc::IncReader& indexed, inc::IncReader& plain, std::uint64_t p) 
   EXPECT_EQ(ta.turret, tb.turret);
   EXPECT_EQ(ta.flip, tb.flip);
 
-  const auto found = inc::FindNextToolChangeRecord(indexed);
+  const auto found = inc::FindNextToolChange(indexed);
   const auto expected = plain.FindRecord(type::ToolChange, true);
   ASSERT_EQ(found.has_value(), expected.has_value());
   if (found) {
-    EXPECT_EQ(*found, inc::PaddedLayout<196>(*expected));
+    const auto change = inc::PaddedLayout<196>(*expected);
+    EXPECT_EQ(found->toolNumber, inc::I32(change, 60));
+    EXPECT_EQ(found->turretMounted, (inc::I32(change, 100) & 1) != 0);
+    EXPECT_EQ(found->flip, inc::I32(change, 104));
   }
 
   EXPECT_EQ(IndexedToolTexts(indexed), LiteralToolTexts(plain));

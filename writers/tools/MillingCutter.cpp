@@ -13,12 +13,12 @@ using apt::TrimmedDouble;
 // the decimal precision says.
 constexpr int kSimpleFormDiameterDecimals = 6;
 
-void WriteNumbersAndDescription(apt::IAptStreamOut& out, const MillingTool& tool) {
+void WriteNumbersAndDescription(apt::IAptStreamOut& out, const MillTool& tool) {
   WriteToolNumbers(out, tool.libraryNumber, tool.kind);
   out.WriteText("PPRINT/DESCRIPTION: " + UpperCased(tool.description));
 }
 
-void WriteFlutesAndMaterial(apt::IAptStreamOut& out, const MillingTool& tool) {
+void WriteFlutesAndMaterial(apt::IAptStreamOut& out, const MillTool& tool) {
   apt::Statement flutes(apt::kWithoutReals);
   flutes << "PPRINT/NUM FLUTES: " << tool.fluteCount;
   out.WriteText(flutes);
@@ -41,7 +41,7 @@ void WriteCutter(apt::IAptStreamOut& out, int precision, double radius) {
   out.Write(line);
 }
 
-void WriteToolPrintLines(apt::IAptStreamOut& out, int precision, const MillingTool& tool, double cutterCorner) {
+void WriteToolPrintLines(apt::IAptStreamOut& out, int precision, const MillTool& tool, double cutterCorner) {
   WriteNumbersAndDescription(out, tool);
   apt::Statement taper(precision);
   taper << "PPRINT/TAPER ANGLE: " << apt::TrimmedDouble{tool.taperAngle};
@@ -50,7 +50,7 @@ void WriteToolPrintLines(apt::IAptStreamOut& out, int precision, const MillingTo
   WriteCutter(out, precision, tool.radius, cutterCorner);
 }
 
-void WriteToolNumberForm(apt::IAptStreamOut& out, int precision, const MillingTool& tool, ToolNumberShape shape,
+void WriteToolNumberForm(apt::IAptStreamOut& out, int precision, const MillTool& tool, ToolNumberShape shape,
                          const NextToolChange& change) {
   const apt::TrimmedDouble diameter{2 * tool.radius};
   const apt::TrimmedDouble clear{tool.clearRadius - tool.radius};
@@ -77,7 +77,7 @@ void WriteToolNumberForm(apt::IAptStreamOut& out, int precision, const MillingTo
   WriteToolDescription(out, tool.description);
 }
 
-void WriteSimpleToolNumberForm(apt::IAptStreamOut& out, const MillingTool& tool, const NextToolChange& change) {
+void WriteSimpleToolNumberForm(apt::IAptStreamOut& out, const MillTool& tool, const NextToolChange& change) {
   apt::Statement line(kSimpleFormDiameterDecimals);
   line << "TOOLNO/" << change.toolNumber << ",TYPE," << tool.kind << ",DIAMTR," << apt::TrimmedDouble{2 * tool.radius}
        << ",TAPER,0,FLUTES," << tool.fluteCount << ",MATERL," << tool.material;
@@ -85,7 +85,7 @@ void WriteSimpleToolNumberForm(apt::IAptStreamOut& out, const MillingTool& tool,
   WriteToolDescription(out, tool.description);
 }
 
-void WriteSimpleToolPrintLines(apt::IAptStreamOut& out, const MillingTool& tool) {
+void WriteSimpleToolPrintLines(apt::IAptStreamOut& out, const MillTool& tool) {
   WriteNumbersAndDescription(out, tool);
   WriteFlutesAndMaterial(out, tool);
 }

@@ -10,7 +10,7 @@
 namespace quorlan::writers {
 
 /// What the statements of a milling tool definition print of it.
-struct MillingTool {
+struct MillTool {
   std::int32_t kind = 0;
   std::int32_t libraryNumber = 0;
   std::string description;
@@ -41,13 +41,13 @@ void WriteCutter(apt::IAptStreamOut& out, int precision, double radius, double c
 void WriteCutter(apt::IAptStreamOut& out, int precision, double radius);
 
 /// The print block of a definition, ending with its CUTTER/ (corner `cutterCorner`).
-void WriteToolPrintLines(apt::IAptStreamOut& out, int precision, const MillingTool& tool, double cutterCorner);
+void WriteToolPrintLines(apt::IAptStreamOut& out, int precision, const MillTool& tool, double cutterCorner);
 /// The full TOOLNO/ statement and the description.
-void WriteToolNumberForm(apt::IAptStreamOut& out, int precision, const MillingTool& tool, ToolNumberShape shape,
+void WriteToolNumberForm(apt::IAptStreamOut& out, int precision, const MillTool& tool, ToolNumberShape shape,
                          const NextToolChange& change);
 /// The short TOOLNO/ statement of a simple definition and the description.
-void WriteSimpleToolNumberForm(apt::IAptStreamOut& out, const MillingTool& tool, const NextToolChange& change);
+void WriteSimpleToolNumberForm(apt::IAptStreamOut& out, const MillTool& tool, const NextToolChange& change);
 /// The print lines of a simple definition: numbers, description, flutes, material.
-void WriteSimpleToolPrintLines(apt::IAptStreamOut& out, const MillingTool& tool);
+void WriteSimpleToolPrintLines(apt::IAptStreamOut& out, const MillTool& tool);
 
 }  // namespace quorlan::writers

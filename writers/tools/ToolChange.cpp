@@ -4,19 +4,19 @@
 
 namespace quorlan::writers {
 
-void WriteLoadTool(apt::IAptStreamOut& out, int precision, const ToolLoad& tool) {
+void WriteLoadTool(apt::IAptStreamOut& out, int precision, const ToolChange& change) {
   apt::Statement line(precision);
-  line << "LOADTL/" << tool.toolNumber << ",LENGTH," << apt::TrimmedDouble{tool.length} << ",OSETNO,"
-       << tool.offsetNumber;
+  line << "LOADTL/" << change.toolNumber << ",LENGTH," << apt::TrimmedDouble{change.length} << ",OSETNO,"
+       << change.offsetNumber;
   out.Write(line);
 }
 
-void WriteTurret(apt::IAptStreamOut& out, int precision, const ToolLoad& tool) {
+void WriteTurret(apt::IAptStreamOut& out, int precision, const ToolChange& change) {
   static const char* const kPositions[] = {",REAR", ",FRONT", ",SADDLE", ",MAIN", ",RAIL"};
-  const std::int32_t p = tool.turretPosition;
+  const std::int32_t p = change.turretPosition;
   apt::Statement line(precision);
-  line << "TURRET/" << tool.toolNumber << ',' << tool.offsetNumber << ',' << apt::TrimmedDouble{tool.length} << ','
-       << apt::TrimmedDouble{tool.secondLength} << kPositions[p >= 1 && p <= 4 ? p : 0];
+  line << "TURRET/" << change.toolNumber << ',' << change.offsetNumber << ',' << apt::TrimmedDouble{change.length}
+       << ',' << apt::TrimmedDouble{change.secondLength} << kPositions[p >= 1 && p <= 4 ? p : 0];
   out.Write(line);
 }
 

@@ -1,45 +1,32 @@
-#include "driver/RecordValues.h"
+#include "driver/values/CycleValues.h"
 
 #include "inc/MotionRecords.h"
+#include "inc/RecordTypes.h"
 #include "inc/SetupRecords.h"
-#include "inc/ToolRecords.h"
 
 namespace quorlan::driver {
 
-writers::MillingTool DecodeMillingTool(inc::Bytes tool) {
-  using T = inc::MillToolLayout;
-  return {.kind = T::toolKind(tool),
-          .libraryNumber = T::libraryNumber(tool),
-          .description = T::description(tool),
-          .material = T::material(tool),
-          .controlPoint = T::controlPoint(tool),
-          .fluteCount = T::fluteCount(tool),
-          .cornerRadius = T::cornerRadius(tool),
-          .radius = T::radius(tool),
-          .clearRadius = T::clearRadius(tool),
-          .tipAngle = T::tipAngle(tool),
-          .taperAngle = T::taperAngle(tool),
-          .height = T::height(tool)};
+writers::CycleParameters DecodeCycleParameters(inc::Bytes payload, bool extended) {
+  using P = inc::CycleParametersLayout;
+  writers::CycleParameters p;
+  p.cycleCode = P::cycleCode(payload);
+  p.dwell = P::dwell(payload);
+  p.feed = P::feed(payload);
+  p.increment = P::increment(payload);
+  p.orientAngle = P::orientAngle(payload);
+  p.retract = P::retract(payload);
+  p.rapidTo = P::rapidTo(payload);
+  if (extended) p.pullBack = inc::CycleParametersExtendedLayout::pullBack(payload);
+  return p;
 }
 
-writers::LatheTool DecodeLatheTool(inc::Bytes tool) {
-  using L = inc::LatheToolLayout;
-  return {.kind = L::toolKind(tool),
-          .libraryNumber = L::libraryNumber(tool),
-          .description = L::description(tool),
-          .material = L::material(tool),
-          .controlPoint = L::controlPoint(tool),
-          .orientation = L::orientation(tool),
-          .tipRadius = L::tipRadius(tool),
-          .width = L::width(tool),
-          .rearValue = L::rearValue(tool),
-          .frontValue = L::frontValue(tool),
-          .clearance = L::formCode(tool) == L::kFormWithClearance ? std::optional(L::clearance(tool)) : std::nullopt};
-}
-
-writers::NextToolChange DecodeNextToolChange(inc::Bytes change) {
-  using C = inc::ToolChangeLayout;
-  return {.toolNumber = C::toolNumber(change), .flipped = C::flip(change) != 0};
+CyclePoint DecodeCyclePoint(inc::Bytes payload, std::uint8_t recordType) {
+  using Point = inc::CyclePointLayout;
+  using WithAxis = inc::CyclePointAxisLayout;
+  static_assert(Point::point.offset == WithAxis::point.offset && Point::feedTo.offset == WithAxis::feedTo.offset);
+  CyclePoint decoded{Point::point(payload), Point::feedTo(payload), std::nullopt};
+  if (recordType == inc::type::CyclePointAxis) decoded.axis = WithAxis::axis(payload);
+  return decoded;
 }
 
 writers::ThreadCycle DecodeThreadCycle(inc::Bytes payload, const inc::ThreadPoints& points) {
@@ -61,15 +48,6 @@ writers::ThreadCycle DecodeThreadCycle(inc::Bytes payload, const inc::ThreadPoin
           .pullBack2 = T::pullBack2(payload),
           .first = points.first,
           .last = points.last};
-}
-
-writers::WireSettings DecodeWireSettings(inc::Bytes payload) {
-  using W = inc::WireSettingsLayout;
-  return {.power1 = W::power1(payload),
-          .power2 = W::power2(payload),
-          .taper = W::wireTaper(payload),
-          .spark = W::spark(payload),
-          .wireOn = W::wireOn(payload)};
 }
 
 writers::TurningCycleData DecodeTurningCycleData(inc::Bytes payload) {
