@@ -73,10 +73,28 @@ void DispatchRecord(Run& run, const inc::RecordHeader& header, RecordHandler han
   if (handler) handler(run, record);
 }
 
+/// Runs the loop's `body` and gives the failures that are the record's fault
+/// the place of the record being handled ("Ort:" in the message): a framing
+/// or length fault (inc::RecordError) and a value no statement can take
+/// (context::InvalidValueError, which context::FailValue raises). Every other
+/// failure (the APT file cannot be written, no temporary space, no memory) is
+/// not the INC file's fault and passes on without a place.
+template <typename Body>
+void BlamingTheRecord(const inc::IncReader& reader, Body&& body) {
+  try {
+    body();
+  } catch (inc::RecordError& e) {
+    e.Locate(reader.LastRecord());
+    throw;
+  } catch (const context::InvalidValueError& e) {
+    throw inc::RecordError(e.what(), reader.LastRecord());
+  }
+}
+
 void ConvertAllRecords(Run& run) {
   const DispatchTable& handlers = RecordHandlers();
   inc::IncReader& reader = run.reader;
-  try {
+  BlamingTheRecord(reader, [&] {
     for (;;) {
       run.recordOffset = reader.Position();
       const auto header = reader.ReadRecordHeader();
@@ -96,15 +114,7 @@ void ConvertAllRecords(Run& run) {
       reportLines();
       run.observer.ProgressPosition(reader.Position());
     }
-  } catch (inc::RecordError& e) {
-    e.Locate(reader.LastRecord());
-    throw;
-  } catch (const context::InvalidValueError& e) {
-    // A value no statement can take: the same text, now with the record it came from.
-    throw inc::RecordError(e.what(), reader.LastRecord());
-  }
-  // Anything else (the APT file cannot be written, no temporary space, no
-  // memory) is not the INC file's fault and passes on without a place.
+  });
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ class IncReader {
   /// The next type byte without moving, or -1 at the end of the file.
   int PeekRecordType();
 
-  /// @throw std::runtime_error "Invalid INC record encountered" when the
+  /// @throw InvalidRecordError ("Invalid INC record encountered") when the
   /// lengths differ or the payload is cut off.
   Payload ReadFixedPayload(std::uint32_t lengthBytes, std::uint32_t requiredBytes);
   /// As ReadFixedPayload, but answers nullopt instead of raising.

@@ -2,8 +2,6 @@
 // deferral and spindle-suppression switches it turns, the OPERTN/ line (-OP)
 // and the turning-cycle context of turning and facing operations (-TC).
 
-#include <stdexcept>
-
 #include "context/NumberConversions.h"
 #include "context/OperationTypes.h"
 #include "context/ValueErrors.h"
@@ -18,9 +16,9 @@ namespace quorlan::driver {
 
 namespace {
 
-/// @throw std::runtime_error when the type, taken as unsigned, is above the last one.
+/// @throw context::InvalidValueError when the type, taken as unsigned, is above the last one.
 void SetOperationType(context::SharedModalState& state, std::uint32_t type) {
-  if (type > context::operation::kLastType) throw context::InvalidValueError("Operation type is out of range.");
+  if (type > context::operation::kLastType) context::FailValue("Operation type is out of range.");
   state.operationType = static_cast<std::int32_t>(type);
 }
 

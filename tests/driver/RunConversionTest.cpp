@@ -224,11 +224,29 @@ TEST(RunConversion, AFailureThatIsNotTheIncFilesHasNoPlace) {
   EXPECT_EQ(MessagesOfAFailingEnvironment([] { throw std::bad_alloc(); }), "Not enough memory for the conversion\n");
 }
 
-// A value no statement can take is the record's fault and names it.
+// A value no statement can take is the record's fault and names it, from
+// whichever writer or handler finds it.
 TEST(RunConversion, AnInvalidValueNamesItsRecord) {
-  const testsupport::ConversionOutcome outcome = testsupport::ConvertFixture("header\nFeedPoint 1 0 0\nOperation 99\n");
-  EXPECT_EQ(outcome.result, -1);
-  EXPECT_EQ(outcome.messages, "Operation type is out of range.\nOrt: Byte 108, Eintrag 2, Typ 243 (Operation)\n");
+  const struct {
+    const char* records;
+    const char* args;
+    const char* messages;
+  } cases[] = {
+      {"FeedPoint 1 0 0\nOperation 99\n", "",
+       "Operation type is out of range.\nOrt: Byte 108, Eintrag 2, Typ 243 (Operation)\n"},
+      {"LatheToolDefinition orientation=9\n", "-TOOLINFO",
+       "Invalid groove orientation\nOrt: Byte 94, Eintrag 1, Typ 10 (LatheToolDefinition)\n"},
+      {"Stop\nStockSetup kind=4\n", "-STOCKDEF",
+       "Invalid stock record encountered\nOrt: Byte 96, Eintrag 2, Typ 230 (StockSetup)\n"},
+      {"RotaryAxis kind=3 point=0,0,0 direction=0,0,1\nFeedPointAxisNormal 1 1 0 axis=-1,0,0 normal=0,0,1\n", "-X",
+       "Quad vector outside of tolerance\nOrt: Byte 148, Eintrag 2, Typ 115 (FeedPointAxisNormal)\n"},
+  };
+  for (const auto& c : cases) {
+    const testsupport::ConversionOutcome outcome =
+        testsupport::ConvertFixture(std::string("header\n") + c.records, c.args);
+    EXPECT_EQ(outcome.result, -1) << c.records;
+    EXPECT_EQ(outcome.messages, c.messages) << c.records;
+  }
 }
 
 }  // namespace

@@ -58,14 +58,16 @@ TEST(Normalize, SingleUsesItsOwnThreshold) {
 TEST(RemoveComponent, LeavesThePerpendicularPart) {
   const Vector3 u{0, 0, 1};
   Vector3 along{0, 0, 1};
-  writers::RemoveComponent(&along, &u);
+  writers::RemoveComponent(along, u);
   ExpectNear(along, {0, 0, 0});
   Vector3 oblique{1, 0, 1};
-  writers::RemoveComponent(&oblique, &u);
+  writers::RemoveComponent(oblique, u);
   ExpectNear(oblique, {1, 0, 0});
-  writers::RemoveComponent(&oblique, nullptr);  // absent: nothing happens
-  writers::RemoveComponent(nullptr, &u);
-  ExpectNear(oblique, {1, 0, 0});
+  // A component along an oblique unit vector.
+  const double half = std::sqrt(0.5);
+  Vector3 x{1, 0, 0};
+  writers::RemoveComponent(x, {half, half, 0});
+  ExpectNear(x, {0.5, -0.5, 0});
 }
 
 TEST(Angles, SignedAngleFollowsTheReference) {
@@ -77,22 +79,15 @@ TEST(Angles, SignedAngleFollowsTheReference) {
   EXPECT_EQ(writers::SignedAngle({0, 0, 0}, {1, 0, 0}), 0.0);
 }
 
-TEST(Angles, AngleBetweenIsUnsignedAndNeedsBothVectors) {
+TEST(Angles, AngleBetweenIsUnsigned) {
   const Vector3 up{0, 0, 1}, down{0, 0, -1}, x{1, 0, 0};
-  EXPECT_EQ(writers::AngleBetween(&up, &up), 0.0);
-  EXPECT_DOUBLE_EQ(writers::AngleBetween(&up, &down), std::numbers::pi);
-  EXPECT_DOUBLE_EQ(writers::AngleBetween(&x, &up), std::numbers::pi / 2);
-  EXPECT_THROW(
-      {
-        try {
-          writers::AngleBetween(nullptr, &up);
-        } catch (const std::runtime_error& e) {
-          EXPECT_STREQ(e.what(), "No point specified!");
-          throw;
-        }
-      },
-      std::runtime_error);
-  EXPECT_THROW(writers::AngleBetween(&up, nullptr), std::runtime_error);
+  EXPECT_EQ(writers::AngleBetween(up, up), 0.0);
+  EXPECT_DOUBLE_EQ(writers::AngleBetween(up, down), std::numbers::pi);
+  EXPECT_DOUBLE_EQ(writers::AngleBetween(x, up), std::numbers::pi / 2);
+  EXPECT_DOUBLE_EQ(writers::AngleBetween(up, x), std::numbers::pi / 2);
+  // Against the signed angle: the reference makes every turn positive.
+  EXPECT_DOUBLE_EQ(writers::AngleBetween({0, 1, 0}, {1, 0, 0}), std::numbers::pi / 2);
+  EXPECT_DOUBLE_EQ(writers::SignedAngle({0, 1, 0}, {1, 0, 0}, &up), -std::numbers::pi / 2);
 }
 
 TEST(Frames, IdentityChangesNothing) {

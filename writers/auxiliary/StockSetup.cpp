@@ -1,6 +1,5 @@
 #include "writers/auxiliary/StockSetup.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "apt/Statement.h"
@@ -23,7 +22,7 @@ StockKind KindOf(std::int32_t kind) {
     case 1: return {"SET/STOCK,", "REMARK/STOCKSTL:"};
     case 2: return {"SET/FIXTUR,", "REMARK/FIXTURSTL:"};
     case 3: return {"SET/PART,", "REMARK/PARTSTL:"};
-    default: throw context::InvalidValueError(kInvalidStockRecord);
+    default: context::FailValue(kInvalidStockRecord);
   }
 }
 

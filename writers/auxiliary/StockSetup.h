@@ -29,7 +29,7 @@ inline constexpr const char* kInvalidStockRecord = "Invalid stock record encount
 inline constexpr std::size_t kStlPathChunk = 49;
 
 /// SET/STOCK, SET/FIXTUR or SET/PART with BOX, DIAMTR or STL.
-/// @throw std::runtime_error kInvalidStockRecord before anything is written
+/// @throw context::InvalidValueError kInvalidStockRecord before anything is written
 /// when the kind is not 1, 2 or 3.
 void WriteStockSetup(apt::IAptStreamOut& out, int precision, const StockSetupRecord& record);
 

@@ -25,7 +25,7 @@ struct CycleParameters {
 
 /// One CYCLE/ statement; a code without a keyword in its form writes an
 /// empty line instead.
-/// @throw std::runtime_error "Invalid units" / "Invalid feed rate mode"
+/// @throw context::InvalidValueError "Invalid units" / "Invalid feed rate mode"
 void WriteCycle(apt::IAptStreamOut& out, const context::ConversionContext& context, const CycleParameters& parameters,
                 float feedTo);
 

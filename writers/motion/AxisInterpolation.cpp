@@ -32,7 +32,7 @@ std::int32_t StepCount(const Vector3f& from, const Vector3f& to, double limitDeg
   const Vector3 b = to.Widened();
   // A count that no int32 holds (a limit of 0, or one so small that the count
   // overflows) means no subdivision, as the machine's conversion answers.
-  return context::TruncatedToInt32(std::ceil(AngleBetween(&a, &b) / (limitDegrees * kDegreesToRadians)));
+  return context::TruncatedToInt32(std::ceil(AngleBetween(a, b) / (limitDegrees * kDegreesToRadians)));
 }
 
 Vector3f RotaryAxisAt(const context::SharedModalState& state, const Vector3f& point) {

@@ -1,7 +1,6 @@
 #include "writers/motion/FeedStatements.h"
 
 #include <cstdint>
-#include <stdexcept>
 #include <type_traits>
 
 #include "apt/Statement.h"
@@ -31,8 +30,8 @@ void WriteSetStatement(apt::IAptStreamOut& out, const context::ConversionContext
 }  // namespace
 
 std::string FeedUnitText(const context::SharedModalState& state) {
-  if (static_cast<std::uint32_t>(state.units) > 1) throw context::InvalidValueError("Invalid units");
-  if (static_cast<std::uint32_t>(state.feedRateMode) > 1) throw context::InvalidValueError("Invalid feed rate mode");
+  if (static_cast<std::uint32_t>(state.units) > 1) context::FailValue("Invalid units");
+  if (static_cast<std::uint32_t>(state.feedRateMode) > 1) context::FailValue("Invalid feed rate mode");
   std::string text = state.units == 0 ? "IP" : "MMP";
   text += state.feedRateMode == 0 ? 'M' : 'R';
   return text;

@@ -11,7 +11,7 @@
 namespace quorlan::writers {
 
 /// "IPM", "IPR", "MMPM" or "MMPR".
-/// @throw std::runtime_error "Invalid units" / "Invalid feed rate mode"
+/// @throw context::InvalidValueError "Invalid units" / "Invalid feed rate mode"
 std::string FeedUnitText(const context::SharedModalState& state);
 
 /// The feed statement before a move of the given kind; remembers the feed written.

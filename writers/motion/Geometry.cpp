@@ -1,7 +1,6 @@
 #include "writers/motion/Geometry.h"
 
 #include <cmath>
-#include <stdexcept>
 
 namespace quorlan::writers {
 
@@ -47,10 +46,7 @@ bool Normalize(Vector3f& v) {
   return true;
 }
 
-void RemoveComponent(Vector3* v, const Vector3* u) {
-  if (v == nullptr || u == nullptr) return;
-  *v = Add(*v, Scaled(*u, -Dot(*u, *v)));
-}
+void RemoveComponent(Vector3& v, const Vector3& u) { v = Add(v, Scaled(u, -Dot(u, v))); }
 
 double SignedAngle(const Vector3& a, const Vector3& b, const Vector3* r) {
   const double la = VectorLength(a);
@@ -63,10 +59,9 @@ double SignedAngle(const Vector3& a, const Vector3& b, const Vector3* r) {
   return std::atan2(sine, cosine);
 }
 
-double AngleBetween(const Vector3* a, const Vector3* b) {
-  if (a == nullptr || b == nullptr) throw std::runtime_error("No point specified!");
-  const Vector3 reference = Cross(*a, *b);
-  return std::fabs(SignedAngle(*a, *b, &reference));
+double AngleBetween(const Vector3& a, const Vector3& b) {
+  const Vector3 reference = Cross(a, b);
+  return std::fabs(SignedAngle(a, b, &reference));
 }
 
 Vector3 ApplyFrame(const Vector3& v, const context::CoordinateFrame& f, bool direction) {

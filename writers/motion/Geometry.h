@@ -16,13 +16,13 @@ bool Normalize(Vector3& v);
 /// Single-precision form; the threshold is 0.0001.
 bool Normalize(Vector3f& v);
 
-/// Removes from v its part along the unit vector u; nothing when either is absent.
-void RemoveComponent(Vector3* v, const Vector3* u);
+/// Removes from v its part along the unit vector u.
+void RemoveComponent(Vector3& v, const Vector3& u);
 
 /// Angle from a to b in (-pi, pi]; negative when Cross(a, b) points against r.
 double SignedAngle(const Vector3& a, const Vector3& b, const Vector3* r = nullptr);
-/// Unsigned angle in [0, pi]. @throw std::runtime_error "No point specified!" for an absent vector.
-double AngleBetween(const Vector3* a, const Vector3* b);
+/// Unsigned angle in [0, pi].
+double AngleBetween(const Vector3& a, const Vector3& b);
 
 /// Frame coordinates to outer coordinates (directions ignore the origin).
 Vector3 ApplyFrame(const Vector3& v, const context::CoordinateFrame& frame, bool direction);

@@ -54,7 +54,7 @@ Vector3 SurfaceContactPoint(const Vector3f& point, const Vector3f& axis, const V
   if (cutter.controlPoint != 0)
     c0 = {tip.x + corner * toolAxis.x, tip.y + corner * toolAxis.y, tip.z + corner * toolAxis.z};
   Vector3 u = surface.Widened();
-  RemoveComponent(&u, &toolAxis);
+  RemoveComponent(u, toolAxis);
   Normalize(u);
   Vector3 n = surface.Widened();
   Normalize(n);

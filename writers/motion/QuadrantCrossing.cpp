@@ -1,7 +1,6 @@
 #include "writers/motion/QuadrantCrossing.h"
 
 #include <cmath>
-#include <stdexcept>
 
 #include "context/ValueErrors.h"
 #include "writers/motion/AxisInterpolation.h"
@@ -37,8 +36,7 @@ bool QuadrantCrossing(apt::IAptStreamOut& out, context::ConversionContext& conte
     const double t = -ak / (static_cast<double>(Component(to.axis, k)) - ak);
     const context::ToolPosition m = Interpolate(context.state, from, to, t);
     if (std::fabs(Component(m.axis, k)) > kQuadrantTolerance)
-      throw context::InvalidValueError(k == AxisComponent::X ? "Quad vector outside of tolerance"
-                                                             : "Quad outside of tolerance");
+      context::FailValue(k == AxisComponent::X ? "Quad vector outside of tolerance" : "Quad outside of tolerance");
     out.Write("QUAD");
     WriteGoto(out, context, m, surfaces, cutter, kind);
     return true;

@@ -26,7 +26,7 @@ bool CrossesQuadrant(apt::IAptStreamOut& out, AxisComponent component, const Vec
 
 /// Writes QUAD and a GOTO/ at the first crossing between `from` and `to`
 /// (x before y); answers whether it did.
-/// @throw std::runtime_error when the found position is off the plane.
+/// @throw context::InvalidValueError when the found position is off the plane.
 bool QuadrantCrossing(apt::IAptStreamOut& out, context::ConversionContext& context, const context::ToolPosition& from,
                       const context::ToolPosition& to, QuadrantHalf half, SurfaceVectors surfaces,
                       const context::CutterGeometry& cutter, context::FeedKind kind);

@@ -1,6 +1,5 @@
 #include "writers/tools/LatheTool.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "apt/Statement.h"
@@ -24,7 +23,7 @@ std::string_view OrientationName(std::int32_t orientation) {
   if (orientation >= 0 && orientation <= 7) return kTurningNames[orientation];
   if (orientation >= 10 && orientation <= 17) return kGrooveNames[orientation - 10];
   if (orientation >= 20 && orientation <= 27) return kGrooveNames[orientation - 20];
-  throw context::InvalidValueError("Invalid groove orientation");
+  context::FailValue("Invalid groove orientation");
 }
 
 void WriteLatheToolNumberForm(apt::IAptStreamOut& out, int precision, const LatheTool& tool,

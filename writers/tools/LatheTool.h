@@ -29,13 +29,13 @@ struct LatheTool {
 };
 
 /// The name of an orientation code: 0 to 7 turning, 10 to 17 and 20 to 27
-/// grooving. @throw std::runtime_error "Invalid groove orientation" otherwise.
+/// grooving. @throw context::InvalidValueError "Invalid groove orientation" otherwise.
 std::string_view OrientationName(std::int32_t orientation);
 
 /// The lathe TOOLNO/ statement and the description.
 void WriteLatheToolNumberForm(apt::IAptStreamOut& out, int precision, const LatheTool& tool,
                               const NextToolChange& change);
-/// @throw std::runtime_error "Invalid groove orientation" after the first
+/// @throw context::InvalidValueError "Invalid groove orientation" after the first
 /// three lines when the orientation has no name.
 void WriteLatheToolPrintLines(apt::IAptStreamOut& out, int precision, const LatheTool& tool);
 
