@@ -4,6 +4,7 @@
 #include <string>
 
 #include "apt/Statement.h"
+#include "base/Expects.h"
 #include "context/ValueErrors.h"
 #include "driver/FailureMessage.h"
 #include "driver/RecordDispatch.h"
@@ -47,10 +48,10 @@ void StartProgram(Run& run) {
   writers::WriteUnits(run.out, run.state().units);
 }
 
-/// A record no handler reads: counted when its type is unknown, and named
-/// in a comment line with -DEBUG.
-void NoteSkippedRecord(Run& run, const inc::RecordHeader& header) {
-  if (inc::RecordType(header.type).check == inc::PayloadCheck::Unknown) ++run.summary.unknownTypes[header.type];
+/// A record no handler reads: counted when the converter does not know its
+/// type, and named in a comment line with -DEBUG.
+void NoteSkippedRecord(Run& run, const inc::RecordHeader& header, bool unknown) {
+  if (unknown) ++run.summary.unknownTypes[header.type];
   if (run.settings().debugData) {
     apt::Statement s(apt::kWithoutReals);
     s << "$$ Unrecognized INC record #" << static_cast<int>(header.type) << ", Size " << header.lengthBytes;
@@ -68,9 +69,11 @@ void DispatchRecord(Run& run, const inc::RecordHeader& header, RecordHandler han
   const inc::Framing frame = inc::FrameRecord(inc::FrameRole::Record, header.type, header.lengthBytes);
   const IncRecord record{header.type, header.lengthBytes, inc::TakePayload(run.reader, frame, header.lengthBytes)};
   // Records only the lookahead scans read are skipped like unknown ones.
-  if (check == inc::PayloadCheck::Unknown || check == inc::PayloadCheck::ScanOnly)
-    return NoteSkippedRecord(run, header);
-  if (handler) handler(run, record);
+  if (!IsDispatched(header.type)) return NoteSkippedRecord(run, header, check == inc::PayloadCheck::Unknown);
+  // A dispatched type without a handler is a gap in the dispatch table (the
+  // tests rule it out): skipped as unknown, never dropped unseen.
+  if (!QUORLAN_EXPECTS(handler != nullptr)) return NoteSkippedRecord(run, header, true);
+  handler(run, record);
 }
 
 /// Runs the loop's `body` and gives the failures that are the record's fault

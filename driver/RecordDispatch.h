@@ -49,6 +49,13 @@ class FamilyHandlers {
 /// The table with every family's handlers, built once.
 const DispatchTable& RecordHandlers();
 
+/// Whether the loop hands records of `code` to a handler: every type of the
+/// record table but those only the lookahead scans read. Each has one.
+constexpr bool IsDispatched(std::uint8_t code) {
+  const inc::PayloadCheck check = inc::RecordType(code).check;
+  return check != inc::PayloadCheck::Unknown && check != inc::PayloadCheck::ScanOnly;
+}
+
 // One registration function per record family (driver/handlers/).
 void RegisterMotionHandlers(DispatchTable& table);
 void RegisterToolDefinitionHandlers(DispatchTable& table);
