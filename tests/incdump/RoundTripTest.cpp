@@ -191,7 +191,7 @@ TEST(RoundTrip, WritersOfEveryByteGiveBackAnyPayload) {
   int checked = 0;
   for (int code = 0; code < 256; ++code) {
     const auto type = static_cast<std::uint8_t>(code);
-    if (!incdump::NamedWriters().WritesEveryByte(type)) continue;
+    if (!incdump::NamedLineHoldsEveryByte(type)) continue;
     for (int i = 0; i < 300; ++i) {
       Bytes payload(inc::RecordType(type).payloadBytes);
       for (std::uint8_t& b : payload) b = static_cast<std::uint8_t>(random());

@@ -70,11 +70,7 @@ const Form* FormTable::Find(const std::string& name) const {
 const FormTable& RecordForms() {
   static const FormTable table = [] {
     FormTable t;
-    RegisterMotionForms(t);
-    RegisterToolForms(t);
-    RegisterControlForms(t);
-    RegisterCycleForms(t);
-    RegisterSetupForms(t);
+    RegisterLayoutForms(t);
     RegisterTextForms(t);
     return t;
   }();

@@ -227,7 +227,7 @@ class DumpWriter {
   void PayloadRecord(std::uint64_t offset, std::uint8_t type, inc::Bytes record, inc::FrameRole role) {
     const inc::Bytes payload = record.subspan(2);
     const bool point = role == inc::FrameRole::ThreadFirstPoint || role == inc::FrameRole::ThreadPoint;
-    std::optional<std::string> named = NamedWriters().Line(type, payload);
+    std::optional<std::string> named = NamedLine(type, payload);
     std::string note;
     const inc::RecordTypeInfo& info = inc::RecordType(type);
     if (point && type != inc::type::FeedPoint && type != inc::type::RapidPoint && type != inc::type::PlungePoint)
@@ -238,8 +238,8 @@ class DumpWriter {
       note = std::string(info.name) + ": " + std::to_string(payload.size()) + " payload bytes, its layout has " +
              std::to_string(info.payloadBytes);
     if (const std::string names = ValueNames(type, payload); !names.empty()) label_ += " (" + names + ")";
-    // Line answers only for payloads of the layout's length here.
-    const bool exact = named && NamedWriters().WritesEveryByte(type);
+    // NamedLine answers only for payloads of the layout's length here.
+    const bool exact = named && NamedLineHoldsEveryByte(type);
     Emit(
         offset, record, named, exact, [&] { return GenericStatement(type, payload, std::nullopt); }, note);
   }

@@ -62,14 +62,16 @@ FormWords& FormWords::KeyInteger(std::string_view key, std::int64_t value) {
 }
 
 FormWords& FormWords::Key(std::string_view key, const Vector3f& value) {
-  return KeyFloats(key, {value.x, value.y, value.z});
+  const float values[] = {value.x, value.y, value.z};
+  return KeyFloats(key, values);
 }
 
 FormWords& FormWords::Key(std::string_view key, const Vector3& value) {
-  return KeyDoubles(key, {value.x, value.y, value.z});
+  const double values[] = {value.x, value.y, value.z};
+  return KeyDoubles(key, values);
 }
 
-FormWords& FormWords::KeyFloats(std::string_view key, std::initializer_list<float> values) {
+FormWords& FormWords::KeyFloats(std::string_view key, std::span<const float> values) {
   KeyStart(key);
   for (const float value : values) {
     if (line_.back() != '=') line_ += ',';
@@ -78,7 +80,7 @@ FormWords& FormWords::KeyFloats(std::string_view key, std::initializer_list<floa
   return *this;
 }
 
-FormWords& FormWords::KeyDoubles(std::string_view key, std::initializer_list<double> values) {
+FormWords& FormWords::KeyDoubles(std::string_view key, std::span<const double> values) {
   KeyStart(key);
   for (const double value : values) {
     if (line_.back() != '=') line_ += ',';

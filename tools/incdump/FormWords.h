@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -30,8 +31,8 @@ class FormWords {
   FormWords& Key(std::string_view key, const Vector3f& value);
   FormWords& Key(std::string_view key, const Vector3& value);
   /// "key=a,b,..." from floats (the values as floats take them back exactly).
-  FormWords& KeyFloats(std::string_view key, std::initializer_list<float> values);
-  FormWords& KeyDoubles(std::string_view key, std::initializer_list<double> values);
+  FormWords& KeyFloats(std::string_view key, std::span<const float> values);
+  FormWords& KeyDoubles(std::string_view key, std::span<const double> values);
   /// key="text", the text without the NUL bytes that pad its field.
   FormWords& KeyText(std::string_view key, inc::Bytes field);
 

@@ -23,7 +23,8 @@ Fields Components(const Fields& fields) {
     const bool single = f.kind == inc::FieldKind::F32x3;
     const std::size_t width = single ? 4 : 8;
     for (std::size_t i = 0; i < 3; ++i)
-      split.push_back({f.name, f.offset + i * width, single ? inc::FieldKind::F32 : inc::FieldKind::F64, width});
+      split.push_back(
+          {f.name, f.offset + i * width, single ? inc::FieldKind::F32 : inc::FieldKind::F64, width, f.word});
   }
   return split;
 }
