@@ -2,7 +2,7 @@
 
 #include "apt/HeldText.h"
 #include "tests/auxiliary/AuxiliaryHarness.h"
-#include "tests/cycles/CycleHarness.h"
+#include "tests/support/HandlerHarness.h"
 #include "tests/support/TestSupport.h"
 #include "writers/auxiliary/CoordinateSystems.h"
 
@@ -37,7 +37,7 @@ context::ConversionSettings Settings(bool world, bool reverse, bool cview = fals
 }
 
 TEST(ConstructionView, WithViewLinesAsInTheExample) {
-  cyclestest::HandlerHarness harness("ConstructionView name=\"TOP\" number=3 t=10,0,5", Settings(false, false, true));
+  testsupport::HandlerHarness harness("ConstructionView name=\"TOP\" number=3 t=10,0,5", Settings(false, false, true));
   harness.StepAll();
   EXPECT_EQ(harness.Output(),
             CrLf({"PPRINT/CView 3, TOP", "PPRINT/ONXY=0, FROMXY=89.9999999952", "DEFCV/3,ONXY,0,FROMXY,89.9999999952",
@@ -58,7 +58,7 @@ struct WorldCase {
 class WorldCoordinates : public testing::TestWithParam<WorldCase> {};
 
 TEST_P(WorldCoordinates, WritesAndKeepsTheRightFrame) {
-  cyclestest::HandlerHarness harness(kTurnedRecord, Settings(GetParam().world, GetParam().reverse));
+  testsupport::HandlerHarness harness(kTurnedRecord, Settings(GetParam().world, GetParam().reverse));
   harness.StepAll();
   EXPECT_EQ(harness.Output(), CrLf(GetParam().written));
   ExpectFrameEq(harness.state().coordinateFrame, GetParam().kept);

@@ -4,13 +4,13 @@
 #include <optional>
 
 #include "inc/MotionRecords.h"
-#include "tests/cycles/CycleHarness.h"
+#include "tests/support/HandlerHarness.h"
 #include "writers/cycles/HoleCycles.h"
 
 namespace quorlan {
 
-using cyclestest::HandlerHarness;
 using testsupport::CrLf;
+using testsupport::HandlerHarness;
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "inc/IncErrors.h"
-#include "tests/cycles/CycleHarness.h"
+#include "tests/support/HandlerHarness.h"
 
 namespace quorlan {
 
-using cyclestest::HandlerHarness;
 using testsupport::CrLf;
+using testsupport::HandlerHarness;
 
 namespace {
 

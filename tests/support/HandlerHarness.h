@@ -16,7 +16,7 @@
 
 namespace quorlan {
 
-namespace cyclestest {
+namespace testsupport {
 
 class HandlerHarness {
  public:
@@ -75,6 +75,6 @@ class HandlerHarness {
   driver::Run run_;
 };
 
-}  // namespace cyclestest
+}  // namespace testsupport
 
 }  // namespace quorlan

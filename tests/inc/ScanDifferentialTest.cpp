@@ -14,7 +14,7 @@
 #include "context/NumberConversions.h"
 #include "inc/RecordTypes.h"
 #include "inc/ScanIndex.h"
-#include "tests/tools/LiteralScans.h"
+#include "tests/inc/LiteralScans.h"
 
 namespace quorlan {
 

@@ -3,13 +3,13 @@
 #include <climits>
 
 #include "inc/ToolRecords.h"
-#include "tests/cycles/CycleHarness.h"
+#include "tests/support/HandlerHarness.h"
 #include "writers/auxiliary/WireSettings.h"
 
 namespace quorlan {
 
-using cyclestest::HandlerHarness;
 using testsupport::CrLf;
+using testsupport::HandlerHarness;
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tests/tools/LiteralScans.h"
+#include "tests/inc/LiteralScans.h"
 
 #include <cmath>
 #include <limits>
