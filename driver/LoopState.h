@@ -40,7 +40,10 @@ struct LoopState {
   /// The kind of the tool defined last, 0 before the first definition.
   std::int32_t ToolKindInUse() const { return currentTool ? currentTool->kind : 0; }
   /// What the contact points read of the tool defined last (all zero before one).
-  context::CutterGeometry Cutter() const { return currentTool ? currentTool->cutter : context::CutterGeometry{}; }
+  const context::CutterGeometry& Cutter() const {
+    static constexpr context::CutterGeometry kNoTool{};
+    return currentTool ? currentTool->cutter : kNoTool;
+  }
 };
 
 }  // namespace quorlan::driver

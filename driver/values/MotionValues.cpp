@@ -9,23 +9,6 @@ Vector3f Negated(const Vector3f& v) { return {0.0f - v.x, 0.0f - v.y, 0.0f - v.z
 
 }  // namespace
 
-Vector3f DecodePoint(inc::Bytes payload) { return inc::PointLayout::point(payload); }
-
-PointAndVector DecodePointNormal(inc::Bytes payload) {
-  using Layout = inc::PointNormalLayout;
-  return {Layout::point(payload), Layout::surface(payload)};
-}
-
-PointAndVector DecodePointAxis(inc::Bytes payload) {
-  using Layout = inc::PointAxisLayout;
-  return {Layout::point(payload), Layout::axis(payload)};
-}
-
-context::ToolPosition DecodePointAxisNormal(inc::Bytes payload) {
-  using Layout = inc::PointAxisNormalLayout;
-  return {Layout::point(payload), Layout::axis(payload), Layout::surface(payload)};
-}
-
 writers::ArcMove DecodeArc(inc::Bytes payload, bool clockwise) {
   using Layout = inc::ArcLayout;
   const Vector3f axis = Layout::arcAxis(payload);

@@ -1,12 +1,14 @@
 #pragma once
 // The decoders of the move records: the point, the tool position and the
-// arc each shape carries, the rotary axis line and the feed values.
+// arc each shape carries, the rotary axis line and the feed values. Inline:
+// they run for nearly every record of a toolpath.
 
 #include <cstdint>
 
 #include "base/Vector3.h"
 #include "context/GeometryTypes.h"
 #include "inc/ByteFields.h"
+#include "inc/MotionRecords.h"
 #include "writers/motion/Circle.h"
 
 namespace quorlan::driver {
@@ -19,13 +21,25 @@ struct PointAndVector {
 };
 
 /// RapidPoint, FeedPoint, PlungePoint and the CUTCOM/ point records.
-Vector3f DecodePoint(inc::Bytes payload);
+inline Vector3f DecodePoint(inc::Bytes payload) { return inc::PointLayout::point(payload); }
+
 /// RapidPointNormal, FeedPointNormal, PlungePointNormal: the point and the surface vector.
-PointAndVector DecodePointNormal(inc::Bytes payload);
+inline PointAndVector DecodePointNormal(inc::Bytes payload) {
+  using Layout = inc::PointNormalLayout;
+  return {Layout::point(payload), Layout::surface(payload)};
+}
+
 /// RapidPointAxis, FeedPointAxis, PlungePointAxis and the CUTCOM/ axis records: the point and the tool axis.
-PointAndVector DecodePointAxis(inc::Bytes payload);
+inline PointAndVector DecodePointAxis(inc::Bytes payload) {
+  using Layout = inc::PointAxisLayout;
+  return {Layout::point(payload), Layout::axis(payload)};
+}
+
 /// RapidPointAxisNormal, FeedPointAxisNormal, PlungePointAxisNormal: a whole tool position.
-context::ToolPosition DecodePointAxisNormal(inc::Bytes payload);
+inline context::ToolPosition DecodePointAxisNormal(inc::Bytes payload) {
+  using Layout = inc::PointAxisNormalLayout;
+  return {Layout::point(payload), Layout::axis(payload), Layout::surface(payload)};
+}
 
 /// ArcCW, ArcCCW, PlungeArcCW, PlungeArcCCW with the axis of their own sense:
 /// the clockwise records store the counter-clockwise one, which is negated
