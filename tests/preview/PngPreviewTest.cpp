@@ -103,6 +103,6 @@ TEST(PngPreview, UnwritablePictureIsAnError) {
 
 }  // namespace
 
-#endif  // QUORLAN_PREVIEW_PNG
-
 }  // namespace quorlan
+
+#endif  // QUORLAN_PREVIEW_PNG
