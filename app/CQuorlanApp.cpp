@@ -6,6 +6,7 @@
 
 #include "app/BatchRun.h"
 #include "app/CommandLine.h"
+#include "app/DialogFields.h"
 #include "app/FolderRun.h"
 #include "app/LineMapFile.h"
 #include "app/RunReport.h"
@@ -44,7 +45,14 @@ CQuorlanApp::CQuorlanApp(IRememberedValues& store, IStartupFrontEnd& frontEnd, s
     : CQuorlanApp(store, frontEnd, std::cout, errors) {}
 
 bool CQuorlanApp::NeedsDialog() const {
-  return settings_.inputPath.empty() || settings_.outputPath.empty() || settings_.showDialog;
+  return settings_.inputPath.empty() || settings_.outputPath.empty() || settings_.showDialog || fileGivenAlone_;
+}
+
+void CQuorlanApp::TakeFileGivenAlone(const std::vector<std::string>& documentNames) {
+  if (!settings_.inputPath.empty() || documentNames.size() != 1 || IsFolder(documentNames.front())) return;
+  settings_.inputPath = documentNames.front();
+  if (settings_.outputPath.empty()) settings_.outputPath = ProposedAptPath(settings_.inputPath);
+  fileGivenAlone_ = true;
 }
 
 std::string CQuorlanApp::NoDialogLine() const {
@@ -68,6 +76,7 @@ int CQuorlanApp::InitInstance(const std::vector<std::string>& arguments) {
   commandLine.ParseCommandLine(arguments);
   for (const std::string& warning : commandLine.warnings()) errors_ << warning << '\n';
   errors_ << std::flush;
+  TakeFileGivenAlone(commandLine.documentNames());
   if (startup_.showUsage) {
     output_ << UsageText() << std::flush;
     return kExitInformed;
@@ -103,7 +112,7 @@ int CQuorlanApp::Convert(bool dialogBranch) {
     const auto start = std::chrono::steady_clock::now();
     int result = -1;
     if (startup_.lineMap) {
-      LineMapWriter lineMap(observer, settings_.outputPath);
+      LineMapWriter lineMap(observer, settings_);
       result = RunConversion(settings_, lineMap);
       if (const std::string problem = lineMap.Finish(result == 0); !problem.empty())
         errors_ << LineMapWarning(settings_.outputPath, problem) << '\n' << std::flush;
@@ -111,7 +120,7 @@ int CQuorlanApp::Convert(bool dialogBranch) {
       result = RunConversion(settings_, observer);
     }
     const double seconds = SecondsSince(start);
-    if (observer.finished()) ReportRun(observer.summary(), seconds);
+    if (observer.finished()) ReportRun(observer.summary(), seconds, dialogBranch);
     if (!startup_.noSave) SaveRememberedValues(store_, settings_);
     return result == 0 ? kExitConverted : kExitFailed;
   } catch (const std::exception& e) {
@@ -123,10 +132,12 @@ int CQuorlanApp::Convert(bool dialogBranch) {
   }
 }
 
-void CQuorlanApp::ReportRun(const ConversionSummary& summary, double seconds) {
-  for (const std::string& warning : WarningLines(summary, settings_.debugData)) errors_ << warning << '\n';
+void CQuorlanApp::ReportRun(const ConversionSummary& summary, double seconds, bool dialogBranch) {
+  const std::vector<std::string> warnings = WarningLines(summary, settings_.debugData);
+  for (const std::string& warning : warnings) errors_ << warning << '\n';
   if (startup_.showStatistics) errors_ << StatisticsTable(summary, seconds);
   errors_ << std::flush;
+  if (dialogBranch) frontEnd_.ShowRunWarnings(warnings);
 }
 
 int CQuorlanApp::ConvertFolder() {

@@ -37,13 +37,19 @@ class CQuorlanApp {
 
  private:
   bool NeedsDialog() const;
+  /// A file given alone, without -I (dropped on the program, "Open with"):
+  /// it becomes the INC file, the APT file is proposed beside it unless -O
+  /// names one, and the dialog opens with both. A folder, or more than one
+  /// plain argument, is left unused as before.
+  void TakeFileGivenAlone(const std::vector<std::string>& documentNames);
   /// The line above the usage text: what is missing and why no dialog helps.
   std::string NoDialogLine() const;
   int Convert(bool dialogBranch);
   /// Folder mode: -I names a folder.
   int ConvertFolder();
-  /// After a run: its warnings, and with -STATS the table.
-  void ReportRun(const ConversionSummary& summary, double seconds);
+  /// After a run: its warnings, and with -STATS the table; a run from the
+  /// dialog also shows its warnings through the front end.
+  void ReportRun(const ConversionSummary& summary, double seconds, bool dialogBranch);
 
   IRememberedValues& store_;
   IStartupFrontEnd& frontEnd_;
@@ -52,6 +58,7 @@ class CQuorlanApp {
   ConversionSettings settings_;
   StartupOptions startup_;
   bool conversionAttempted_ = false;
+  bool fileGivenAlone_ = false;
 };
 
 /// True when `path` names a folder (or a link to one).

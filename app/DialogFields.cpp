@@ -1,6 +1,9 @@
 #include "app/DialogFields.h"
 
+#include <filesystem>
+
 #include "app/SwitchTable.h"
+#include "platform/Paths.h"
 
 // The converter core's names, until this folder moves into quorlan:: too.
 using quorlan::context::ConversionSettings;
@@ -32,4 +35,11 @@ void ApplyDialogFields(const ConversionSettings& fields, ConversionSettings& set
   for (const SwitchRow& row : Switches())
     if (row.dialog.Shown() && row.alsoFlag.setting() != nullptr && fields.*row.flag.setting())
       settings.*row.alsoFlag.setting() = true;
+}
+
+std::string ProposedAptPath(const std::string& incPath) {
+  std::filesystem::path path = platform::PathFromUtf8(incPath);
+  if (!path.has_filename()) return {};
+  path.replace_extension(".apt");
+  return platform::Utf8FromPath(path);
 }

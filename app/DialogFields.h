@@ -4,6 +4,8 @@
 // it; start-up fills them from the settings before the dialog opens and
 // copies them back when it closes with OK.
 
+#include <string>
+
 #include "context/ConversionSettings.h"
 
 // The converter core's names, until this folder moves into quorlan:: too.
@@ -17,3 +19,8 @@ ConversionSettings DialogDefaults();
 /// holds it; a checked box whose switch turns on a second field (-M turns on
 /// -W) turns that on too.
 void ApplyDialogFields(const ConversionSettings& fields, ConversionSettings& settings);
+
+/// The APT file proposed for the INC file `incPath`: beside it, with its name
+/// and the extension ".apt" in place of its own ("C:\\Teile\\Teil 1.INC" gives
+/// "C:\\Teile\\Teil 1.apt"); empty for an empty path or a folder's path.
+std::string ProposedAptPath(const std::string& incPath);

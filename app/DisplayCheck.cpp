@@ -4,7 +4,7 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/LocalSocket.h"
+#include "platform_ui/LocalSocket.h"
 
 #ifdef QUORLAN_WITH_XCB
 #include <xcb/xcb.h>

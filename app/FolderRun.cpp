@@ -76,7 +76,7 @@ FileResult ConvertOne(const FolderJob& job, const ConversionSettings& shared, bo
   const auto start = std::chrono::steady_clock::now();
   int status = -1;
   if (lineMap) {
-    LineMapWriter writer(observer, settings.outputPath);
+    LineMapWriter writer(observer, settings);
     status = RunConversion(settings, writer);
     if (const std::string problem = writer.Finish(status == 0); !problem.empty())
       observer.warnings.push_back(LineMapWarning(settings.outputPath, problem));

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "app/SwitchTable.h"
 #include "app/WarningPrefix.h"
 #include "apt/AptOutputFile.h"
 #include "apt/OutputTarget.h"
@@ -26,8 +27,8 @@ std::string LineMapWarning(const std::string& aptPath, const std::string& why) {
   return WarningPrefix() + "keine Zeilenkarte \"" + LineMapPath(aptPath) + "\": " + why;
 }
 
-LineMapWriter::LineMapWriter(IConversionObserver& inner, const std::string& aptPath)
-    : inner_(inner), aptPath_(aptPath), mapPath_(LineMapPath(aptPath)) {
+LineMapWriter::LineMapWriter(IConversionObserver& inner, const ConversionSettings& settings)
+    : inner_(inner), aptPath_(settings.outputPath), mapPath_(LineMapPath(settings.outputPath)) {
   // A device or a pipe named as the APT file is written directly; a map
   // beside it would land in /dev or wherever the pipe lives.
   if (platform::NamesSomethingOtherThanAFile(aptPath_)) {
@@ -36,7 +37,8 @@ LineMapWriter::LineMapWriter(IConversionObserver& inner, const std::string& aptP
   }
   try {
     file_ = std::make_unique<quorlan::apt::AptOutputFile>(mapPath_, kAnyWidth);
-    file_->stream().WriteRaw(std::string(kLineMapHeader) + "\n");
+    file_->stream().WriteRaw(std::string(kLineMapHeader) + "\n" + kLineMapSwitches + "\t" +
+                             SettingsAsSwitches(settings) + "\n");
   } catch (const std::exception&) {
     Drop("die Datei lässt sich nicht anlegen");
   }

@@ -2,7 +2,9 @@
 // -LINEMAP: beside the APT file, "<APT path>.linemap" says which INC record
 // wrote which APT lines, one row per record that wrote any:
 //   first-line TAB last-line TAB byte-offset TAB record-number TAB type-code TAB type-name
-// after a "#" line naming the columns. It is an observer around the run's
+// after a "#" line naming the columns and a "# switches" line with the
+// switches of the run (so a reader knows, for example, whether the moves were
+// written in world coordinates, -W). It is an observer around the run's
 // own observer, so the APT bytes stay exactly as without it. The map goes
 // through the same temporary-file-and-rename path as the APT file, and it is
 // put in place only when the APT file holds this run's lines.
@@ -12,8 +14,10 @@
 #include <string>
 
 #include "context/ConversionObserver.h"
+#include "context/ConversionSettings.h"
 
 // The converter core's names, until this folder moves into quorlan:: too.
+using quorlan::context::ConversionSettings;
 using quorlan::context::ConversionSummary;
 using quorlan::context::IConversionObserver;
 using quorlan::context::RecordOrigin;
@@ -31,12 +35,14 @@ std::string LineMapWarning(const std::string& aptPath, const std::string& why);
 /// The map's first line.
 inline constexpr const char* kLineMapHeader =
     "# first-line\tlast-line\tbyte-offset\trecord-number\ttype-code\ttype-name";
+/// The second line: this, a tab and the run's switches (SettingsAsSwitches).
+inline constexpr const char* kLineMapSwitches = "# switches";
 
 class LineMapWriter final : public IConversionObserver {
  public:
   /// Everything goes on to `inner` as well. A map that cannot be started is
   /// no failure of the conversion: Finish says why it is missing.
-  LineMapWriter(IConversionObserver& inner, const std::string& aptPath);
+  LineMapWriter(IConversionObserver& inner, const ConversionSettings& settings);
   ~LineMapWriter() override;
   LineMapWriter(const LineMapWriter&) = delete;
   LineMapWriter& operator=(const LineMapWriter&) = delete;

@@ -6,8 +6,10 @@
 
 #include "app/AppIcon.h"
 #include "app/CQuorlanDlg.h"
+#include "app/DialogPrompts.h"
 #include "app/DisplayCheck.h"
 #include "app/HelpTopic.h"
+#include "app/RunReport.h"
 
 // The converter core's names, until this folder moves into quorlan:: too.
 using quorlan::context::ConversionSettings;
@@ -49,6 +51,11 @@ DialogOutcome QtFrontEnd::RunOptionsDialog(ConversionSettings& settings) {
 
 bool QtFrontEnd::ConfirmOverwrite(const std::string&) {
   return AskOverwriteOnTerminal(std::cin, std::cerr, StandardInputIsTerminal());
+}
+
+void QtFrontEnd::ShowRunWarnings(const std::vector<std::string>& lines) {
+  if (lines.empty()) return;
+  ShowMessageBox(nullptr, QString::fromStdString(WarningBoxText(lines)));
 }
 
 IConversionObserver& QtFrontEnd::Observer(bool dialogBranch) {

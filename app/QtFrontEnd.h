@@ -26,6 +26,8 @@ class QtFrontEnd : public IStartupFrontEnd {
   std::string WhyNoDialog() const override { return whyNoDialog_; }
   bool ConfirmOverwrite(const std::string& outputPath) override;
   IConversionObserver& Observer(bool dialogBranch) override;
+  /// A message box with the warnings, after the progress window has gone.
+  void ShowRunWarnings(const std::vector<std::string>& lines) override;
 
  private:
   void MakeApplication();

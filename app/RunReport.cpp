@@ -102,3 +102,12 @@ std::string StatisticsTable(const ConversionSummary& summary, double seconds) {
   table += Row("Durchsatz", seconds > 0 ? Fixed(megabytes / seconds, 1) + " MB/s" : std::string("-"));
   return table;
 }
+
+std::string WarningBoxText(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) {
+    if (!text.empty()) text += "\n\n";
+    text += line.starts_with(kWarningPrefix) ? line.substr(kWarningPrefix.size()) : line;
+  }
+  return text;
+}

@@ -29,6 +29,10 @@ std::string EntryWord(std::uint64_t count);
 /// follows the prefix ("quorlan: Warnung: a.inc: ...").
 std::vector<std::string> WarningLines(const ConversionSummary& summary, bool debugComments, std::string_view file = {});
 
+/// The warning lines as one message box's text: each line without the
+/// "quorlan: Warnung: " that standard error needs, separated by blank lines.
+std::string WarningBoxText(const std::vector<std::string>& lines);
+
 /// Adds the counts of `more` to `total` (folder mode sums its files).
 void AddSummary(ConversionSummary& total, const ConversionSummary& more);
 

@@ -4,6 +4,7 @@
 // The dialog front end uses Qt; the batch one only the terminal.
 
 #include <string>
+#include <vector>
 
 #include "context/ConversionObserver.h"
 #include "context/ConversionSettings.h"
@@ -26,4 +27,8 @@ class IStartupFrontEnd {
   virtual bool ConfirmOverwrite(const std::string& outputPath) = 0;
   /// Where the conversion reports; `dialogBranch` tells which start-up branch runs it.
   virtual IConversionObserver& Observer(bool dialogBranch) = 0;
+  /// After every run started from the dialog: its warnings ("quorlan:
+  /// Warnung: ..." lines, which standard error has as well; none for a clean
+  /// run), shown to a person who may have no console to read them on.
+  virtual void ShowRunWarnings(const std::vector<std::string>& lines) { (void)lines; }
 };

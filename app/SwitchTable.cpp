@@ -1,6 +1,7 @@
 #include "app/SwitchTable.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstddef>
 #include <tuple>
 
@@ -285,4 +286,32 @@ const SwitchRow* FindSwitch(std::string_view upperName) {
 void SetFlag(const SwitchRow& row, ConversionSettings& settings, StartupOptions& startup) {
   row.flag.In(settings, startup) = true;
   if (row.alsoFlag.IsSet()) row.alsoFlag.In(settings, startup) = true;
+}
+
+std::string SettingsAsSwitches(const ConversionSettings& settings) {
+  std::string line;
+  const auto add = [&](std::string_view name, std::string_view value = {}) {
+    if (!line.empty()) line += ' ';
+    line.append("-").append(name);
+    if (!value.empty()) line.append(" ").append(value);
+  };
+  for (const SwitchRow& row : kTable) {
+    char number[32];
+    switch (row.kind) {
+      case ArgumentKind::kFlag:
+        if (row.flag.setting() != nullptr && settings.*row.flag.setting()) add(row.name);
+        break;
+      case ArgumentKind::kReal:
+        if (row.real.setting() != nullptr) {
+          const auto [end, ec] = std::to_chars(number, number + sizeof number, settings.*row.real.setting());
+          add(row.name, ec == std::errc() ? std::string_view(number, static_cast<std::size_t>(end - number)) : "?");
+        }
+        break;
+      case ArgumentKind::kInteger:
+        if (row.integer.setting() != nullptr) add(row.name, std::to_string(settings.*row.integer.setting()));
+        break;
+      case ArgumentKind::kPath: break;
+    }
+  }
+  return line;
 }

@@ -107,5 +107,10 @@ std::vector<const SwitchRow*> DialogRowsInTabOrder();
 /// The row called `upperName` (already upper-cased), or null.
 const SwitchRow* FindSwitch(std::string_view upperName);
 
+/// The settings of a conversion as the switches that give them, in the
+/// table's order: every flag that is on, every value switch with its value,
+/// no paths ("-W -F 360 -R 360 -PRECISION 6 -VPRECISION 10 -WIDTH 120").
+std::string SettingsAsSwitches(const ConversionSettings& settings);
+
 /// A flag row's effect: its field, and its second field if it has one, become true.
 void SetFlag(const SwitchRow& row, ConversionSettings& settings, StartupOptions& startup);

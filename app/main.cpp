@@ -29,11 +29,11 @@ using RememberedValuesStore = SystemRememberedValues;
 #endif
 
 int main(int argc, char** argv) {
+  const platform::StandardStreams standardStreams;
   // The last chance: whatever escapes is said before the program ends, so
   // no failure ends it without a word.
   try {
     InstallInterruptCleanup();
-    platform::UseBinaryStandardStreams();
     const std::vector<std::string> arguments = platform::Utf8Arguments(argc, argv);
     RememberedValuesStore store;
 #if defined(QUORLAN_WITH_DIALOG)

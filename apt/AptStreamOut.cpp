@@ -33,7 +33,8 @@ void AptStreamOut::PutLine(std::string_view line, bool continued) {
   buffered_.append(line);
   if (continued) buffered_.push_back('$');
   buffered_.push_back('\n');
-  ++lineCount_;
+  lines_.Count(line);
+  lines_.Count("\n");
 }
 
 void AptStreamOut::Drain() {
@@ -69,7 +70,7 @@ void AptStreamOut::WriteLine() {
 
 void AptStreamOut::WriteRaw(std::string_view text) {
   buffered_.append(text);
-  lineCount_ += static_cast<std::uint64_t>(std::count(text.begin(), text.end(), '\n'));
+  lines_.Count(text);
   if (buffered_.size() >= kBlockBytes) Drain();
 }
 

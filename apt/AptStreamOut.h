@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "apt/BlockWriter.h"
+#include "apt/LineEnds.h"
 #include "apt/OutputChain.h"
 #include "apt/OutputTarget.h"
 
@@ -73,8 +74,10 @@ class AptStreamOut final : public IAptStreamOut {
   int columnWidth() const { return columnWidth_; }
   /// Statements ended so far (each EndStatement and WriteLine counts one).
   std::uint64_t statementCount() const { return statementCount_; }
-  /// Lines ended so far, the lines of a broken statement each.
-  std::uint64_t lineCount() const { return lineCount_; }
+  /// Lines of the APT file ended so far: the lines of a broken statement
+  /// each, and each line that a line feed or carriage return inside a text
+  /// begins (see LineEndCounter).
+  std::uint64_t lineCount() const { return lines_.lines(); }
 
  private:
   void PutLine(std::string_view line, bool continued);
@@ -87,7 +90,7 @@ class AptStreamOut final : public IAptStreamOut {
   BlockWriter writer_;
   int columnWidth_;
   std::uint64_t statementCount_ = 0;
-  std::uint64_t lineCount_ = 0;
+  LineEndCounter lines_;
 };
 
 }  // namespace quorlan::apt

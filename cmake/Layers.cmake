@@ -7,26 +7,46 @@
 
 option(QUORLAN_CHECK_LAYER_HEADERS "Compile every layer header on its own with its layer's include path" ON)
 
-# quorlan_add_layer(<folder> [SEES <folders below>...] [LINKS <libraries>...]
-#                   [SKIP <subfolders>...])
-# makes the library quorlan_<folder> from <folder>/**/*.cpp (an interface
-# library when the folder has headers only). SKIP leaves out subfolders that
-# belong to another system (platform/win32 on Linux).
+# quorlan_add_layer(<folder> [NAME <name>] [SEES <folders below>...]
+#                   [LINKS <libraries>...] [SKIP <subfolders>...] [SOURCES <files>...])
+# makes the library quorlan_<name> (NAME defaults to the folder) from
+# <folder>/**/*.cpp (an interface library when the folder has headers only).
+# A folder may lie deeper in the tree (tools/preview/read, named preview_read),
+# and SEES names folders the same way. SKIP leaves out subfolders that belong
+# to another system (platform/win32 on Linux) or to a layer of their own;
+# SOURCES adds files made at build time.
 function(quorlan_add_layer layer)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SEES;LINKS;SKIP")
-  set(root ${PROJECT_BINARY_DIR}/layer-roots/${layer})
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "NAME" "SEES;LINKS;SKIP;SOURCES")
+  if(NOT arg_NAME)
+    set(arg_NAME ${layer})
+  endif()
+  set(root ${PROJECT_BINARY_DIR}/layer-roots/${arg_NAME})
   file(REMOVE_RECURSE ${root})
   file(MAKE_DIRECTORY ${root})
   foreach(folder IN ITEMS ${layer} ${arg_SEES})
+    # A folder inside one that is linked already comes along with it.
+    set(inside FALSE)
+    foreach(other IN ITEMS ${layer} ${arg_SEES})
+      string(FIND "${folder}/" "${other}/" at)
+      if(at EQUAL 0 AND NOT folder STREQUAL other)
+        set(inside TRUE)
+      endif()
+    endforeach()
+    if(inside)
+      continue()
+    endif()
+    get_filename_component(parent ${root}/${folder} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
     file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
   endforeach()
-  set_property(GLOBAL PROPERTY QUORLAN_LAYER_ROOT_${layer} ${root})
+  set_property(GLOBAL PROPERTY QUORLAN_LAYER_ROOT_${arg_NAME} ${root})
 
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${layer}/*.cpp)
   foreach(skipped IN LISTS arg_SKIP)
     list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/${layer}/${skipped}/")
   endforeach()
-  set(target quorlan_${layer})
+  list(APPEND sources ${arg_SOURCES})
+  set(target quorlan_${arg_NAME})
   if(sources)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PRIVATE ${root})

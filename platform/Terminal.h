@@ -7,4 +7,8 @@ namespace platform {
 bool StandardInputIsTerminal();
 bool StandardErrorIsTerminal();
 
+/// No standard input at all: neither a terminal nor anything redirected (a
+/// Windows program started without a console; a closed descriptor 0).
+bool StandardInputIsMissing();
+
 }  // namespace platform

@@ -4,12 +4,12 @@
 # is missing, so it is quick to repeat.
 #   scripts/install-deps.sh [GROUP...]     default: build test
 # Groups:
-#   build     compilers, CMake, ccache, Boost, Qt 6: the programs alone
+#   build     compilers, CMake, ccache, Boost, zlib, Qt 6: the programs alone
 #   test      GoogleTest, Google Benchmark, Xvfb, GNU parallel, Chromium,
 #             node and puppeteer-core (viewer/tests): the whole native suite
 #   sanitize  clang with its sanitizer and libFuzzer runtimes
-#   windows   mingw-w64, wine, Xvfb, GoogleTest's sources (built for Windows)
-#   release   dpkg-dev and file (cpack's Debian package)
+#   windows   mingw-w64 with its zlib, wine, Xvfb, GoogleTest's sources (built for Windows)
+#   release   dpkg-dev and file (cpack's Debian package), nsis (the Windows installer)
 #   format    clang-format
 #   names     clang-tidy (scripts/check-names.sh)
 set -euo pipefail
@@ -20,13 +20,14 @@ packages=()
 node=0
 for group in "$@"; do
   case "$group" in
-    build) packages+=(build-essential cmake pkg-config ccache libboost-iostreams-dev
+    build) packages+=(build-essential cmake pkg-config ccache libboost-iostreams-dev zlib1g-dev
                       qt6-base-dev qt6-translations-l10n libxcb1-dev) ;;
     test) packages+=(libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xauth time parallel chromium)
           node=1 ;;
     sanitize) packages+=(clang libclang-rt-14-dev) ;;
-    windows) packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 xvfb xauth googletest) ;;
-    release) packages+=(dpkg-dev file) ;;
+    windows) packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libz-mingw-w64-dev wine wine64 xvfb xauth
+                        googletest) ;;
+    release) packages+=(dpkg-dev file nsis) ;;
     format) packages+=(clang-format) ;;
     names) packages+=(clang-tidy) ;;
     *) echo "install-deps.sh: unknown group \"$group\" (build, test, sanitize, windows, release, format, names)" >&2

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Makes the release files in OUTDIR:
-#   quorlan-<version>-windows-x64.zip  the Windows programs, the help page and
-#                                      a short README for Windows users
+#   quorlan-<version>-windows-x64.zip  the Windows programs, the help page, a
+#                                      short README for Windows users and the
+#                                      licence notices (scripts/stage-windows.sh)
+#   quorlan-<version>-setup.exe        the same files as a Windows installer
+#                                      (NSIS: packaging/windows/quorlan.nsi)
 #   quorlan_<version>_amd64.deb        the Linux programs, the help page and
 #                                      the desktop entry (cpack -G DEB)
 #   scripts/release.sh OUTDIR [WINDOWS_BUILD]
@@ -25,18 +28,16 @@ rm -f build/quorlan_*.deb
 (cd build && cpack -G DEB -B "$out/linux" >/dev/null)
 cp "$out"/linux/quorlan_*.deb "$out/"
 
-# Windows: the zip.
+# Windows: the zip and the installer, of the same files.
 windows=${2:-}
 if [ -z "$windows" ]; then
   windows="$out/windows"
   scripts/build-windows.sh "$windows" -DQUORLAN_BUILD_TESTS=OFF
 fi
 name="quorlan-$version-windows-x64"
-rm -rf "${out:?}/$name" "$out/$name.zip"
-mkdir -p "$out/$name/Help"
-for program in quorlan incasm incdump quorlan-preview; do cp "$windows/$program.exe" "$out/$name/"; done
-cp app/help/quorlanINC_To_APT.htm "$out/$name/Help/"
-cp packaging/README-Windows.txt "$out/$name/README.txt"
+rm -f "$out/$name.zip" "$out/quorlan-$version-setup.exe"
+scripts/stage-windows.sh "$windows" "$out/$name"
 (cd "$out" && python3 -m zipfile -c "$name.zip" "$name")
+scripts/make-windows-installer.sh "$out/$name" "$out/quorlan-$version-setup.exe" >/dev/null
 echo "release files in $out:"
-(cd "$out" && ls -1 ./*.deb ./*.zip)
+(cd "$out" && ls -1 ./*.deb ./*.zip ./*-setup.exe)

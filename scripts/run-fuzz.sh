@@ -11,7 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 dir=build-sanitize
-scripts/build-sanitize.sh -- convert_fuzzer incasm_fuzzer incdump_fuzzer
+scripts/build-sanitize.sh -- convert_fuzzer incasm_fuzzer incdump_fuzzer preview_fuzzer
 
 # Sanitizer reports end the run at once; leaks count as findings.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
@@ -20,8 +20,9 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # target, largest input, dictionary: the converter's seeds are up to a few KB
 # (longer ones are cut), and 0.01-degree steps make a 4 KB input take seconds;
 # the fixture texts up to a few hundred lines; the dumper reads INC bytes as
-# the converter does, so it shares the converter's dictionary.
-targets=("convert 4096 convert" "incasm 8192 incasm" "incdump 4096 convert")
+# the converter does, so it shares the converter's dictionary; the preview's
+# seeds are APT texts of a few hundred lines.
+targets=("convert 4096 convert" "incasm 8192 incasm" "incdump 4096 convert" "preview 8192 preview")
 # Each target runs on a core of its own, as many at once as there are cores;
 # the reports come in the table's order.
 fuzz_one() {  # TARGET MAXLEN DICT: runs it, leaves its exit status in its .status file

@@ -6,9 +6,13 @@
 # with the Windows programs and compares them byte for byte with the Linux
 # build's (build/, which scripts/run-tests.sh makes).
 #   scripts/run-windows-tests.sh [OUTDIR]     default build-windows
-# With QUORLAN_SCREENSHOTS=FOLDER the dialog test also leaves its picture of
-# the options dialog there (options-dialog-windows.png; the README's is made
-# with QUORLAN_SCREENSHOTS=docs).
+# Last, the installer's round trip: built from these programs, installed
+# silently, a conversion with the installed program, uninstalled without a
+# trace (tests/win32/installer-round-trip.sh).
+# With QUORLAN_SCREENSHOTS=FOLDER the dialog tests also leave their pictures
+# there: the options dialog, the About box and the installer's page
+# (options-dialog-windows.png, about-box-windows.png, installer-windows.png;
+# the README's are made with QUORLAN_SCREENSHOTS=docs).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-build-windows}
@@ -23,6 +27,10 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+# The files a user gets, and the installer made from them (for the round
+# trip at the end, and for the installer's picture).
+scripts/stage-windows.sh "$out" "$work/stage"
+scripts/make-windows-installer.sh "$work/stage" "$work/quorlan-setup.exe" >/dev/null
 
 # One X server (Xvfb) for everything that starts wine: the first wine
 # program starts wine's desktop process, which then serves every later one,
@@ -36,7 +44,8 @@ export DISPLAY=":$(cat "$work/display")"
 # short runs, wine's own messages off standard error.
 export WINEPREFIX="$out/wineprefix"
 export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# No menu entries of the host for the Start-menu entries that the installer makes.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 wineboot -i >/dev/null 2>&1 || true
 wineserver -p 600 || true  # already running is fine
 # Xvfb has no window manager: wine draws the windows' frames and captions itself.
@@ -45,12 +54,15 @@ wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 
 if [ -n "${QUORLAN_SCREENSHOTS:-}" ]; then
   mkdir -p "$QUORLAN_SCREENSHOTS"
   QUORLAN_SCREENSHOT_DIR=$(winepath -w "$work")
-  export QUORLAN_SCREENSHOT_DIR
+  QUORLAN_INSTALLER=$(winepath -w "$work/quorlan-setup.exe")
+  export QUORLAN_SCREENSHOT_DIR QUORLAN_INSTALLER
 fi
 status=0
 ctest --test-dir "$out/build" --output-on-failure -j"$(nproc)" --timeout 300 || status=$?
 if [ -n "${QUORLAN_SCREENSHOTS:-}" ]; then
-  python3 scripts/bmp-to-png.py "$work/options-dialog-windows.bmp" "$QUORLAN_SCREENSHOTS/options-dialog-windows.png"
+  for picture in options-dialog-windows about-box-windows installer-windows; do
+    python3 scripts/bmp-to-png.py "$work/$picture.bmp" "$QUORLAN_SCREENSHOTS/$picture.png"
+  done
 fi
 
 # The example part through the Windows programs, each file byte for byte as
@@ -91,5 +103,16 @@ else
   echo "example part: no Linux build in build/ to compare with (scripts/run-tests.sh makes it)" >&2
   status=1
 fi
+
+# The installer's round trip, with the example part's APT file from Linux.
+installer_started=$SECONDS
+if [ -f "$example/linux/part.apt" ]; then
+  bash tests/win32/installer-round-trip.sh "$work/quorlan-setup.exe" "$example/windows/part.inc" \
+    "$example/linux/part.apt" || status=1
+else
+  echo "installer round trip: no APT file from the Linux build to compare with" >&2
+  status=1
+fi
+echo "installer round trip: $((SECONDS - installer_started)) s"
 echo "Windows tests under wine: $((SECONDS - started)) s (the build before them not counted)"
 exit "$status"

@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "app/CQuorlanApp.h"
+#include "app/DialogFields.h"
 #include "app/DialogValidation.h"
 #include "app/SwitchTable.h"
 #include "app/UiTexts.h"
 #include "app/Version.h"
 #include "app/win32/Resources.h"
-#include "platform/win32/NativeWindows.h"
+#include "platform_ui/win32/NativeWindows.h"
 
 // The converter core's names, until this folder moves into quorlan:: too.
 using quorlan::context::ConversionSettings;
@@ -75,6 +76,9 @@ void BuildControls(ui::Window dialog, DialogState& state) {
   }
   std::sort(state.rows.begin(), state.rows.end(),
             [](const SwitchRow* a, const SwitchRow* b) { return a->dialog.exchangeRank < b->dialog.exchangeRank; });
+  // The resource script's buttons come after the fields, in the order the
+  // bottom row shows them, as in the Linux dialog.
+  for (const int button : {IDC_ABOUT, ui::kOk, ui::kCancel, IDC_HELPTOPIC}) ui::MoveToEndOfTabOrder(dialog, button);
 }
 
 std::string ControlText(ui::Window dialog, const SwitchRow& row) {
@@ -108,11 +112,18 @@ bool TakeFields(ui::Window dialog, DialogState& state) {
   return true;
 }
 
+// The input chooser starts empty, as the established dialog's; the output
+// chooser proposes the APT file that the output field names, else the one
+// beside the INC file (<name>.apt), and adds ".apt" to a typed name.
+ui::FileChoice Choice(const DialogState& state, FileKind kind) {
+  if (kind == FileKind::kInput) return {true, uitext::kIncFilter, "", "inc"};
+  const std::string& output = state.fields.outputPath;
+  return {false, uitext::kAptFilter, output.empty() ? ProposedAptPath(state.fields.inputPath) : output, "apt"};
+}
+
 void Browse(ui::Window dialog, DialogState& state, const SwitchRow& row) {
   if (!TakeFields(dialog, state)) return;
-  const bool input = row.dialog.browse == FileKind::kInput;
-  const std::optional<std::string> path =
-      ui::ChooseFile(dialog, input, input ? uitext::kIncFilter : uitext::kAptFilter);
+  const std::optional<std::string> path = ui::ChooseFile(dialog, Choice(state, row.dialog.browse));
   if (!path) return;
   state.fields.*row.path.setting() = *path;
   ShowFields(dialog, state);
@@ -122,6 +133,7 @@ void ShowAbout(ui::Window owner) {
   ui::DialogHandlers about;
   about.opened = [](ui::Window box) {
     ui::SetTitle(box, uitext::kAboutCaption);
+    ui::SetWindowIcons(box, IDI_QUORLAN);
     ui::SetControlText(box, IDC_ABOUTTEXT, uitext::kAboutText);
     ui::SetControlText(box, IDC_ABOUTVERSION, std::string("Version ") + kQuorlanVersion);
   };
@@ -155,9 +167,12 @@ DialogOutcome RunWin32OptionsDialog(ConversionSettings& fields) {
   ui::DialogHandlers handlers;
   handlers.opened = [&state](ui::Window dialog) {
     ui::SetTitle(dialog, uitext::kDialogCaption);
+    ui::SetWindowIcons(dialog, IDI_QUORLAN);
     BuildControls(dialog, state);
     ShowFields(dialog, state);
   };
+  // A path typed at once goes into the INC field (and replaces one given).
+  handlers.firstFocus = ControlId(*FindSwitch("I"));
   handlers.command = [&state](ui::Window dialog, int id) { OnCommand(dialog, state, id); };
   handlers.help = [](ui::Window) { ShowWin32HelpTopic(); };
   const int answer = ui::RunDialog(IDD_OPTIONS, nullptr, handlers);

@@ -1,14 +1,17 @@
 #include "app/win32/Win32FrontEnd.h"
 
 #include <chrono>
+#include <iostream>
 
 #include "app/DialogFields.h"
 #include "app/ProgressNotes.h"
 #include "app/ProgressPercent.h"
+#include "app/RunReport.h"
 #include "app/UiTexts.h"
 #include "app/win32/OptionsDialog.h"
 #include "app/win32/Resources.h"
-#include "platform/win32/NativeWindows.h"
+#include "platform/Terminal.h"
+#include "platform_ui/win32/NativeWindows.h"
 
 // The converter core's names, until this folder moves into quorlan:: too.
 using quorlan::context::ConversionSettings;
@@ -56,6 +59,7 @@ void Win32ConversionObserver::ProgressStarted(std::uint64_t length) {
     return;
   }
   ui::SetTitle(window_->handle, uitext::kProgressCaption);
+  ui::SetWindowIcons(window_->handle, IDI_QUORLAN);
   ui::SetProgress(window_->handle, IDC_PROGRESSBAR, 0);
   window_->Show(uitext::kProgressInitialText);
   window_->percent.SetRange(0, static_cast<std::int64_t>(length));
@@ -80,7 +84,13 @@ void Win32ConversionObserver::LookingAhead(std::uint64_t position) {
   window_->Pass(false);
 }
 
-void Win32ConversionObserver::ManySteps(std::uint64_t, std::uint64_t done, std::uint64_t total) {
+void Win32ConversionObserver::ManySteps(std::uint64_t recordOffset, std::uint64_t done, std::uint64_t total) {
+  if (done == 0) {
+    // On standard error as in a batch run, and kept for the message box
+    // after the run: the window's note goes with the window.
+    warnings_.push_back(ManyStepsWarning(recordOffset, total));
+    std::cerr << warnings_.back() << std::endl;
+  }
   if (!window_) return;
   window_->Show(window_->percent.text() + " - " + ManyStepsNote(done, total));
   window_->noteShown = true;
@@ -96,13 +106,32 @@ void Win32ConversionObserver::ProgressFinished() {
 Win32FrontEnd::Win32FrontEnd() { ui::UseCommonControls(); }
 
 DialogOutcome Win32FrontEnd::RunOptionsDialog(ConversionSettings& settings) {
+  // Started from the Explorer, the program got a console window of its own,
+  // which would stand empty beside the dialog: it goes. A console shared
+  // with cmd or PowerShell stays and gets the run's lines.
+  ui::CloseConsoleMadeForThisProgram();
   ConversionSettings fields = settings;
   const DialogOutcome outcome = RunWin32OptionsDialog(fields);
   if (outcome == DialogOutcome::kAccepted) ApplyDialogFields(fields, settings);
   return outcome;
 }
 
-bool Win32FrontEnd::ConfirmOverwrite(const std::string& outputPath) { return terminal_.ConfirmOverwrite(outputPath); }
+// A batch run with no console to ask on (started from a shortcut where
+// Windows makes no console) asks in a message box, as the established
+// program always did; otherwise the console asks, or redirected input
+// answers No.
+bool Win32FrontEnd::ConfirmOverwrite(const std::string& outputPath) {
+  if (platform::StandardInputIsMissing())
+    return ui::ShowMessageBox(nullptr, uitext::kOverwriteQuestion, uitext::kMessageBoxTitle, ui::BoxKind::kQuestion);
+  return terminal_.ConfirmOverwrite(outputPath);
+}
+
+void Win32FrontEnd::ShowRunWarnings(const std::vector<std::string>& lines) {
+  std::vector<std::string> all = dialogObserver_ ? dialogObserver_->TakeWarnings() : std::vector<std::string>{};
+  all.insert(all.end(), lines.begin(), lines.end());
+  if (all.empty()) return;
+  ui::ShowMessageBox(nullptr, WarningBoxText(all), uitext::kMessageBoxTitle, ui::BoxKind::kWarning);
+}
 
 IConversionObserver& Win32FrontEnd::Observer(bool dialogBranch) {
   if (!dialogBranch) return terminal_.Observer(false);

@@ -4,6 +4,9 @@
 // for batch runs.
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/StartupFrontEnd.h"
 #include "app/TerminalFrontEnd.h"
@@ -25,10 +28,13 @@ class Win32ConversionObserver : public IConversionObserver {
   void ProgressFinished() override;
   void LookingAhead(std::uint64_t position) override;
   void ManySteps(std::uint64_t recordOffset, std::uint64_t done, std::uint64_t total) override;
+  /// The warnings said during the run (a move of very many steps), once.
+  std::vector<std::string> TakeWarnings() { return std::exchange(warnings_, {}); }
 
  private:
   struct Window;
   std::unique_ptr<Window> window_;
+  std::vector<std::string> warnings_;
 };
 
 class Win32FrontEnd : public IStartupFrontEnd {
@@ -37,6 +43,8 @@ class Win32FrontEnd : public IStartupFrontEnd {
   DialogOutcome RunOptionsDialog(ConversionSettings& settings) override;
   bool ConfirmOverwrite(const std::string& outputPath) override;
   IConversionObserver& Observer(bool dialogBranch) override;
+  /// A message box with the warnings, after the progress window has gone.
+  void ShowRunWarnings(const std::vector<std::string>& lines) override;
 
  private:
   TerminalFrontEnd terminal_;

@@ -7,6 +7,9 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv) {
   return argc > 1 ? std::vector<std::string>(argv + 1, argv + argc) : std::vector<std::string>{};
 }
 
-void UseBinaryStandardStreams() {}
+// A terminal shows the UTF-8 bytes as they are.
+struct StandardStreams::Consoles {};
+StandardStreams::StandardStreams() = default;
+StandardStreams::~StandardStreams() = default;
 
 }  // namespace platform

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "platform/win32/ConsoleText.h"
+
 namespace platform {
 namespace {
 
@@ -11,9 +13,13 @@ namespace {
 const char* sayBefore = "";
 const char* sayAfter = "";
 
+// A console gets the text as characters (its code page may lack the
+// umlauts' bytes), a file or a pipe the UTF-8 bytes.
 void Say(const char* text) {
+  const HANDLE errors = ::GetStdHandle(STD_ERROR_HANDLE);
+  if (detail::IsConsoleOutput(errors) && detail::WriteToConsole(errors, text)) return;
   DWORD written = 0;
-  ::WriteFile(::GetStdHandle(STD_ERROR_HANDLE), text, static_cast<DWORD>(std::strlen(text)), &written, nullptr);
+  ::WriteFile(errors, text, static_cast<DWORD>(std::strlen(text)), &written, nullptr);
 }
 
 struct Signal {

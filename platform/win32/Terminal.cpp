@@ -18,4 +18,9 @@ bool IsConsole(DWORD which) {
 bool StandardInputIsTerminal() { return IsConsole(STD_INPUT_HANDLE); }
 bool StandardErrorIsTerminal() { return IsConsole(STD_ERROR_HANDLE); }
 
+bool StandardInputIsMissing() {
+  const HANDLE handle = ::GetStdHandle(STD_INPUT_HANDLE);
+  return handle == nullptr || handle == INVALID_HANDLE_VALUE || ::GetFileType(handle) == FILE_TYPE_UNKNOWN;
+}
+
 }  // namespace platform

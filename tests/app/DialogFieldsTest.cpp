@@ -90,4 +90,28 @@ TEST(DialogFields, WhatTheDialogDoesNotShowIsLeftAlone) {
   EXPECT_EQ(settings.columnWidth, 72);
 }
 
+TEST(DialogFields, TheProposedAptFileIsTheIncFilesNameWithApt) {
+  struct Case {
+    const char* inc;
+    const char* apt;
+  };
+  const Case cases[] = {
+      {"part.inc", "part.apt"},
+      {"Teil 1.INC", "Teil 1.apt"},
+      {"部品.inc", "部品.apt"},
+      {"a.b.inc", "a.b.apt"},
+      {"noext", "noext.apt"},
+      {"", ""},
+#ifdef _WIN32
+      {"C:\\Teile\\Fräsbahn ü.Inc", "C:\\Teile\\Fräsbahn ü.apt"},
+      {"C:/Teile/a.inc", "C:/Teile/a.apt"},
+      {"C:\\Teile\\", ""},
+#else
+      {"/parts/sub.dir/a.inc", "/parts/sub.dir/a.apt"},
+      {"/parts/", ""},
+#endif
+  };
+  for (const Case& c : cases) EXPECT_EQ(ProposedAptPath(c.inc), c.apt) << c.inc;
+}
+
 }  // namespace quorlan

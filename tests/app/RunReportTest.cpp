@@ -55,6 +55,12 @@ TEST(RunWarnings, SilentToolChangesAreCountedAfterTheUnknownRecords) {
                                      "davor steht (Operationstyp 0)"});
 }
 
+TEST(RunWarnings, AMessageBoxShowsTheLinesWithoutTheirPrefix) {
+  EXPECT_EQ(WarningBoxText({"quorlan: Warnung: eins", "quorlan: Warnung: a.inc: zwei"}), "eins\n\na.inc: zwei");
+  EXPECT_EQ(WarningBoxText({"ohne Vorsilbe"}), "ohne Vorsilbe");
+  EXPECT_EQ(WarningBoxText({}), "");
+}
+
 TEST(RunStatistics, EveryKnownRecordTypeHasAFamilyAndUnknownOnesAreUnknown) {
   const struct {
     std::uint8_t code;

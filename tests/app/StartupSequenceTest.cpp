@@ -41,6 +41,7 @@ class ScriptedFrontEnd : public IStartupFrontEnd {
     observedFromDialog = dialogBranch;
     return observer;
   }
+  void ShowRunWarnings(const std::vector<std::string>& lines) override { shownWarnings.push_back(lines); }
 
   DialogOutcome dialogOutcome = DialogOutcome::kAccepted;
   std::function<void(context::ConversionSettings&)> dialogEdits;
@@ -50,6 +51,7 @@ class ScriptedFrontEnd : public IStartupFrontEnd {
   std::string askedAbout;
   context::ConversionSettings shownInDialog;
   std::optional<bool> observedFromDialog;
+  std::vector<std::vector<std::string>> shownWarnings;
   context::CollectingObserver observer;
 };
 
@@ -122,6 +124,60 @@ TEST(StartupSequence, CommandLineDecidesBetweenDialogAndBatch) {
     if (c.dialog) {
       EXPECT_EQ(run.ui.shownInDialog.inputPath, c.input);
     }
+  }
+}
+
+// A file dropped on the program or opened with it arrives as one plain
+// argument: the dialog opens with it and the APT file proposed beside it.
+TEST(StartupSequence, AFileGivenAloneOpensTheDialogWithItAndItsAptFile) {
+  TempDir dir;
+  const std::string inc = (dir / "Teil 1.INC").string();
+  const std::string apt = (dir / "Teil 1.apt").string();
+  const std::string folder = dir.path().string();
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string input, output;
+    bool worldCoordinates;
+  };
+  const Case cases[] = {
+      {{inc}, inc, apt, false},
+      {{"-W", inc}, inc, apt, true},
+      {{inc, "-O", "other.apt"}, inc, "other.apt", false},
+      {{"-I", "x.inc", inc}, "x.inc", "", false},  // -I named the INC file; the plain one stays unused
+      {{inc, "b.inc"}, "", "", false},             // two plain arguments: neither is taken
+      {{folder}, "", "", false},                   // a folder is no INC file
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.front() + " ... (" + std::to_string(c.arguments.size()) + ")");
+    StartupRun run;
+    run.ui.dialogOutcome = DialogOutcome::kCancelled;
+    run.Start(c.arguments);
+    ASSERT_EQ(run.ui.dialogs, 1);
+    EXPECT_EQ(run.ui.shownInDialog.inputPath, c.input);
+    EXPECT_EQ(run.ui.shownInDialog.outputPath, c.output);
+    EXPECT_EQ(run.ui.shownInDialog.worldCoordinates, c.worldCoordinates);
+    EXPECT_EQ(run.errors.str(), "");
+  }
+}
+
+// Standard error is where a batch run's warnings go; a run from the dialog
+// shows them as well, since its console may be gone.
+TEST(StartupSequence, ARunFromTheDialogShowsItsWarnings) {
+  for (const bool dialog : {true, false}) {
+    SCOPED_TRACE(dialog ? "dialog" : "batch");
+    Files files;
+    WriteFile(files.inc, incasm::Assemble("header\nrecord 250 hex:0102\nrecord 250 hex:0102\n"));
+    StartupRun run;
+    std::vector<std::string> arguments{"-I", files.inc, "-O", files.apt, "-NOSAVE"};
+    if (dialog) arguments.push_back("-D");
+    run.Start(arguments);
+    EXPECT_EQ(run.status, kExitConverted);
+    const std::string line =
+        "quorlan: Warnung: 2 Einträge unbekannten Typs übersprungen (2 x Typ 250); -DEBUG schreibt sie als "
+        "Kommentare in die APT-Datei";
+    EXPECT_EQ(run.errors.str(), line + "\n");
+    EXPECT_EQ(run.ui.shownWarnings,
+              dialog ? std::vector<std::vector<std::string>>{{line}} : std::vector<std::vector<std::string>>{});
   }
 }
 

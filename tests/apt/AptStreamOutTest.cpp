@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -126,6 +127,52 @@ TEST(AptStreamOut, CrLfSplitAcrossTwoRawWritesStaysOneLineEnd) {
     out.WriteRaw("\r");
   });
   EXPECT_EQ(written, "A\r\nB\r\n");
+}
+
+std::size_t CrLfCount(const std::string& text) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2)) ++n;
+  return n;
+}
+
+TEST(AptStreamOut, CountsTheLinesAsTheFileHasThem) {
+  // Whatever a statement or a raw text holds, the count after each step is
+  // the number of lines it has ended in the file: broken statements, line
+  // feeds and carriage returns inside texts, a CR LF split between two writes.
+  const struct {
+    const char* name;
+    std::vector<std::function<void(AptStreamOut&)>> steps;
+    std::vector<std::uint64_t> counts;  // after each step
+  } cases[] = {
+      {"a text with a line feed, then a statement",
+       {[](AptStreamOut& out) { out.WriteText("PARTNO/PN1\nPN2"); }, [](AptStreamOut& out) { out.Write("STOP"); }},
+       {2, 3}},
+      // At width 8: "GOTO/1.$", "5,2.5,$", "3.5", then "PPRINT/$", "A", "B".
+      {"broken at the width and a carriage return inside",
+       {[](AptStreamOut& out) { out.Write("GOTO/1.5,2.5,3.5"); }, [](AptStreamOut& out) { out.Write("PPRINT/A\rB"); }},
+       {3, 6}},
+      {"a CR LF inside a statement is one line end", {[](AptStreamOut& out) { out.Write("PPRINT/A\r\nB"); }}, {3}},
+      {"raw text with every kind of line end, a CR LF split between writes",
+       {[](AptStreamOut& out) { out.WriteRaw("A\nB\rC\r\n\n"); }, [](AptStreamOut& out) { out.WriteRaw("D\r"); },
+        [](AptStreamOut& out) { out.WriteRaw("\nE\n"); }, [](AptStreamOut& out) { out.WriteRaw("F\r"); }},
+       {4, 5, 6, 7}},
+      {"a statement after a raw CR",
+       {[](AptStreamOut& out) { out.WriteRaw("X\r"); }, [](AptStreamOut& out) { out.Write("END"); }},
+       {1, 2}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::uint64_t> counts;
+    std::uint64_t last = 0;
+    const std::string written = Written(8, [&](AptStreamOut& out) {
+      for (const auto& step : c.steps) {
+        step(out);
+        counts.push_back(out.lineCount());
+      }
+      last = out.lineCount();
+    });
+    EXPECT_EQ(counts, c.counts) << c.name;
+    EXPECT_EQ(last, CrLfCount(written)) << c.name << ": " << written;
+  }
 }
 
 TEST(AptStreamOut, LinesReachTheFileOnlyWhenFlushedOrDestroyed) {

@@ -51,13 +51,21 @@ std::vector<std::string> Split(const std::string& text, const std::string& end) 
   return lines;
 }
 
+/// The run's switches as the map's second line gives them.
+std::string MapSwitches(const std::string& text) {
+  const std::vector<std::string> lines = Split(text, "\r\n");
+  if (lines.size() < 2 || !lines[1].starts_with("# switches\t")) return "(no switches line)";
+  return lines[1].substr(std::string("# switches\t").size());
+}
+
 std::vector<Row> ReadMap(const std::string& text) {
   const std::vector<std::string> lines = Split(text, "\r\n");
-  EXPECT_FALSE(lines.empty());
-  if (lines.empty()) return {};
+  EXPECT_GE(lines.size(), 2u);
+  if (lines.size() < 2) return {};
   EXPECT_EQ(lines[0], "# first-line\tlast-line\tbyte-offset\trecord-number\ttype-code\ttype-name");
+  EXPECT_TRUE(lines[1].starts_with("# switches\t")) << lines[1];
   std::vector<Row> rows;
-  for (std::size_t i = 1; i < lines.size(); ++i) {
+  for (std::size_t i = 2; i < lines.size(); ++i) {
     const std::vector<std::string> fields = Split(lines[i], "\t");
     EXPECT_EQ(fields.size(), 6u) << lines[i];
     if (fields.size() != 6) continue;
@@ -175,6 +183,53 @@ TEST(LineMap, BrokenStatementsCountEveryLine) {
       EXPECT_FALSE(apt[row.first - 2].ends_with("$")) << row.first;
     }
     EXPECT_FALSE(apt[row.last - 1].ends_with("$")) << row.last;
+  }
+}
+
+TEST(LineMap, ATextWithALineFeedIsTwoLinesAndEveryLaterRowCountsThem) {
+  // PARTNO/PN1 and PN2 are two lines of the APT file, so STOP is its fifth.
+  TempDir dir;
+  WriteFile(dir / "text.inc", incasm::Assemble("header\nText \"PN1\\x0APN2\"\nStop\nRawText \"A\\x0DB\"\nStop\n"));
+  const Started run = Start(dir, {"-I", "text.inc", "-O", "text.apt", "-NOSAVE", "-LINEMAP"});
+  ASSERT_EQ(run.status, 0) << run.errors;
+  const std::vector<std::string> apt = Split(ReadFile(dir / "text.apt"), "\r\n");
+  ASSERT_EQ(apt.size(), 10u);
+  EXPECT_EQ(apt[1], "PARTNO/PN1");
+  EXPECT_EQ(apt[2], "PN2");
+  EXPECT_EQ(apt[4], "STOP");
+  EXPECT_EQ(apt[5], "A");  // the raw text's carriage return ends a line in the file as well
+  EXPECT_EQ(apt[6], "B");
+  EXPECT_EQ(apt[7], "STOP");
+  const std::vector<Row> rows = ReadMap(ReadFile(dir / "text.apt.linemap"));
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].name, "Stop");
+  EXPECT_EQ(rows[0].first, 5u);
+  EXPECT_EQ(rows[0].last, 5u);
+  EXPECT_EQ(rows[1].name, "RawText");
+  EXPECT_EQ(rows[1].first, 6u);
+  EXPECT_EQ(rows[1].last, 7u);
+  EXPECT_EQ(rows[2].first, 8u);
+  EXPECT_EQ(rows[2].last, 8u);
+}
+
+TEST(LineMap, TheMapNamesTheSwitchesOfTheRun) {
+  TempDir dir;
+  ExamplePart(dir);
+  const struct {
+    std::vector<std::string> switches;
+    const char* line;
+  } cases[] = {
+      {{}, "-F 360 -R 360 -PRECISION 6 -VPRECISION 10 -WIDTH 120"},
+      {{"-W", "-WIDTH", "40", "-F", "2.5"}, "-W -F 2.5 -R 360 -PRECISION 6 -VPRECISION 10 -WIDTH 40"},
+      // -M turns on -W as well.
+      {{"-M", "-5", "-PRECISION", "3"}, "-W -M -5 -F 360 -R 360 -PRECISION 3 -VPRECISION 10 -WIDTH 120"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> arguments{"-I", "part.inc", "-O", "part.apt", "-NOSAVE", "-LINEMAP"};
+    arguments.insert(arguments.end(), c.switches.begin(), c.switches.end());
+    const Started run = Start(dir, arguments);
+    ASSERT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(MapSwitches(ReadFile(dir / "part.apt.linemap")), c.line);
   }
 }
 

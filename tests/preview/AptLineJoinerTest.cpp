@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/preview/AptLineJoiner.h"
+#include "tools/preview/read/AptLineJoiner.h"
 
 namespace quorlan {
 
@@ -45,6 +45,9 @@ const std::vector<Case> kCases = {
     {"no line end at the end", "RAPID\nGOTO/1,2,3", {"RAPID", "GOTO/1,2,3"}},
     {"continuation at the very end", "GOTO/1,$", {"GOTO/1,"}},
     {"spaces around a statement", "   GOTO/1, 2, 3   \r\n", {"GOTO/1, 2, 3"}},
+    {"carriage returns alone end lines", "GOTO/1,2,3\rRAPID\rGOTO/4,5,6\r", {"GOTO/1,2,3", "RAPID", "GOTO/4,5,6"}},
+    {"every kind of line end at once", "A/1\rB/2\r\nC/3\nD/4\r\r\nE/5", {"A/1", "B/2", "C/3", "D/4", "E/5"}},
+    {"a continuation over a carriage return", "GOTO/1,$\r2,3\rEND\r", {"GOTO/1,2,3", "END"}},
 };
 
 TEST(AptLineJoiner, StatementsOfEachCase) {
@@ -78,6 +81,21 @@ TEST(AptLineJoiner, StatementsKnowTheirFirstLineAndCommentsArePassedOn) {
     joiner.Finish();
     EXPECT_EQ(sink.statements, (std::vector<std::string>{"GOTO/1,2,3@2", "RAPID@6", "GOTO/4,5,6@7"}));
     EXPECT_EQ(sink.comments, (std::vector<std::string>{" head@1", " note@6"}));
+  }
+}
+
+TEST(AptLineJoiner, LinesAreCountedAsAnyLineEndEndsThem) {
+  // CR, CR LF and LF each end one line, also when a CR LF is split between
+  // two chunks; two CRs are a line between them.
+  const std::string text = "GOTO/1,2,3\r\rGOTO/4,5,6\r\nGOTO/7,8,9\nEND\r";
+  for (std::size_t chunk : {std::size_t{1}, std::size_t{2}, std::size_t{11}, text.size()}) {
+    CollectLines sink;
+    preview::AptLineJoiner joiner(sink);
+    for (std::size_t at = 0; at < text.size(); at += chunk)
+      joiner.Feed(text.data() + at, std::min(chunk, text.size() - at));
+    joiner.Finish();
+    EXPECT_EQ(sink.statements, (std::vector<std::string>{"GOTO/1,2,3@1", "GOTO/4,5,6@3", "GOTO/7,8,9@4", "END@5"}))
+        << chunk;
   }
 }
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tools/preview/AptStatement.h"
+#include "tools/preview/read/AptStatement.h"
 
 namespace quorlan {
 

@@ -8,7 +8,7 @@
 
 #include "tests/preview/PreviewTestSupport.h"
 #include "tests/support/TestSupport.h"
-#include "tools/preview/AptLineJoiner.h"
+#include "tools/preview/read/AptLineJoiner.h"
 #include "writers/auxiliary/PartHeader.h"
 
 namespace quorlan {
@@ -88,6 +88,8 @@ TEST(ArcConvention, PreviewDetectsTheDialectAndSaysSoUnlessTold) {
   EXPECT_NEAR(detected.summary.stats.feedLength(), 10 * 2 * kPi / 3, 1e-9);
   const previewtest::ParsedSvg svg = previewtest::ParseSvg(detected.text);
   EXPECT_TRUE(previewtest::HasText(svg, "arcs clockwise about the CIRCLE/ axis"));
+  // Its one arc follows no straight move: the dialect's words decide.
+  EXPECT_TRUE(previewtest::HasText(svg, "no arc after a straight move"));
   EXPECT_TRUE(previewtest::HasText(svg, "from TOOL PATH/ (line 1)"));
   ASSERT_EQ(detected.summary.stats.tools().size(), 1u);
   EXPECT_EQ(detected.summary.stats.tools()[0].number, 1);
@@ -95,7 +97,7 @@ TEST(ArcConvention, PreviewDetectsTheDialectAndSaysSoUnlessTold) {
   request.arcs = ArcConvention::kCounterClockwise;
   const previewtest::SvgPreview told = previewtest::DrawSvg(request);
   EXPECT_NEAR(told.summary.stats.feedLength(), 10 * 4 * kPi / 3, 1e-9);
-  EXPECT_TRUE(previewtest::HasText(previewtest::ParseSvg(told.text), "from as asked (--arcs)"));
+  EXPECT_TRUE(previewtest::HasText(previewtest::ParseSvg(told.text), "as asked (--arcs)"));
 }
 
 TEST(ArcConvention, TimesMakesAHelixOfThatManyTurns) {

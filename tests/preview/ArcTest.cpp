@@ -5,7 +5,7 @@
 
 #include <numbers>
 
-#include "tools/preview/Arc.h"
+#include "tools/preview/model/Arc.h"
 
 namespace quorlan {
 

@@ -7,6 +7,8 @@
 
 #include <numbers>
 
+#include "app/LineMapFile.h"
+#include "driver/RunConversion.h"
 #include "tests/preview/PreviewTestSupport.h"
 #include "tests/support/TestSupport.h"
 #include "tools/incasm/Assembler.h"
@@ -59,6 +61,43 @@ TEST(CoordinateSystems, TwoSetupsAreInTheirPlacesWithAndWithoutDashW) {
     ExpectBox(drawn.summary.stats.extents(), {10, -5, -30}, {30, 30, 5}, c.switches);
     EXPECT_EQ(drawn.summary.stats.counts().total(), 10u) << c.switches;
     EXPECT_NEAR(drawn.summary.stats.feedLength(), 2 * (7 + 20 + 20), 1e-4) << c.switches;
+    EXPECT_TRUE(previewtest::HasText(previewtest::ParseSvg(drawn.text), c.legend)) << c.switches;
+  }
+}
+
+TEST(CoordinateSystems, AnAptFileKnowsItWasWrittenWithDashWFromTheLineMapBesideIt) {
+  TempDir dir;
+  WriteFile(dir / "two.inc", incasm::Assemble(kTwoSetups));
+  const struct {
+    const char* switches;
+    bool map;
+    const char* legend;
+    preview::Box3 box;
+  } cases[] = {
+      {"-W", true, "from the line map beside the file: written with -W", {{10, -5, -30}, {30, 30, 5}}},
+      {"", true, "from the line map beside the file: written without -W", {{10, -5, -30}, {30, 30, 5}}},
+      // Without the map the -W file's second set-up is placed twice: quorlan
+      // has placed it and writes the inverse system as MCS/ (-W), which puts
+      // it back on top of the first.
+      {"-W", false, "the moves after each are written in it", {{10, 10, -2}, {30, 30, 5}}},
+  };
+  for (const auto& c : cases) {
+    ConversionSettings settings = testsupport::SettingsFromArgs(c.switches);
+    settings.inputPath = (dir / "two.inc").string();
+    settings.outputPath = (dir / "two.apt").string();
+    std::filesystem::remove(dir / "two.apt.linemap");
+    context::CollectingObserver observer;
+    if (c.map) {
+      LineMapWriter map(observer, settings);
+      ASSERT_EQ(driver::RunConversion(settings, map), 0) << observer.messages;
+      ASSERT_EQ(map.Finish(true), "");
+    } else {
+      ASSERT_EQ(driver::RunConversion(settings, observer), 0) << observer.messages;
+    }
+    preview::PreviewRequest request;
+    request.inputPath = settings.outputPath;
+    const previewtest::SvgPreview drawn = previewtest::DrawSvg(request);
+    ExpectBox(drawn.summary.stats.extents(), c.box.min, c.box.max, c.legend);
     EXPECT_TRUE(previewtest::HasText(previewtest::ParseSvg(drawn.text), c.legend)) << c.switches;
   }
 }

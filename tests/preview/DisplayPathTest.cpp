@@ -1,16 +1,17 @@
 // The display moves of the interactive page: every move kept with its lines
 // and vertices while the file is small, arcs along their way, holes under
-// their cycle points; above a bound, moves merged within a tolerance that
-// doubles as needed, and nothing past the bound whatever the file.
+// their cycle points; with a tolerance, moves merged within it, and nothing
+// past the bound whatever the file.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
-#include "tools/preview/AptLineJoiner.h"
-#include "tools/preview/DisplayPath.h"
-#include "tools/preview/ToolpathInterpreter.h"
+#include "tools/preview/model/DisplayPath.h"
+#include "tools/preview/model/ToolpathInterpreter.h"
+#include "tools/preview/read/AptLineJoiner.h"
 
 namespace quorlan {
 
@@ -19,7 +20,6 @@ namespace {
 using preview::DisplayData;
 using preview::DisplayLimits;
 using preview::DisplayPath;
-using preview::ThinningPlan;
 
 constexpr std::uint8_t kFeed = 0, kRapid = 1, kArc = 2, kCyclePoint = 3, kHole = 4;
 
@@ -30,8 +30,8 @@ void Read(const std::string& apt, DisplayPath& path) {
   joiner.Finish();
 }
 
-DisplayData Display(const std::string& apt, ThinningPlan plan = {}, DisplayLimits limits = {}) {
-  DisplayPath path(plan, limits);
+DisplayData Display(const std::string& apt, double tolerance = 0, DisplayLimits limits = {}) {
+  DisplayPath path(tolerance, limits);
   Read(apt, path);
   return path.TakeData();
 }
@@ -75,10 +75,7 @@ std::string Collinear(int count) {
 }
 
 TEST(DisplayPath, ThinnedCollinearMovesBecomeOneWithTheirLines) {
-  ThinningPlan plan;
-  plan.tolerance = 0.001;
-  plan.plannedMoves = 10000;
-  DisplayPath path(plan, {});
+  DisplayPath path(0.001, {});
   Read(Collinear(10000), path);
   const DisplayData& d = path.data();
   ASSERT_EQ(d.moveCount(), 2u);  // the first GOTO only sets the position
@@ -88,66 +85,30 @@ TEST(DisplayPath, ThinnedCollinearMovesBecomeOneWithTheirLines) {
   EXPECT_EQ(d.vertexCount(), 2u);
   EXPECT_NEAR(d.vertices[3], 99.99, 1e-4);
   EXPECT_EQ(path.inputMoves(), 10000u);
-  ASSERT_EQ(path.steps().size(), 1u);
-  EXPECT_EQ(path.steps()[0].tolerance, 0.001);
+  EXPECT_EQ(path.tolerance(), 0.001);
+  EXPECT_EQ(path.lastResortLine(), 0u);
 }
 
 TEST(DisplayPath, RapidsAndFeedsAreNotMergedTogether) {
-  ThinningPlan plan;
-  plan.tolerance = 0.001;
-  plan.plannedMoves = 7;
   const DisplayData d = Display(
-      "GOTO/0,0,0\nGOTO/1,0,0\nGOTO/2,0,0\nRAPID\nGOTO/3,0,0\nRAPID\nGOTO/4,0,0\nGOTO/5,0,0\nGOTO/6,0,0\n", plan);
+      "GOTO/0,0,0\nGOTO/1,0,0\nGOTO/2,0,0\nRAPID\nGOTO/3,0,0\nRAPID\nGOTO/4,0,0\nGOTO/5,0,0\nGOTO/6,0,0\n", 0.001);
   // the first point; feeds to 1 and 2; rapids to 3 and 4 (one run); feeds to 5 and 6
   EXPECT_EQ(d.firstLines, (std::vector<double>{1, 2, 5, 8}));
   EXPECT_EQ(d.lastLines, (std::vector<double>{1, 3, 7, 9}));
   EXPECT_EQ(d.merged, (std::vector<std::uint32_t>{1, 2, 2, 2}));
 }
 
-TEST(DisplayPath, AZigzagStaysWithinTheBoundByDoublingTheTolerance) {
-  std::string apt;
-  for (int i = 0; i < 20000; ++i) apt += "GOTO/" + std::to_string(i) + "," + std::to_string(i % 2 * 10) + ",0\n";
-  ThinningPlan plan;
-  plan.tolerance = 0.5;
-  plan.plannedMoves = 20000;
-  plan.largestTolerance = 1e5;
-  DisplayPath path(plan, {1000, 2000});
-  Read(apt, path);
-  const DisplayData& d = path.data();
-  EXPECT_LE(d.moveCount(), 1000u);
-  EXPECT_LE(d.vertexCount(), 2000u);
-  // The schedule looks every 50 moves and doubles at most once a look. A
-  // run from a point at Y 0 to another passes 10 from the points at Y 10
-  // between them, so the zigzag merges from the first doubling of 0.5 past
-  // 10 on: 0.5, 1, 2, 4, 8, 16.
-  ASSERT_EQ(path.steps().size(), 6u);
-  EXPECT_EQ(path.steps().back().tolerance, 16);
-  for (std::size_t i = 1; i < path.steps().size(); ++i) {
-    EXPECT_EQ(path.steps()[i].tolerance, 2 * path.steps()[i - 1].tolerance);
-    EXPECT_GT(path.steps()[i].fromLine, path.steps()[i - 1].fromLine);
-  }
-  // Every move is in some display move, in order.
-  std::uint64_t moves = 0;
-  for (std::uint32_t m : d.merged) moves += m;
-  EXPECT_EQ(moves, 20000u);
-  EXPECT_EQ(d.lastLines.back(), 20000);
-}
-
 TEST(DisplayPath, KindsThatNeverMergeEndInOneMoveForTheRest) {
+  // Rapid, feed, rapid, feed...: 10000 moves no tolerance can merge.
   std::string apt;
   for (int i = 0; i < 5000; ++i)
     apt += "RAPID\nGOTO/" + std::to_string(i) + ",0,0\nGOTO/" + std::to_string(i) + ",5,0\n";
-  ThinningPlan plan;
-  plan.tolerance = 1e-3;
-  plan.plannedMoves = 10000;
-  plan.largestTolerance = 10;
-  DisplayPath path(plan, {500, 1000});
+  DisplayPath path(std::numeric_limits<double>::infinity(), {500, 1000});
   Read(apt, path);
   const DisplayData& d = path.data();
   EXPECT_LE(d.moveCount(), 500u);
   EXPECT_LE(d.vertexCount(), 1000u);
-  ASSERT_FALSE(path.steps().empty());
-  EXPECT_TRUE(std::isinf(path.steps().back().tolerance));
+  EXPECT_GT(path.lastResortLine(), 0u);
   EXPECT_EQ(d.lastLines.back(), 15000);
   std::uint64_t moves = 0;
   for (std::uint32_t m : d.merged) moves += m;
@@ -155,14 +116,20 @@ TEST(DisplayPath, KindsThatNeverMergeEndInOneMoveForTheRest) {
 }
 
 TEST(DisplayPath, CountingAloneGivesTheCountsOfTheKeptPath) {
-  const std::string apt =
+  std::string apt =
       "GOTO/10,0,0\nCIRCLE/0,0,0,0,0,1,10\nGOTO/-10,0,0\nCYCLE/DRILL,FEDTO,-5\nGOTO/0,0,0\nGOTO/1,0,0\nCYCLE/OFF\n";
-  DisplayPath counter({}, {}, true);
-  Read(apt, counter);
-  const DisplayData kept = Display(apt);
-  EXPECT_EQ(counter.moves(), kept.moveCount());
-  EXPECT_EQ(counter.vertices(), kept.vertexCount());
-  EXPECT_TRUE(counter.data().vertices.empty());
+  for (int i = 0; i < 300; ++i) apt += "GOTO/" + std::to_string(i * 0.1) + "," + std::to_string(i % 5 * 0.01) + ",0\n";
+  for (const double tolerance : {0.0, 0.001, 0.05, 1.0, std::numeric_limits<double>::infinity()}) {
+    for (const DisplayLimits limits : {DisplayLimits{}, DisplayLimits{40, 2100}}) {
+      DisplayPath counter(tolerance, limits, true);
+      Read(apt, counter);
+      const DisplayData kept = Display(apt, tolerance, limits);
+      EXPECT_EQ(counter.moves(), kept.moveCount()) << tolerance;
+      EXPECT_EQ(counter.vertices(), kept.vertexCount()) << tolerance;
+      EXPECT_EQ(counter.overflowed(), limits.moves == 40 && tolerance < 1) << tolerance;
+      EXPECT_TRUE(counter.data().vertices.empty());
+    }
+  }
 }
 
 }  // namespace

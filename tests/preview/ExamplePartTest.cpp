@@ -21,18 +21,22 @@ using testsupport::WriteFile;
 
 /// Counts the GOTOs of APT text by kind the plain way, line by line, as a
 /// person would with a text editor: after RAPID, after CIRCLE/, between
-/// CYCLE/ and CYCLE/OFF, and those with six numbers.
+/// CYCLE/ and CYCLE/OFF (with a hole under each when the CYCLE/ has a FEDTO
+/// depth), and those with six numbers.
 preview::MoveCounts CountByHand(const std::string& apt) {
   preview::MoveCounts counts;
   std::istringstream lines(apt);
   std::string line;
-  bool rapid = false, circle = false, cycle = false;
+  bool rapid = false, circle = false, cycle = false, depth = false;
   while (std::getline(lines, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     EXPECT_TRUE(line.empty() || line.back() != '$') << "the example has no continuation lines";
     if (line == "RAPID") rapid = true;
     if (line.rfind("CIRCLE/", 0) == 0) circle = true;
-    if (line.rfind("CYCLE/", 0) == 0) cycle = line != "CYCLE/OFF";
+    if (line.rfind("CYCLE/", 0) == 0) {
+      cycle = line != "CYCLE/OFF";
+      depth = line.find(",FEDTO,") != std::string::npos;
+    }
     if (line.rfind("GOTO/", 0) != 0) continue;
     if (std::count(line.begin(), line.end(), ',') == 5) ++counts.toolAxis;
     if (circle)
@@ -40,7 +44,7 @@ preview::MoveCounts CountByHand(const std::string& apt) {
     else if (rapid)
       ++counts.rapid;
     else if (cycle)
-      ++counts.cyclePoints;
+      ++counts.cyclePoints, counts.holes += depth ? 1 : 0;
     else
       ++counts.feed;
     rapid = circle = false;
@@ -78,6 +82,7 @@ TEST_F(ExamplePart, CountsAreThoseOfTheAptQuorlanWrites) {
   // And as the example describes itself: pocket, four holes, 5-axis chamfer.
   EXPECT_EQ(counts.arc, 4u);
   EXPECT_EQ(counts.cyclePoints, 4u);
+  EXPECT_EQ(counts.holes, 4u);
   EXPECT_EQ(counts.toolAxis, 6u);
   EXPECT_EQ(counts.rapid, 5u);
   EXPECT_EQ(counts.feed, 9u);
@@ -98,10 +103,12 @@ TEST_F(ExamplePart, CountsAreThoseOfTheAptQuorlanWrites) {
 TEST_F(ExamplePart, IncPreviewIsThePreviewOfItsAptConversion) {
   const previewtest::SvgPreview inc = Draw("part.inc");
   const previewtest::SvgPreview apt = Draw("part.apt");
-  // The legend differs in the file's name and in why the arcs are read as they are.
+  // The legend differs in the file's name and in why the arcs are read as
+  // they are: quorlan's own, or from the APT file's four arcs, each tangent to
+  // the feed before it when read counter-clockwise.
   std::string incText = inc.text;
   for (const auto& [incLine, aptLine] : {std::pair<std::string, std::string>{"part.inc (INC, converted)", "part.apt"},
-                                         {"  from quorlan's own output", "  from quorlan's header line (line 1)"}}) {
+                                         {"  quorlan's own output", "  4 of 4 arcs tangent (clockwise: 0)"}}) {
     const std::size_t at = incText.find(">" + incLine + "<");
     ASSERT_NE(at, std::string::npos) << incLine;
     incText.replace(at + 1, incLine.size(), aptLine);
@@ -120,7 +127,7 @@ TEST_F(ExamplePart, ConversionSwitchesReachTheConversion) {
   request.conversion = testsupport::SettingsFromArgs("-5 -WIDTH 40");
   const preview::MoveCounts fiveAxis = previewtest::DrawSvg(request).summary.stats.counts();
   preview::MoveCounts expected = Draw("part.inc").summary.stats.counts();
-  expected.toolAxis = expected.total();
+  expected.toolAxis = expected.total() - expected.holes;  // a hole has no stroke of its own
   EXPECT_EQ(fiveAxis, expected);
 }
 

@@ -29,10 +29,10 @@ testsupport::ProgramOutcome Start(const TempDir& dir, const std::vector<std::str
 
 TEST(PreviewExecutable, WritesTheSvgAndSaysWhatItPassedOver) {
   TempDir dir;
-  WriteFile(dir / "part.apt", "UNITS/MM\nCOOLNT/ON\nGOTO/0,0,0\nGOTO/10,0,0\nCOOLNT/OFF\n");
+  WriteFile(dir / "part.apt", "UNITS/MM\nINSERT/M8\nGOTO/0,0,0\nGOTO/10,0,0\nINSERT/M9\n");
   const testsupport::ProgramOutcome started = Start(dir, {"part.apt", "-o", "part.svg"});
   EXPECT_EQ(started.status, 0) << started.errors;
-  EXPECT_NE(started.errors.find("passed over: COOLNT=2"), std::string::npos) << started.errors;
+  EXPECT_NE(started.errors.find("passed over: INSERT=2"), std::string::npos) << started.errors;
   EXPECT_NE(started.errors.find("wrote part.svg: 2 moves"), std::string::npos) << started.errors;
   EXPECT_EQ(ReadFile(dir / "part.svg").rfind("<?xml", 0), 0u);
 }
@@ -67,6 +67,45 @@ TEST(PreviewExecutable, ExitStatuses) {
   EXPECT_TRUE(fs::exists(dir / "bad.svg"));
   // So does the page, which says where the conversion stopped.
   EXPECT_NE(ReadFile(dir / "bad.html").find("\"problem\":\"Invalid INC record encountered\""), std::string::npos);
+}
+
+TEST(PreviewExecutable, AFileWithNothingToShowIsAnErrorAndLeavesNoOutput) {
+  TempDir dir;
+  WriteFile(dir / "empty.apt", std::string());
+  WriteFile(dir / "comments.apt", "$$ a comment only\r\n$$ and another\r\nPARTNO/NOTHING\r\n");
+  WriteFile(dir / "binary.apt", std::string("\x7F"
+                                            "ELF\x02\x01\x01\x00\x00\x00 GOTO/1,2,3\n",
+                                            20));
+  WriteFile(dir / "noise.apt", std::string(200, '\x01') + "GOTO/1,2,3\n");
+  WriteFile(dir / "header.inc", incasm::Assemble("header\nText \"NO MOVES\"\n"));
+  const struct {
+    const char* input;
+    const char* says;
+  } cases[] = {
+      {"empty.apt", "\"empty.apt\" is empty: it has no moves to show"},
+      {"comments.apt", "\"comments.apt\" has no moves to show (no GOTO/, GOHOME/ or curve statement in it)"},
+      {"binary.apt", "\"binary.apt\" is neither APT text nor an INC file: byte 7 is 0"},
+      {"noise.apt",
+       "\"noise.apt\" is neither APT text nor an INC file: 200 of its first 211 bytes are control characters"},
+      {"header.inc", "\"header.inc\" has no moves to show"},
+  };
+  for (const auto& c : cases) {
+    for (const char* picture : {"out.svg", "out.html"}) {
+      const testsupport::ProgramOutcome started = Start(dir, {c.input, "-o", picture});
+      EXPECT_EQ(started.status, 1) << c.input << " " << picture;
+      EXPECT_EQ(started.errors, std::string("quorlan-preview: ") + c.says + "\n") << c.input << " " << picture;
+      EXPECT_FALSE(fs::exists(dir / picture)) << c.input << " " << picture;
+    }
+  }
+}
+
+TEST(PreviewExecutable, CarriageReturnsAloneEndLines) {
+  TempDir dir;
+  WriteFile(dir / "mac.apt", "UNITS/MM\rGOTO/0,0,0\rGOTO/10,0,0\rGOTO/10,5,$\r0\r");
+  const testsupport::ProgramOutcome started = Start(dir, {"mac.apt", "-o", "mac.html"});
+  EXPECT_EQ(started.status, 0) << started.errors;
+  EXPECT_NE(started.errors.find("wrote mac.html: 3 moves"), std::string::npos) << started.errors;
+  EXPECT_NE(ReadFile(dir / "mac.html").find("\"lines\":5,"), std::string::npos);
 }
 
 TEST(PreviewExecutable, PictureNeverReplacesTheInput) {

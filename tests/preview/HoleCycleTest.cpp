@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tests/preview/PreviewTestSupport.h"
 #include "tests/support/TestSupport.h"
 #include "tools/incasm/Assembler.h"
-#include "tools/preview/PictureLayout.h"
+#include "tools/preview/picture/PictureLayout.h"
+#include "tools/preview/read/AptLineJoiner.h"
 
 namespace quorlan {
 
@@ -51,6 +54,74 @@ TEST(HoleCycle, DepthLengthAndTimeOfEachCase) {
     // The holes are not GOTOs: the cycle points are counted as before.
     EXPECT_EQ(stats.counts().feed, 0u) << c.name;
   }
+}
+
+struct Moves : preview::IToolpathSink {
+  void OnMove(const preview::Move& move) override { moves.push_back(move); }
+  std::vector<preview::Move> moves;
+};
+
+std::vector<preview::Move> MovesOf(const std::string& apt) {
+  Moves sink;
+  preview::ToolpathInterpreter interpreter(sink);
+  preview::AptLineJoiner joiner(interpreter);
+  joiner.Feed(apt.data(), apt.size());
+  joiner.Finish();
+  return sink.moves;
+}
+
+/// The corners a move passes: its start, its way, its end.
+std::vector<preview::Vec3> Corners(const preview::Move& move) {
+  std::vector<preview::Vec3> corners{move.from};
+  for (std::uint8_t i = 0; i < move.viaCount; ++i) corners.push_back(move.via[i]);
+  corners.push_back(move.to);
+  return corners;
+}
+
+TEST(HoleCycle, TheWayBetweenTheHolesRunsOverTheRetractHeight) {
+  using V = preview::Vec3;
+  const struct {
+    const char* name;
+    std::string apt;
+    std::vector<std::vector<V>> cyclePoints;  // the corners of each cycle point's move
+    V after;                                  // where the next move starts
+  } cases[] = {
+      {"from above: across at the tool's height, then down; between the holes over RTRCTO",
+       "GOTO/20,15,25\nCYCLE/DRILL,FEDTO,-12,MMPM,150,RAPTO,2,RTRCTO,5\nGOTO/10,10,0\nGOTO/80,10,0\nCYCLE/OFF\n"
+       "GOTO/0,0,0\n",
+       {{{20, 15, 25}, {10, 10, 25}, {10, 10, 0}}, {{10, 10, 5}, {80, 10, 5}, {80, 10, 0}}},
+       {80, 10, 5}},
+      {"from below the retract height: up first",
+       "GOTO/0,0,2\nCYCLE/DRILL,FEDTO,-3,RTRCTO,5\nGOTO/10,0,0\nCYCLE/OFF\nGOTO/0,0,0\n",
+       {{{0, 0, 2}, {0, 0, 5}, {10, 0, 5}, {10, 0, 0}}},
+       {10, 0, 5}},
+      {"an RTRCTO below the point is a distance above it",
+       "GOTO/0,0,30\nCYCLE/DRILL,FEDTO,-3,RTRCTO,5\nGOTO/0,0,10\nGOTO/8,0,10\nCYCLE/OFF\nGOTO/0,0,0\n",
+       {{{0, 0, 30}, {0, 0, 10}}, {{0, 0, 15}, {8, 0, 15}, {8, 0, 10}}},
+       {8, 0, 15}},
+      {"without RTRCTO straight from point to point",
+       "GOTO/0,0,9\nCYCLE/DRILL,FEDTO,-3\nGOTO/10,0,0\nGOTO/20,0,0\nCYCLE/OFF\nGOTO/0,0,0\n",
+       {{{0, 0, 9}, {10, 0, 0}}, {{10, 0, 0}, {20, 0, 0}}},
+       {20, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    const std::vector<preview::Move> moves = MovesOf(c.apt);
+    std::vector<std::vector<V>> cyclePoints;
+    for (const preview::Move& move : moves)
+      if (move.kind == preview::MoveKind::kCyclePoint) cyclePoints.push_back(Corners(move));
+    ASSERT_EQ(cyclePoints.size(), c.cyclePoints.size()) << c.name;
+    for (std::size_t i = 0; i < cyclePoints.size(); ++i) {
+      ASSERT_EQ(cyclePoints[i].size(), c.cyclePoints[i].size()) << c.name << " " << i;
+      for (std::size_t k = 0; k < cyclePoints[i].size(); ++k)
+        EXPECT_TRUE(cyclePoints[i][k] == c.cyclePoints[i][k]) << c.name << " " << i << " corner " << k;
+    }
+    ASSERT_FALSE(moves.empty());
+    EXPECT_TRUE(moves.back().from == c.after) << c.name;
+  }
+  // The way is rapid travel, and counts so: 10 + 25 down, 70 across + 5 down.
+  const preview::ToolpathStatistics stats = previewtest::StatisticsOf(
+      "GOTO/20,15,25\nCYCLE/DRILL,FEDTO,-12,MMPM,150,RAPTO,2,RTRCTO,5\nGOTO/10,10,0\nGOTO/80,10,0\nCYCLE/OFF\n");
+  EXPECT_NEAR(stats.rapidLength(), std::hypot(10.0, 5.0) + 25 + 70 + 5, 1e-9);
 }
 
 TEST(HoleCycle, ExamplePartDrillsFourHolesToMinusTwelve) {

@@ -11,10 +11,11 @@
 #include <vector>
 
 #include "driver/RunConversion.h"
+#include "tests/preview/PageTestSupport.h"
 #include "tests/support/TestSupport.h"
 #include "tools/incasm/Assembler.h"
-#include "tools/preview/HtmlPreview.h"
 #include "tools/preview/PreviewOptions.h"
+#include "tools/preview/page/PageOutput.h"
 
 namespace quorlan {
 
@@ -24,70 +25,32 @@ using testsupport::ReadFile;
 using testsupport::TempDir;
 using testsupport::WriteFile;
 
-std::string Element(const std::string& page, const std::string& id) {
-  const std::string open = "id=\"" + id + "\">";
-  const std::size_t at = page.find(open);
-  if (at == std::string::npos) return {};
-  const std::size_t from = at + open.size();
-  return page.substr(from, page.find("</script>", from) - from);
-}
-
-std::string FromBase64(const std::string& text) {
-  static const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string bytes;
-  unsigned bits = 0;
-  int count = 0;
-  for (char c : text) {
-    if (c == '=') break;
-    bits = (bits << 6) | static_cast<unsigned>(alphabet.find(c));
-    count += 6;
-    if (count >= 8) {
-      count -= 8;
-      bytes.push_back(static_cast<char>((bits >> count) & 0xFF));
-    }
-  }
-  return bytes;
-}
-
-template <typename T>
-std::vector<T> Array(const std::string& page, const std::string& id) {
-  const std::string bytes = FromBase64(Element(page, id));
-  std::vector<T> values(bytes.size() / sizeof(T));
-  std::memcpy(values.data(), bytes.data(), values.size() * sizeof(T));
-  return values;
-}
-
-std::size_t Count(const std::string& text, const std::string& part) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
-}
+using pagetest::Array;
+using pagetest::Count;
+using pagetest::Element;
+using pagetest::FromBase64;
 
 std::string Page(const std::string& path, const std::string& switches = "", preview::DisplayLimits display = {},
                  preview::TextLimits text = {}) {
-  preview::HtmlRequest request;
-  request.preview.inputPath = path;
-  request.preview.conversion = testsupport::SettingsFromArgs(switches);
-  if (request.preview.conversion.columnWidth < 32) request.preview.conversion.columnWidth = 120;
-  request.display = display;
-  request.text = text;
-  std::ostringstream out;
-  preview::WriteHtmlPreview(request, out);
-  return out.str();
+  return pagetest::PageOf(path, switches, display, text);
 }
 
-/// The line of each move a backplot draws, read from APT text line by line:
-/// every GOTO, and once more for its hole while a CYCLE/ with FEDTO is on.
+/// The first line of each move a backplot draws, read from APT text line by
+/// line: every GOTO (an arc's at its CIRCLE/), and once more for its hole
+/// while a CYCLE/ with FEDTO is on.
 std::vector<double> MoveLines(const std::string& apt) {
   std::vector<double> lines;
   std::istringstream in(apt);
   std::string line;
   bool cycle = false;
+  double circle = 0;
   for (double n = 1; std::getline(in, line); ++n) {
     if (line.rfind("CYCLE/", 0) == 0) cycle = line.find("FEDTO") != std::string::npos;
+    if (line.rfind("CIRCLE/", 0) == 0) circle = n;
     if (line.rfind("GOTO/", 0) != 0) continue;
-    lines.push_back(n);
+    lines.push_back(circle > 0 ? circle : n);
     if (cycle) lines.push_back(n);
+    circle = 0;
   }
   return lines;
 }
@@ -141,14 +104,14 @@ TEST(HtmlPage, TheExamplePartsMovesLinesAndRecords) {
     // The whole program text, which is what quorlan writes, without its CRs.
     std::string text = apt.str();
     std::erase(text, '\r');
-    EXPECT_EQ(FromBase64(Element(page, "q-text")), text);
-    EXPECT_EQ(Count(page, "<script"), 19u);  // the program's own elements, no more
+    EXPECT_EQ(pagetest::ProgramText(page), text);
+    EXPECT_EQ(Count(page, "<script"), 26u);  // the program's own elements, no more
   }
 }
 
 TEST(HtmlPage, TextsFromTheFileStayText) {
   TempDir dir;
-  const std::string hostile = ReadFile(testsupport::SourceDir() / "viewer/tests/hostile.apt");
+  const std::string hostile = ReadFile(testsupport::SourceDir() / "viewer/tests/fixtures/hostile.apt");
 #ifdef _WIN32
   // A Windows file name can hold neither < nor >.
   const std::string name = "x&lt;'!--.apt";
@@ -159,24 +122,26 @@ TEST(HtmlPage, TextsFromTheFileStayText) {
 #endif
   WriteFile(dir / name, hostile);
   const std::string page = Page((dir / name).string());
-  EXPECT_EQ(Count(page, "<script"), 16u);
-  EXPECT_EQ(Count(page, "</script>"), 16u);
+  EXPECT_EQ(Count(page, "<script"), 23u);
+  EXPECT_EQ(Count(page, "</script>"), 23u);
   EXPECT_EQ(Count(page, "<!--"), 0u);
   EXPECT_EQ(Count(page, "<script>alert"), 0u);  // the texts are only in base64 and escaped JSON
   EXPECT_NE(Element(page, "q-meta").find("PARTNO/\\u003c/script\\u003e\\u003cscript\\u003ealert(2)"),
             std::string::npos);
   EXPECT_NE(page.find("<title>" + title + " - quorlan-preview</title>"), std::string::npos);
-  EXPECT_EQ(FromBase64(Element(page, "q-text")), hostile);
+  EXPECT_EQ(pagetest::ProgramText(page), hostile);
 }
 
-TEST(HtmlPage, ALargeFileIsThinnedAndAbridgedWithinTheLimits) {
+TEST(HtmlPage, ALargeFileIsThinnedWithinTheLimitsAndKeepsItsWholeText) {
   TempDir dir;
   std::string apt = "PARTNO/ZIGZAG\nLOADTL/1\n";
   for (int i = 0; i < 60000; ++i)
     apt += "GOTO/" + std::to_string(i % 200) + "," + std::to_string(i / 200) + "," + std::to_string(i % 7) + "\n";
   WriteFile(dir / "zigzag.apt", apt);
   const preview::DisplayLimits display{3000, 6000};
-  const preview::TextLimits text{20000, 500, 100};
+  preview::TextLimits text;
+  text.plainBytes = 1000;
+  text.blockBytes = 50000;
   const std::string page = Page((dir / "zigzag.apt").string(), "", display, text);
   const std::vector<double> first = Array<double>(page, "q-first-lines");
   const std::vector<std::uint32_t> merged = Array<std::uint32_t>(page, "q-merged");
@@ -185,25 +150,22 @@ TEST(HtmlPage, ALargeFileIsThinnedAndAbridgedWithinTheLimits) {
   std::uint64_t moves = 0;
   for (std::uint32_t m : merged) moves += m;
   EXPECT_EQ(moves, 60000u);
-  EXPECT_NE(Element(page, "q-meta").find("\"thinned\":true"), std::string::npos);
-  EXPECT_NE(Element(page, "q-meta").find("merged within"), std::string::npos);
-  EXPECT_NE(Element(page, "q-meta").find("\"whole\":false"), std::string::npos);
-  EXPECT_LE(FromBase64(Element(page, "q-text")).size(), text.bytes);
-  // Every kept line of the text is a line of the file, under its number.
-  const std::vector<double> blockLines = Array<double>(page, "q-block-lines");
-  const std::vector<std::uint32_t> blockCounts = Array<std::uint32_t>(page, "q-block-counts");
-  ASSERT_FALSE(blockLines.empty());
-  std::vector<std::string> fileLines;
-  std::istringstream in(apt);
-  for (std::string l; std::getline(in, l);) fileLines.push_back(l);
-  std::istringstream kept(FromBase64(Element(page, "q-text")));
-  for (std::size_t b = 0; b < blockLines.size(); ++b)
-    for (std::uint32_t i = 0; i < blockCounts[b]; ++i) {
-      std::string l;
-      ASSERT_TRUE(std::getline(kept, l));
-      EXPECT_EQ(l, fileLines.at(static_cast<std::size_t>(blockLines[b]) + i - 1));
-    }
-  EXPECT_LT(page.size(), preview::WorstCasePageBytes(display, text));
+  const std::string meta = Element(page, "q-meta");
+  EXPECT_NE(meta.find("\"thinned\":true"), std::string::npos);
+  EXPECT_NE(meta.find("merged within"), std::string::npos);
+  // Every line of the file is in the page, compressed.
+  EXPECT_NE(meta.find("\"encoding\":\"gzip\",\"whole\":true"), std::string::npos) << meta;
+  EXPECT_EQ(pagetest::ProgramText(page), apt);
+  const std::vector<double> restartLines = Array<double>(page, "q-text-index-lines");
+  const std::vector<double> restartOffsets = Array<double>(page, "q-text-index-offsets");
+  ASSERT_EQ(restartLines.size(), restartOffsets.size());
+  ASSERT_GT(restartLines.size(), 10u);
+  // A restart point decodes alone into the text from its line on.
+  std::size_t at = 0;
+  for (double l = 1; l < restartLines[5]; ++l) at = apt.find('\n', at) + 1;
+  EXPECT_EQ(pagetest::InflateFrom(pagetest::TextStream(page), static_cast<std::size_t>(restartOffsets[5])),
+            apt.substr(at));
+  EXPECT_LT(page.size(), preview::WorstCasePageBytes({display, text}));
 }
 
 TEST(HtmlPage, TheOptionsKnowThePageAndAColumnWidthBelow32CountsAsInQuorlan) {

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "tools/preview/HtmlText.h"
+#include "tools/preview/page/HtmlText.h"
 
 namespace quorlan {
 

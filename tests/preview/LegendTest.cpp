@@ -10,10 +10,10 @@
 #include <tuple>
 
 #include "tests/preview/PreviewTestSupport.h"
-#include "tools/preview/Legend.h"
-#include "tools/preview/LegendDrawing.h"
-#include "tools/preview/Palette.h"
-#include "tools/preview/PictureLayout.h"
+#include "tools/preview/model/Legend.h"
+#include "tools/preview/model/Palette.h"
+#include "tools/preview/picture/LegendDrawing.h"
+#include "tools/preview/picture/PictureLayout.h"
 
 namespace quorlan {
 
@@ -46,7 +46,21 @@ TEST(Legend, SaysWhatIsNotTimedAndWhatWasPassedOver) {
   EXPECT_TRUE(has("not timed: 1.0 in drilled without a known feed"));
   EXPECT_TRUE(has("not timed: the cycles' retracts, pecks and dwells"));
   EXPECT_TRUE(has("INSERT 1, G04 1, cut overlong statements 2"));
-  EXPECT_TRUE(has("no tool: 3 moves, feed 5.0 in"));
+  EXPECT_TRUE(has("no tool: 4 moves, feed 5.0 in"));  // the hole counts among its tool's moves
+}
+
+TEST(Legend, UnitsNotStatedAreSaidSoAndTheHolesAreCountedWithTheMoves) {
+  // No UNITS/: lengths without a unit. The hole is a move of its own, so the
+  // legend counts the moves a page steps through: two feeds, the cycle point
+  // and its hole.
+  const preview::ToolpathStatistics stats =
+      previewtest::StatisticsOf("GOTO/0,0,0\nGOTO/10,0,0\nCYCLE/DRILL,FEDTO,-2\nGOTO/10,5,0\nCYCLE/OFF\n");
+  std::vector<std::string> texts;
+  for (const preview::LegendLine& line : preview::LegendLines(stats, {})) texts.push_back(line.text);
+  for (const char* text : {"Extents (units not stated)", "Moves: 4", "feed 2, rapid 0, arc 0",
+                           "5-axis 0, cycle points 1, holes 1", "feed 10.0", "rapid 5.0", "drilled 2.0 in 1 holes",
+                           "no tool: 4 moves, feed 10.0", "not timed: 10.0 of feed without a known feed rate"})
+    EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
 }
 
 TEST(Legend, LargeNumbersInExponentForm) {
@@ -108,7 +122,7 @@ class PlacedTexts : public preview::ICanvas {
 };
 
 TEST(Legend, FitsTheColumnOfEverySizeWithManyTools) {
-  std::string apt = "UNITS/MM\nFEDRAT/MMPM,1000\nCOOLNT/ON\nINSERT/G17\n";
+  std::string apt = "UNITS/MM\nFEDRAT/MMPM,1000\nINSERT/G17\n";
   for (int tool = 1; tool <= 60; ++tool)
     apt += "LOADTL/" + std::to_string(tool) + "\nGOTO/" + std::to_string(tool) + ",0,0\nGOTO/0,0,0\n";
   const preview::ToolpathStatistics stats = previewtest::StatisticsOf(apt);
@@ -127,7 +141,7 @@ TEST(Legend, FitsTheColumnOfEverySizeWithManyTools) {
       EXPECT_LE(placed.at.y, area.y + area.height) << size << ": " << placed.text;
     }
     // What comes after the tools is all there, whatever the size.
-    for (const char* text : {"Extents (mm)", "X  0.000  to  60.000", "Estimated time", "Passed over", "COOLNT 1"})
+    for (const char* text : {"Extents (mm)", "X  0.000  to  60.000", "Estimated time", "Passed over", "INSERT 1"})
       EXPECT_TRUE(canvas.Has(text)) << size << ": " << text;
     ASSERT_FALSE(canvas.texts.empty());
     EXPECT_NE(canvas.texts.back().text, "...") << size;

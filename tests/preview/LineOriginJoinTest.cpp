@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tools/preview/LineOriginJoin.h"
+#include "tools/preview/model/LineOriginJoin.h"
 
 namespace quorlan {
 

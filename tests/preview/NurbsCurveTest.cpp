@@ -9,8 +9,8 @@
 
 #include "tests/preview/PreviewTestSupport.h"
 #include "tests/support/TestSupport.h"
-#include "tools/preview/NurbsCurve.h"
-#include "tools/preview/PictureLayout.h"
+#include "tools/preview/model/NurbsCurve.h"
+#include "tools/preview/picture/PictureLayout.h"
 
 namespace quorlan {
 

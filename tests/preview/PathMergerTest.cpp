@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "tools/preview/PathMerger.h"
+#include "tools/preview/picture/PathMerger.h"
 
 namespace quorlan {
 

@@ -11,11 +11,11 @@
 
 #include "tests/support/TestSupport.h"
 #include "tools/incasm/Assembler.h"
-#include "tools/preview/OffscreenGui.h"
-#include "tools/preview/Palette.h"
-#include "tools/preview/PictureLayout.h"
-#include "tools/preview/PngCanvas.h"
-#include "tools/preview/Preview.h"
+#include "tools/preview/model/Palette.h"
+#include "tools/preview/picture/PictureLayout.h"
+#include "tools/preview/picture/PictureOutput.h"
+#include "tools/preview/picture/png/OffscreenGui.h"
+#include "tools/preview/picture/png/PngCanvas.h"
 
 namespace quorlan {
 
@@ -67,18 +67,17 @@ TEST(PngPreview, ExamplePartIsPaintedInEveryView) {
   preview::PreviewRequest request;
   request.inputPath = (dir / "part.inc").string();
   request.conversion = testsupport::SettingsFromArgs("");
-  request.width = 1000;
-  request.height = 720;
+  const preview::PictureOptions options{1000, 720};
   const std::string png = (dir / "part.png").string();
   preview::PngCanvas canvas(png);
-  const preview::PreviewSummary summary = preview::DrawPreview(request, canvas);
+  const preview::PreviewSummary summary = preview::DrawPreview(request, options, canvas);
 
   QImage image;
   ASSERT_TRUE(image.load(QString::fromStdString(png), "PNG"));
   EXPECT_EQ(image.width(), 1000);
   EXPECT_EQ(image.height(), 720);
 
-  const preview::PictureLayout layout(request.width, request.height, summary.stats.extents());
+  const preview::PictureLayout layout(options.width, options.height, summary.stats.extents());
   for (int view = 0; view < preview::kViewCount; ++view) {
     const preview::Rect& frame = layout.view(view).frame;
     // The pocket (tool 1, first colour) and the chamfer (tool 3, third colour) show in every view.
@@ -98,7 +97,7 @@ TEST(PngPreview, UnwritablePictureIsAnError) {
   preview::PreviewRequest request;
   request.inputPath = (dir / "line.apt").string();
   preview::PngCanvas canvas((dir / "missing-folder/line.png").string());
-  EXPECT_THROW(preview::DrawPreview(request, canvas), std::runtime_error);
+  EXPECT_THROW(preview::DrawPreview(request, {}, canvas), std::runtime_error);
 }
 
 }  // namespace

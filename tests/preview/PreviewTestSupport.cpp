@@ -2,9 +2,9 @@
 
 #include <sstream>
 
-#include "tools/preview/AptLineJoiner.h"
-#include "tools/preview/SvgCanvas.h"
-#include "tools/preview/ToolpathInterpreter.h"
+#include "tools/preview/model/ToolpathInterpreter.h"
+#include "tools/preview/picture/SvgCanvas.h"
+#include "tools/preview/read/AptLineJoiner.h"
 
 namespace quorlan {
 
@@ -19,10 +19,10 @@ preview::ToolpathStatistics StatisticsOf(const std::string& apt, const preview::
   return stats;
 }
 
-SvgPreview DrawSvg(const preview::PreviewRequest& request) {
+SvgPreview DrawSvg(const preview::PreviewRequest& request, const preview::PictureOptions& options) {
   std::ostringstream out;
   preview::SvgCanvas canvas(out);
-  SvgPreview result{{}, preview::DrawPreview(request, canvas)};
+  SvgPreview result{{}, preview::DrawPreview(request, options, canvas)};
   result.text = out.str();
   return result;
 }

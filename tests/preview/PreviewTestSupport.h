@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "tools/preview/Preview.h"
-#include "tools/preview/ToolpathInterpreter.h"
-#include "tools/preview/ToolpathStatistics.h"
-#include "tools/preview/Vec.h"
+#include "tools/preview/model/ToolpathInterpreter.h"
+#include "tools/preview/model/ToolpathStatistics.h"
+#include "tools/preview/model/Vec.h"
+#include "tools/preview/picture/PictureOutput.h"
 
 namespace quorlan {
 
@@ -25,7 +25,7 @@ struct SvgPreview {
 };
 
 /// Draws the file as SVG into memory.
-SvgPreview DrawSvg(const preview::PreviewRequest& request);
+SvgPreview DrawSvg(const preview::PreviewRequest& request, const preview::PictureOptions& options = {});
 
 struct SvgPath {
   std::string lineClass;  ///< feed, rapid or axis

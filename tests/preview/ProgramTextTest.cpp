@@ -1,10 +1,15 @@
-// The program text beside the picture: whole within its budget, abridged to
-// the statements of the display moves and the others while room lasts, and
-// never past its budget.
+// The program text of the page: every line in, as it is when short, as a
+// gzip stream when long, with restart points from which the lines after them
+// decode alone, split into elements that each decode alone, and stopped at
+// its bound with the first line left out named.
 
 #include <gtest/gtest.h>
 
-#include "tools/preview/ProgramText.h"
+#include <sstream>
+#include <string>
+
+#include "tests/preview/PageTestSupport.h"
+#include "tools/preview/page/ProgramText.h"
 
 namespace quorlan {
 
@@ -13,63 +18,106 @@ namespace {
 using preview::ProgramText;
 using preview::TextLimits;
 
-TEST(ProgramText, WholeTextIsOneBlock) {
-  ProgramText text(true, {});
-  text.Line("PARTNO/A", 1);
-  text.Line("GOTO/1,2,3", 2);
-  text.StatementEnd(true, true);
-  EXPECT_EQ(text.text(), "PARTNO/A\nGOTO/1,2,3\n");
-  ASSERT_EQ(text.blocks().size(), 1u);
-  EXPECT_EQ(text.blocks()[0].firstLine, 1u);
-  EXPECT_EQ(text.blocks()[0].lines, 2u);
-  EXPECT_EQ(text.cutFrom(), 0u);
+struct Written {
+  std::string page;  ///< the elements as they stand in the page
+  std::uint64_t cutFrom = 0, stored = 0, streamBytes = 0;
+  std::size_t parts = 0;
+  std::vector<preview::TextRestart> restarts;
+};
+
+Written Write(const std::vector<std::string>& lines, bool compressed, TextLimits limits) {
+  std::ostringstream out;
+  ProgramText text(out, compressed, limits);
+  for (std::size_t i = 0; i < lines.size(); ++i) text.Line(lines[i], i + 1);
+  text.Finish();
+  return {out.str(), text.cutFrom(), text.linesStored(), text.streamBytes(), text.parts(), text.restarts()};
 }
 
-TEST(ProgramText, AbridgedKeepsTheMovesThatBeginDisplayMovesAndOtherStatements) {
-  ProgramText text(false, {});
-  const struct {
-    const char* line;
-    bool ends, keep, move;
-  } lines[] = {
-      {"$$ a comment", false, false, false},
-      {"LOADTL/1", true, false, false},   // 2, with the comment before it: kept
-      {"GOTO/0,0,0", true, true, true},   // 3: begins a display move
-      {"GOTO/1,0,0", true, false, true},  // 4: merged into it
-      {"GOTO/2,0,0", true, false, true},  // 5
-      {"GOTO/3,$", false, false, false},  // 6 and 7: one statement that begins a display move
-      {"1,0", true, true, true},
-  };
-  std::uint64_t n = 0;
-  for (const auto& l : lines) {
-    text.Line(l.line, ++n);
-    if (l.ends) text.StatementEnd(l.keep, l.move);
-  }
-  EXPECT_EQ(text.text(), "$$ a comment\nLOADTL/1\nGOTO/0,0,0\nGOTO/3,$\n1,0\n");
-  ASSERT_EQ(text.blocks().size(), 2u);
-  EXPECT_EQ(text.blocks()[0].firstLine, 1u);
-  EXPECT_EQ(text.blocks()[0].lines, 3u);
-  EXPECT_EQ(text.blocks()[1].firstLine, 6u);
-  EXPECT_EQ(text.blocks()[1].lines, 2u);
+std::vector<std::string> Numbered(int count) {
+  std::vector<std::string> lines;
+  for (int i = 1; i <= count; ++i) lines.push_back("GOTO/" + std::to_string(i) + "," + std::to_string(i % 97) + ",-5");
+  return lines;
 }
 
-TEST(ProgramText, NeverPastItsBudget) {
+std::string Joined(const std::vector<std::string>& lines, std::size_t from = 0, std::size_t to = std::string::npos) {
+  std::string text;
+  for (std::size_t i = from; i < std::min(to, lines.size()); ++i) text += lines[i] + "\n";
+  return text;
+}
+
+TEST(ProgramText, AShortTextGoesInAsItIs) {
+  const std::vector<std::string> lines{"PARTNO/A", "", "GOTO/1,2,3"};
+  const Written w = Write(lines, false, {});
+  EXPECT_EQ(w.page.rfind("<script type=\"text/plain\" id=\"q-text\">", 0), 0u);
+  EXPECT_EQ(pagetest::FromBase64(pagetest::Element(w.page, "q-text")), "PARTNO/A\n\nGOTO/1,2,3\n");
+  EXPECT_EQ(w.parts, 1u);
+  EXPECT_EQ(w.cutFrom, 0u);
+  EXPECT_EQ(w.stored, 3u);
+  EXPECT_TRUE(w.restarts.empty());
+}
+
+TEST(ProgramText, ALongTextIsAGzipStreamThatDecodesFromEachRestartPoint) {
+  const std::vector<std::string> lines = Numbered(20000);
   TextLimits limits;
-  limits.bytes = 1000;
-  limits.blocks = 10;
-  limits.lineBytes = 20;
-  ProgramText whole(true, limits);
-  for (std::uint64_t line = 1; line <= 500; ++line) whole.Line("GOTO/1,2,3", line);  // 11 bytes a line
-  EXPECT_EQ(whole.text().size(), 990u);
-  EXPECT_EQ(whole.cutFrom(), 91u);
-
-  ProgramText abridged(false, limits);
-  for (std::uint64_t line = 1; line <= 500; ++line) {
-    abridged.Line(line % 2 ? "GOTO/1,2,3,4,5,6,7,8,9,10,11,12" : "GOTO/1", line);
-    abridged.StatementEnd(line % 2 == 1, true);
+  limits.blockBytes = 10000;
+  const Written w = Write(lines, true, limits);
+  const std::string stream = pagetest::TextStream(w.page);
+  EXPECT_EQ(stream.size(), w.streamBytes);
+  EXPECT_EQ(pagetest::Gunzip(stream), Joined(lines));
+  // The same bytes on every system: no time, no name, system "unknown".
+  EXPECT_EQ(stream.substr(0, 10), std::string("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\xff", 10));
+  // About one restart point per 10000 bytes of text, each at the start of a
+  // line, from which the rest of the text decodes without what came before.
+  const std::size_t text = Joined(lines).size();
+  ASSERT_GE(w.restarts.size(), text / 10100);
+  EXPECT_LE(w.restarts.size(), text / 10000 + 1);
+  EXPECT_EQ(w.restarts[0].firstLine, 1u);
+  EXPECT_EQ(w.restarts[0].offset, 10u);
+  for (std::size_t r = 0; r < w.restarts.size(); ++r) {
+    const std::uint64_t first = w.restarts[r].firstLine;
+    if (r > 0) {
+      EXPECT_GT(first, w.restarts[r - 1].firstLine);
+    }
+    EXPECT_EQ(pagetest::InflateFrom(stream, w.restarts[r].offset), Joined(lines, first - 1)) << r;
   }
-  EXPECT_EQ(abridged.blocks().size(), 10u);  // every other line, each a block of its own
-  EXPECT_EQ(abridged.text().substr(0, 27), "GOTO/1,2,3,4,5,6,7,8 [...]\n");
-  EXPECT_EQ(abridged.cutFrom(), 21u);
+}
+
+TEST(ProgramText, ALongStreamIsSplitIntoPartsThatEachDecodeAlone) {
+  const std::vector<std::string> lines = Numbered(3000);
+  for (const bool compressed : {false, true}) {
+    TextLimits limits;
+    limits.partBytes = 1000;  // taken as 999, a multiple of three
+    const Written w = Write(lines, compressed, limits);
+    EXPECT_EQ(w.parts, (w.streamBytes + 998) / 999) << compressed;
+    std::string stream;
+    for (std::size_t part = 0; part < w.parts; ++part) {
+      const std::string id = ProgramText::PartId(part);
+      EXPECT_EQ(id, part == 0 ? "q-text" : "q-text-" + std::to_string(part));
+      const std::string base64 = pagetest::Element(w.page, id);
+      if (part + 1 < w.parts) {
+        EXPECT_EQ(base64.size(), 999u / 3 * 4) << part;
+        EXPECT_EQ(base64.find('='), std::string::npos) << part;
+      }
+      stream += pagetest::FromBase64(base64);
+    }
+    EXPECT_FALSE(pagetest::HasElement(w.page, ProgramText::PartId(w.parts)));
+    EXPECT_EQ(compressed ? pagetest::Gunzip(stream) : stream, Joined(lines)) << compressed;
+  }
+}
+
+TEST(ProgramText, AtItsBoundTheStreamStopsWholeAndSaysWhere) {
+  const std::vector<std::string> lines = Numbered(5000);
+  for (const bool compressed : {false, true}) {
+    TextLimits limits;
+    limits.streamBytes = 4000;
+    limits.blockBytes = 2000;
+    const Written w = Write(lines, compressed, limits);
+    ASSERT_GT(w.cutFrom, 1u) << compressed;
+    EXPECT_EQ(w.stored, w.cutFrom - 1);
+    EXPECT_LE(w.streamBytes, limits.streamBytes);
+    const std::string stream = pagetest::TextStream(w.page);
+    EXPECT_EQ(compressed ? pagetest::Gunzip(stream) : stream, Joined(lines, 0, w.cutFrom - 1)) << compressed;
+  }
 }
 
 }  // namespace

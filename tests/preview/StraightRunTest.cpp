@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "tools/preview/StraightRun.h"
+#include "tools/preview/model/StraightRun.h"
 
 namespace quorlan {
 

@@ -9,7 +9,7 @@
 
 #include "tests/preview/PreviewTestSupport.h"
 #include "tests/support/TestSupport.h"
-#include "tools/preview/PictureLayout.h"
+#include "tools/preview/picture/PictureLayout.h"
 
 namespace quorlan {
 
@@ -29,7 +29,7 @@ using testsupport::WriteFile;
 const std::string kPlate =
     "PARTNO/TEST PLATE\nUNITS/MM\nLOADTL/1\nSPINDL/RPM,1000,CLW\nRAPID\nGOTO/0,0,10\nFEDRAT/MMPM,100\n"
     "GOTO/0,0,0\nGOTO/100,0,0\nCIRCLE/100,50,0,0,0,1,50\nGOTO/100,100,0\nFEDRAT/IPR,0.1\nGOTO/0,100,0\n"
-    "RAPID\nGOTO/0,100,50\nCOOLNT/ON\nLOADTL/2\nMULTAX/ON\nGOTO/0,100,0,0,0,1\nGOTO/0,0,0,0,0.6,0.8\n"
+    "RAPID\nGOTO/0,100,50\nCOOLNT/ON\nINSERT/M8\nLOADTL/2\nMULTAX/ON\nGOTO/0,100,0,0,0,1\nGOTO/0,0,0,0,0.6,0.8\n"
     "COOLNT/OFF\nRAPD1/\nGOTO/0,0,20\nRAPD0/\n";
 
 class SvgPreview : public ::testing::Test {
@@ -38,9 +38,7 @@ class SvgPreview : public ::testing::Test {
     WriteFile(dir_ / "plate.apt", kPlate);
     preview::PreviewRequest request;
     request.inputPath = (dir_ / "plate.apt").string();
-    request.width = 1200;
-    request.height = 900;
-    svgText_ = previewtest::DrawSvg(request).text;
+    svgText_ = previewtest::DrawSvg(request, {1200, 900}).text;
     svg_ = ParseSvg(svgText_);
   }
 
@@ -152,7 +150,7 @@ TEST_F(SvgPreview, LegendStatesTheFiguresOfTheFile) {
        {"plate.apt", "PARTNO/TEST PLATE", "T1: 6 moves, feed 367.1 mm", "T2: 3 moves, feed 150.0 mm",
         "X  0.000  to  150.000", "Y  0.000  to  100.000", "Z  0.000  to  50.000", "Moves: 9", "feed 5, rapid 3, arc 1",
         "5-axis 2, cycle points 0", "feed 517.1 mm", "rapid 70.0 mm", "Estimated time 0:05:11",
-        "feed 0:05:10 from FEDRAT/", "rapid 0:00:00 at an assumed 10000 mm/min", "COOLNT 2"})
+        "feed 0:05:10 from FEDRAT/", "rapid 0:00:00 at an assumed 10000 mm/min", "INSERT 1"})
     EXPECT_TRUE(HasText(svg_, text)) << text;
 }
 

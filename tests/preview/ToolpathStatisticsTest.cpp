@@ -4,10 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <numbers>
 
 #include "tests/preview/PreviewTestSupport.h"
-#include "tools/preview/AptLineJoiner.h"
+#include "tools/preview/read/AptLineJoiner.h"
 
 namespace quorlan {
 
@@ -85,7 +86,7 @@ TEST(ToolpathStatistics, HandMadePlate) {
 
   std::vector<std::pair<std::string, std::uint64_t>> words;
   for (const auto& w : stats.passedOver()) words.emplace_back(w.word, w.count);
-  EXPECT_EQ(words, (std::vector<std::pair<std::string, std::uint64_t>>{{"COOLNT", 2}, {"PPRINT", 1}, {"END", 1}}));
+  EXPECT_EQ(words, (std::vector<std::pair<std::string, std::uint64_t>>{{"PPRINT", 1}, {"END", 1}}));
 }
 
 TEST(ToolpathStatistics, FeedsThatCannotBeTimed) {
@@ -140,28 +141,66 @@ TEST(ToolpathStatistics, UnreadableStatementsArePassedOverByName) {
 
 TEST(ToolpathStatistics, OtherDialectsWordsForToolsUnitsAndHome) {
   // FROM/ is where the tool starts: no move, but in the extents and the
-  // start of the first GOTO. GOHOME/ goes back there.
+  // start of the first GOTO. GOHOME/ goes back there at rapid. TOOL PATH/
+  // names a tool path.
   const preview::ToolpathStatistics stats = StatisticsOf(
       "UNIT/MM\nLOAD/TOOL,5,ADJUST,5\nFEDRAT/MMPM,100\nFROM/0,0,100\nGOTO/0,0,0\nGOTO/30,40,0\nGOHOME/\n"
       "CSI_SET_FLUTE_LENGTH/25\nTOOL PATH/CONTOUR\nLOAD/TOOL\n");
   EXPECT_EQ(stats.units(), preview::Units::kMillimetre);
   ASSERT_EQ(stats.tools().size(), 1u);
   EXPECT_EQ(stats.tools()[0].number, 5);
-  EXPECT_EQ(stats.counts().feed, 3u);
+  EXPECT_EQ(stats.counts().feed, 2u);
+  EXPECT_EQ(stats.counts().rapid, 1u);
   EXPECT_TRUE(stats.hasFrom());
-  EXPECT_NEAR(stats.feedLength(), 100 + 50 + std::hypot(50.0, 100.0), 1e-9);
+  EXPECT_NEAR(stats.feedLength(), 100 + 50, 1e-9);
+  EXPECT_NEAR(stats.rapidLength(), std::hypot(50.0, 100.0), 1e-9);
   EXPECT_DOUBLE_EQ(stats.extents().max.z, 100);
   std::vector<std::pair<std::string, std::uint64_t>> words;
   for (const auto& w : stats.passedOver()) words.emplace_back(w.word, w.count);
-  EXPECT_EQ(words, (std::vector<std::pair<std::string, std::uint64_t>>{
-                       {"CSI_SET_FLUTE_LENGTH", 1}, {"TOOL PATH", 1}, {"LOAD (UNREADABLE)", 1}}));
+  EXPECT_EQ(words, (std::vector<std::pair<std::string, std::uint64_t>>{{"CSI_SET_FLUTE_LENGTH", 1},
+                                                                       {"LOAD (UNREADABLE)", 1}}));
   EXPECT_EQ(StatisticsOf("GOHOME/\n").passedOver()[0].word, "GOHOME (NO FROM/)");
+}
+
+TEST(ToolpathStatistics, GohomeGoesAtRapidToItsOwnPointOrBackToFrom) {
+  const struct {
+    const char* apt;
+    double feed, rapid;
+    preview::Vec3 home;  // where the GOHOME/ goes
+  } cases[] = {
+      {"GOTO/0,0,0\nGOHOME/30,40,0\n", 0, 50, {30, 40, 0}},
+      {"FROM/0,0,100\nGOTO/0,0,0\nGOHOME/\n", 100, 100, {0, 0, 100}},
+      {"FROM/0,0,100\nGOTO/0,0,0\nGOHOME/0,0,7,ZAXIS\n", 100, 7, {0, 0, 7}},
+      // In the system in force, as every point.
+      {"MCS/1,0,0,0,1,0,0,0,1,100,0,0\nGOTO/0,0,0\nGOHOME/0,30,40\n", 0, 50, {100, 30, 40}},
+  };
+  for (const auto& c : cases) {
+    const preview::ToolpathStatistics stats = StatisticsOf(c.apt);
+    EXPECT_EQ(stats.counts().rapid, 1u) << c.apt;
+    EXPECT_EQ(stats.counts().feed, 1u) << c.apt;
+    EXPECT_NEAR(stats.rapidLength(), c.rapid, 1e-9) << c.apt;
+    EXPECT_NEAR(stats.feedLength(), c.feed, 1e-9) << c.apt;
+    struct Last : preview::IToolpathSink {
+      void OnMove(const preview::Move& move) override { last = move; }
+      preview::Move last;
+    } sink;
+    preview::ToolpathInterpreter interpreter(sink);
+    preview::AptLineJoiner joiner(interpreter);
+    joiner.Feed(c.apt, std::strlen(c.apt));
+    joiner.Finish();
+    EXPECT_EQ(sink.last.kind, preview::MoveKind::kRapid) << c.apt;
+    EXPECT_TRUE(sink.last.rapid) << c.apt;
+    EXPECT_TRUE(sink.last.to == c.home) << c.apt;
+  }
 }
 
 TEST(ToolpathStatistics, EveryMoveKnowsTheLineOfItsStatement) {
   struct Lines : preview::IToolpathSink {
-    void OnMove(const preview::Move& move) override { lines.push_back(move.line); }
-    std::vector<std::uint64_t> lines;
+    void OnMove(const preview::Move& move) override {
+      firstLines.push_back(move.firstLine);
+      lines.push_back(move.line);
+    }
+    std::vector<std::uint64_t> firstLines, lines;
   } sink;
   preview::ToolpathInterpreter interpreter(sink);
   preview::AptLineJoiner joiner(interpreter);
@@ -170,9 +209,10 @@ TEST(ToolpathStatistics, EveryMoveKnowsTheLineOfItsStatement) {
       "CYCLE/DRILL,FEDTO,-1,MMPM,10\nGOTO/5,5,0\nCYCLE/OFF\nNCURV/2,2\nCTRLPT/0,0,0,1,0\nCTRLPT/1,1,1,1,0\nEND\n";
   joiner.Feed(apt.data(), apt.size());
   joiner.Finish();
-  // FROM, GOTO, the arc's GOTO (not its CIRCLE/), the cycle point and its
-  // hole, the curve (its header's line).
-  EXPECT_EQ(sink.lines, (std::vector<std::uint64_t>{1, 2, 6, 8, 8, 10}));
+  // FROM, GOTO, the arc from its CIRCLE/ to its GOTO, the cycle point and
+  // its hole, the curve from its header to its last point.
+  EXPECT_EQ(sink.firstLines, (std::vector<std::uint64_t>{1, 2, 5, 8, 8, 10}));
+  EXPECT_EQ(sink.lines, (std::vector<std::uint64_t>{1, 2, 6, 8, 8, 12}));
 }
 
 TEST(ToolpathStatistics, ListsStayBoundedWhateverTheFileHolds) {

@@ -7,9 +7,9 @@
 
 #include "tests/preview/PreviewTestSupport.h"
 #include "tests/support/TestSupport.h"
-#include "tools/preview/PictureLayout.h"
-#include "tools/preview/SegmentClip.h"
-#include "tools/preview/ViewGuides.h"
+#include "tools/preview/picture/PictureLayout.h"
+#include "tools/preview/picture/SegmentClip.h"
+#include "tools/preview/picture/ViewGuides.h"
 
 namespace quorlan {
 
@@ -31,9 +31,7 @@ TEST(ViewGuides, GridLinesLieOneStepApartOnRoundCoordinates) {
                          "UNITS/MM\nGOTO/0,0,0\nGOTO/100,0,0\nGOTO/100,100,-10\nGOTO/0,100,-10\nGOTO/0,0,0\n");
   preview::PreviewRequest request;
   request.inputPath = (dir / "square.apt").string();
-  request.width = 1200;
-  request.height = 900;
-  const previewtest::SvgPreview drawn = previewtest::DrawSvg(request);
+  const previewtest::SvgPreview drawn = previewtest::DrawSvg(request, {1200, 900});
   const previewtest::ParsedSvg svg = previewtest::ParseSvg(drawn.text);
   const previewtest::PixelBox square = previewtest::BoxOf(svg, preview::kTopView, "feed");
   const double scale = square.width() / 100;

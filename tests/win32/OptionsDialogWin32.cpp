@@ -19,9 +19,11 @@
 #include "app/Version.h"
 #include "app/win32/OptionsDialog.h"
 #include "app/win32/Resources.h"
+#include "platform/Paths.h"
 #include "platform/UserSettings.h"
 #include "platform/win32/Wide.h"
 #include "tests/support/TestSupport.h"
+#include "tests/win32/WindowDriving.h"
 
 namespace quorlan {
 
@@ -33,6 +35,11 @@ using platform::detail::Wide;
 using testsupport::ReadFile;
 using testsupport::TempDir;
 using testsupport::WriteFile;
+using windriving::AnswerMessageBox;
+using windriving::ItemText;
+using windriving::SetItemText;
+using windriving::Text;
+using windriving::WaitForWindow;
 
 const std::wstring kCaption = Wide("APT-CL Ausgabe Optionen");
 
@@ -40,33 +47,6 @@ int ControlId(std::string_view name) {
   const SwitchRow* row = FindSwitch(name);
   return IDC_SWITCH_FIRST + 4 * static_cast<int>(row - Switches().data());
 }
-
-/// The first visible window with `caption` (of `process`, when given), waited for.
-HWND WaitForWindow(const std::wstring& caption, DWORD process = 0) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (std::chrono::steady_clock::now() < deadline) {
-    for (HWND window = FindWindowW(nullptr, caption.c_str()); window != nullptr;
-         window = FindWindowExW(nullptr, window, nullptr, caption.c_str())) {
-      DWORD owner = 0;
-      GetWindowThreadProcessId(window, &owner);
-      if (IsWindowVisible(window) && (process == 0 || owner == process)) return window;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return nullptr;
-}
-
-/// The control's text, also of another process's control: GetWindowText
-/// answers only a caption there, not what an edit field holds.
-std::string Text(HWND control) {
-  const auto length = static_cast<std::size_t>(SendMessageW(control, WM_GETTEXTLENGTH, 0, 0));
-  std::wstring text(length + 1, L'\0');
-  text.resize(static_cast<std::size_t>(
-      SendMessageW(control, WM_GETTEXT, static_cast<WPARAM>(text.size()), reinterpret_cast<LPARAM>(text.data()))));
-  return Utf8(text);
-}
-
-std::string ItemText(HWND dialog, int id) { return Text(GetDlgItem(dialog, id)); }
 
 /// Whether the control's text fits its width on one line in its font, after
 /// `reserved` pixels (a check box's box).
@@ -82,19 +62,6 @@ bool FitsOnOneLine(HWND control, int reserved = 0) {
   GetClientRect(control, &client);
   return reserved + size.cx <= client.right;
 }
-void SetItemText(HWND dialog, int id, const std::string& text) {
-  SendMessageW(GetDlgItem(dialog, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Wide(text).c_str()));
-}
-
-/// The text of the message box that is open, closed with OK.
-std::string AnswerMessageBox() {
-  const HWND box = WaitForWindow(L"Quorlan");
-  if (box == nullptr) return "no message box";
-  std::string text = ItemText(box, 0xFFFF);  // the box's text
-  PostMessageW(box, WM_COMMAND, IDOK, 0);
-  return text;
-}
-
 /// Runs the dialog on this thread while `act` drives it from another.
 DialogOutcome RunDialog(context::ConversionSettings& fields, const std::function<void(HWND)>& act) {
   std::thread person([&] {
@@ -105,34 +72,6 @@ DialogOutcome RunDialog(context::ConversionSettings& fields, const std::function
   const DialogOutcome outcome = RunWin32OptionsDialog(fields);
   person.join();
   return outcome;
-}
-
-/// A picture of `window` as a BMP file, for the documentation.
-void SaveScreenshot(HWND window, const fs::path& path) {
-  RECT frame{};
-  GetWindowRect(window, &frame);
-  const int width = frame.right - frame.left;
-  const int height = frame.bottom - frame.top;
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  BITMAPINFO info{};
-  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, height, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ old = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, width, height, screen, frame.left, frame.top, SRCCOPY);
-  GdiFlush();
-  const DWORD rowBytes = static_cast<DWORD>((width * 3 + 3) & ~3);
-  BITMAPFILEHEADER file{0x4D42, 0, 0, 0, sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER)};
-  file.bfSize = file.bfOffBits + rowBytes * static_cast<DWORD>(height);
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(&file), sizeof file);
-  out.write(reinterpret_cast<const char*>(&info.bmiHeader), sizeof info.bmiHeader);
-  out.write(static_cast<const char*>(bits), static_cast<std::streamsize>(rowBytes) * height);
-  SelectObject(memory, old);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
 }
 
 TEST(Win32OptionsDialog, ShowsEveryFieldOfTheSwitchTableAndTakesTypedValues) {
@@ -201,13 +140,19 @@ TEST(Win32OptionsDialog, ARefusedValueIsNamedInAMessageBoxAndTheDialogStaysOpen)
 TEST(Win32OptionsDialog, TheAboutBoxNamesTheVersionAndClosesBackToTheDialog) {
   context::ConversionSettings fields = DialogDefaults();
   std::string text, version;
-  bool dialogStayed = false;
+  bool dialogStayed = false, aboutShowsTheIcon = false;
   const DialogOutcome outcome = RunDialog(fields, [&](HWND dialog) {
     PostMessageW(dialog, WM_COMMAND, IDC_ABOUT, 0);
     const HWND about = WaitForWindow(Wide("Über Quorlan"), GetCurrentProcessId());
     if (about != nullptr) {
       text = ItemText(about, IDC_ABOUTTEXT);
       version = ItemText(about, IDC_ABOUTVERSION);
+      aboutShowsTheIcon = SendDlgItemMessageW(about, IDC_ABOUTICON, STM_GETICON, 0, 0) != 0 &&
+                          IsWindowVisible(GetDlgItem(about, IDC_ABOUTICON));
+      if (const fs::path folder = windriving::ScreenshotFolder(); !folder.empty()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        windriving::SaveScreenshot(about, folder / "about-box-windows.bmp");
+      }
       PostMessageW(about, WM_COMMAND, IDOK, 0);
       for (int i = 0; i < 100 && IsWindow(about); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
@@ -217,37 +162,100 @@ TEST(Win32OptionsDialog, TheAboutBoxNamesTheVersionAndClosesBackToTheDialog) {
   EXPECT_EQ(outcome, DialogOutcome::kCancelled);
   EXPECT_EQ(text, "ORVANTE INC zu APT Dateikonvertierer");
   EXPECT_EQ(version, std::string("Version ") + kQuorlanVersion);
+  EXPECT_TRUE(aboutShowsTheIcon);
   EXPECT_TRUE(dialogStayed);
+}
+
+// Typing at once goes into the INC field, and Tab walks the fields in the
+// switch table's order (as the Linux dialog), each path's "..." after it,
+// then the buttons from left to right. The dialog has the program's icon in
+// its title bar and in the task bar.
+TEST(Win32OptionsDialog, TheFocusStartsInTheIncFieldAndTabFollowsTheSwitchTable) {
+  std::vector<int> expected;
+  for (const SwitchRow* row : DialogRowsInTabOrder()) {
+    expected.push_back(ControlId(row->name));
+    if (row->dialog.control == DialogControl::kPathEdit) expected.push_back(ControlId(row->name) + 3);
+  }
+  for (const int button : {IDC_ABOUT, IDOK, IDCANCEL, IDC_HELPTOPIC}) expected.push_back(button);
+
+  ConversionSettings fields = DialogDefaults();
+  fields.inputPath = "C:\\Teile\\a.inc";
+  int first = 0;
+  std::vector<int> order;
+  bool selectedWhole = false, hasIcons = false;
+  RunDialog(fields, [&](HWND dialog) {
+    const HWND focus = windriving::FocusIn(dialog);
+    first = GetDlgCtrlID(focus);
+    DWORD from = 0, to = 0;
+    SendMessageW(focus, EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
+    selectedWhole = from == 0 && to == fields.inputPath.size();
+    HWND control = focus;
+    do {
+      order.push_back(GetDlgCtrlID(control));
+      control = GetNextDlgTabItem(dialog, control, FALSE);
+    } while (control != nullptr && control != focus && order.size() < 200);
+    hasIcons =
+        SendMessageW(dialog, WM_GETICON, ICON_BIG, 0) != 0 && SendMessageW(dialog, WM_GETICON, ICON_SMALL, 0) != 0;
+    PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+  });
+  EXPECT_EQ(first, ControlId("I"));
+  EXPECT_TRUE(selectedWhole) << "a typed path replaces the one shown";
+  EXPECT_EQ(order, expected);
+  EXPECT_TRUE(hasIcons);
+}
+
+namespace {
+
+/// The file chooser that `dialog` opened, waited for.
+HWND WaitForChooser(HWND dialog) {
+  for (int i = 0; i < 3000; ++i) {
+    for (const HWND window : windriving::VisibleTopLevelWindows())
+      if (window != dialog && GetWindow(window, GW_OWNER) == dialog) return window;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return nullptr;
+}
+
+/// The chooser's file name field: its name box, or the plain edit of older
+/// choosers.
+HWND NameField(HWND chooser) {
+  constexpr int kNameBox = 0x47C;   // cmb13
+  constexpr int kNameEdit = 0x480;  // edt1
+  if (const HWND box = GetDlgItem(chooser, kNameBox)) return box;
+  return GetDlgItem(chooser, kNameEdit);
+}
+
+}  // namespace
+
+// The output's "..." proposes the APT file beside the INC file, and a name
+// typed without an extension gets ".apt".
+TEST(Win32OptionsDialog, TheOutputChooserProposesTheIncNameWithAptAndAddsApt) {
+  TempDir dir;
+  const fs::path inc = dir.path() / platform::PathFromUtf8("Fräs teil.INC");
+  WriteFile(inc, std::string("x"));
+  ConversionSettings fields = DialogDefaults();
+  fields.inputPath = platform::Utf8FromPath(inc);
+  std::string proposed = "no chooser";
+  const DialogOutcome outcome = RunDialog(fields, [&](HWND dialog) {
+    PostMessageW(dialog, WM_COMMAND, ControlId("O") + 3, 0);
+    const HWND chooser = WaitForChooser(dialog);
+    if (chooser == nullptr) return;
+    const HWND name = NameField(chooser);
+    proposed = Text(name);
+    SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"neu"));
+    PostMessageW(chooser, WM_COMMAND, IDOK, 0);
+    for (int i = 0; i < 500 && IsWindow(chooser); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+  });
+  // The chooser shows the name, in the INC file's folder.
+  const std::string apt = platform::Utf8FromPath(dir.path() / platform::PathFromUtf8("Fräs teil.apt"));
+  EXPECT_TRUE(proposed == "Fräs teil.apt" || proposed == apt) << proposed;
+  ASSERT_EQ(outcome, DialogOutcome::kAccepted);
+  EXPECT_EQ(platform::PathFromUtf8(fields.outputPath), dir / "neu.apt");
 }
 
 #ifdef QUORLAN_EXECUTABLE
 constexpr const char* kKey = "TALMIRCO\\Quorlan\\Settings";
-
-/// The real program, started in `dir` as from the Explorer or a console.
-PROCESS_INFORMATION StartProgram(const TempDir& dir, const std::vector<std::string>& arguments) {
-  std::wstring command = testsupport::WindowsCommandLine(QUORLAN_EXECUTABLE, arguments);
-  STARTUPINFOW startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION process{};
-  if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, dir.path().c_str(), &startup,
-                      &process))
-    ADD_FAILURE() << "cannot start the program: error " << GetLastError();
-  return process;
-}
-
-/// Waits for the program's end; answers its exit status, or -1.
-int ExitStatus(PROCESS_INFORMATION& process) {
-  DWORD status = 99;
-  if (WaitForSingleObject(process.hProcess, 60'000) == WAIT_OBJECT_0) {
-    GetExitCodeProcess(process.hProcess, &status);
-  } else {
-    TerminateProcess(process.hProcess, 99);
-    ADD_FAILURE() << "the program did not end";
-  }
-  CloseHandle(process.hProcess);
-  CloseHandle(process.hThread);
-  return static_cast<int>(status);
-}
 
 // Where Linux without a display shows the usage, Windows always has a
 // desktop: without both paths the dialog opens, with what was given filled
@@ -263,15 +271,16 @@ TEST(Win32OptionsDialog, WithoutBothPathsTheProgramOpensTheDialogAndAbbruchConve
     TempDir dir;
     testsupport::ForgetRememberedValues();
     WriteFile(dir / "part.inc", testsupport::ManyMoves(10));
-    PROCESS_INFORMATION process = StartProgram(dir, c.arguments);
-    const HWND dialog = WaitForWindow(kCaption, process.dwProcessId);
+    windriving::StartedProgram program;
+    windriving::Start(program, dir, c.arguments, windriving::ConsoleKind::kInherited, false);
+    const HWND dialog = WaitForWindow(kCaption, program.process.dwProcessId);
     EXPECT_NE(dialog, nullptr) << c.arguments.size() << " arguments: no dialog";
     if (dialog != nullptr) {
       EXPECT_EQ(ItemText(dialog, ControlId("I")), c.input);
       EXPECT_EQ(ItemText(dialog, ControlId("O")), c.output);
       PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
     }
-    EXPECT_EQ(ExitStatus(process), 0);
+    EXPECT_EQ(program.Wait(), 0);
     EXPECT_EQ(testsupport::NamesIn(dir.path()), std::vector<std::string>{"part.inc"});
     EXPECT_EQ(platform::LoadUserSetting(kKey, "Precision"), std::nullopt) << "nothing converted, nothing remembered";
   }
@@ -288,20 +297,21 @@ TEST(Win32OptionsDialog, TheProgramOpensWithTheRememberedValuesAndConvertsFromIt
   platform::SaveUserSetting(kKey, "Vector Precision", 7);
   platform::SaveUserSetting(kKey, "Width", 72);
 
-  PROCESS_INFORMATION process = StartProgram(dir, {});
-  const HWND dialog = WaitForWindow(kCaption, process.dwProcessId);
+  windriving::StartedProgram program;
+  windriving::Start(program, dir, {}, windriving::ConsoleKind::kInherited, false);
+  const HWND dialog = WaitForWindow(kCaption, program.process.dwProcessId);
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(ItemText(dialog, ControlId("PRECISION")), "4");
   EXPECT_EQ(ItemText(dialog, ControlId("VPRECISION")), "7");
   EXPECT_EQ(ItemText(dialog, ControlId("WIDTH")), "72");
   SetItemText(dialog, ControlId("I"), "part.inc");
   SetItemText(dialog, ControlId("O"), "part.apt");
-  if (const char* folder = std::getenv("QUORLAN_SCREENSHOT_DIR")) {
+  if (const fs::path folder = windriving::ScreenshotFolder(); !folder.empty()) {
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    SaveScreenshot(dialog, fs::path(folder) / "options-dialog-windows.bmp");
+    windriving::SaveScreenshot(dialog, folder / "options-dialog-windows.bmp");
   }
   PostMessageW(dialog, WM_COMMAND, IDOK, 0);
-  EXPECT_EQ(ExitStatus(process), 0);
+  EXPECT_EQ(program.Wait(), 0);
   EXPECT_EQ(ReadFile(dir / "part.apt"), testsupport::ConvertBytes(inc, "-PRECISION 4 -VPRECISION 7 -WIDTH 72").apt);
   EXPECT_EQ(platform::LoadUserSetting(kKey, "Precision"), 4);
 }

@@ -13,7 +13,7 @@
 #include "tools/incasm/Assembler.h"
 
 int main(int argc, char** argv) {
-  platform::UseBinaryStandardStreams();
+  const platform::StandardStreams standardStreams;
   const std::vector<std::string> arguments = platform::Utf8Arguments(argc, argv);
   if (arguments.size() != 2) {
     std::cerr << "usage: incasm <description.incasm> <output.inc>\n";

@@ -37,7 +37,7 @@ std::optional<std::uint64_t> ParseOffset(std::string_view text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  platform::UseBinaryStandardStreams();
+  const platform::StandardStreams standardStreams;
   const std::vector<std::string> arguments = platform::Utf8Arguments(argc, argv);
   quorlan::incdump::DumpOptions options;
   const std::string* path = nullptr;

@@ -2,21 +2,35 @@
 # views, so quorlan-preview writes a self-contained page with no file beside
 # it. Run as: cmake -DOUTPUT=<file.cpp> -DASSETS=<name=path;...> -P EmbedViewer.cmake
 # Every file goes inside a <script> or <style> element of the page, so a
-# file that could end that element early is refused here.
+# file that could end that element early is refused here. An asset of several
+# scripts (name=a.js,b.js,...) becomes one script: the files in that order,
+# inside one function scope.
 set(code "// Made by tools/preview/EmbedViewer.cmake from the files under viewer/; do not edit.\n")
-string(APPEND code "#include \"tools/preview/ViewerAssets.h\"\n\nnamespace preview {\n")
+string(APPEND code "#include \"tools/preview/page/ViewerAssets.h\"\n\nnamespace preview {\n")
 foreach(asset IN LISTS ASSETS)
   string(REPLACE "=" ";" parts "${asset}")
   list(GET parts 0 name)
-  list(GET parts 1 path)
-  file(READ "${path}" content)
-  string(TOLOWER "${content}" lower)
-  foreach(forbidden "</script" "</style" "<!--" ")qrln\"")
-    string(FIND "${lower}" "${forbidden}" at)
-    if(NOT at EQUAL -1)
-      message(FATAL_ERROR "${path} contains \"${forbidden}\", which cannot go inline into the page")
-    endif()
+  list(GET parts 1 paths)
+  string(REPLACE "," ";" paths "${paths}")
+  list(LENGTH paths files)
+  set(content "")
+  if(files GREATER 1)
+    set(content "(function () {\n'use strict';\n")
+  endif()
+  foreach(path IN LISTS paths)
+    file(READ "${path}" file_content)
+    string(TOLOWER "${file_content}" lower)
+    foreach(forbidden "</script" "</style" "<!--" ")qrln\"")
+      string(FIND "${lower}" "${forbidden}" at)
+      if(NOT at EQUAL -1)
+        message(FATAL_ERROR "${path} contains \"${forbidden}\", which cannot go inline into the page")
+      endif()
+    endforeach()
+    string(APPEND content "${file_content}")
   endforeach()
+  if(files GREATER 1)
+    string(APPEND content "})();\n")
+  endif()
   # Pieces well below any compiler's limit for one literal.
   string(APPEND code "const std::string_view ${name}[] = {\n")
   string(LENGTH "${content}" length)

@@ -5,7 +5,7 @@
 #include <charconv>
 
 #include "app/CommandLine.h"
-#include "tools/preview/PictureLayout.h"
+#include "tools/preview/picture/PictureLayout.h"
 
 namespace preview {
 namespace {
@@ -88,7 +88,8 @@ std::string PreviewUsage() {
          "  --rapid-rate R  rapid traverse rate for the time estimate, mm/min (default 10000)\n"
          "  --axis-every N  draw the tool axis at every Nth 5-axis move (default: about 300 strokes)\n"
          "  --arcs WAY      which way CIRCLE/ turns about its axis: ccw (APT, quorlan), cw (files that\n"
-         "                  give the axis of clockwise motion), auto (default: from the file's words)\n"
+         "                  give the axis of clockwise motion), auto (default: as the arcs' tangency to\n"
+         "                  the moves before them says)\n"
          "  --systems WHAT  MCS/, CSYS/, MSYS/: apply (place the moves after them in the part's system),\n"
          "                  ignore (the moves are already there, as quorlan -W writes them), auto (default)\n";
 }

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "context/ConversionSettings.h"
-#include "tools/preview/ArcConvention.h"
-#include "tools/preview/Motion.h"
+#include "tools/preview/model/ArcConvention.h"
+#include "tools/preview/model/Motion.h"
 
 // The converter core's names, until this folder moves into quorlan:: too.
 using quorlan::context::ConversionSettings;

@@ -1,4 +1,5 @@
-// quorlan-preview: a backplot of an APT-CL or INC toolpath as SVG or PNG.
+// quorlan-preview: a backplot of an APT-CL or INC toolpath as SVG or PNG, or
+// an interactive page.
 //   quorlan-preview FILE -o OUT.png|OUT.svg|OUT.html [--size WxH] [--rapid-rate R] [--axis-every N]
 //                   [--arcs auto|ccw|cw] [--systems auto|apply|ignore] [quorlan switches]
 
@@ -6,19 +7,20 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/Paths.h"
 #include "platform/Process.h"
-#include "tools/preview/HtmlPreview.h"
-#include "tools/preview/Preview.h"
 #include "tools/preview/PreviewOptions.h"
-#include "tools/preview/SvgCanvas.h"
+#include "tools/preview/page/PageOutput.h"
+#include "tools/preview/picture/PictureOutput.h"
+#include "tools/preview/picture/SvgCanvas.h"
 
 #ifdef QUORLAN_PREVIEW_PNG
-#include "tools/preview/OffscreenGui.h"
-#include "tools/preview/PngCanvas.h"
+#include "tools/preview/picture/png/OffscreenGui.h"
+#include "tools/preview/picture/png/PngCanvas.h"
 #endif
 
 namespace {
@@ -29,47 +31,71 @@ preview::PreviewRequest RequestFrom(const preview::PreviewOptions& options) {
   preview::PreviewRequest request;
   request.inputPath = options.inputPath;
   request.conversion = options.conversion;
-  request.width = options.width;
-  request.height = options.height;
   request.rapidMmPerMinute = options.rapidMmPerMinute;
-  request.axisEvery = options.axisEvery;
   request.arcs = options.arcs;
   request.systems = options.systems;
   return request;
 }
 
+preview::PictureOptions PictureFrom(const preview::PreviewOptions& options) {
+  return {options.width, options.height, options.axisEvery};
+}
+
+/// The output file, opened only when the preview begins to write it, so a
+/// file that cannot be shown leaves none behind.
+class OutputFile {
+ public:
+  OutputFile(std::string path, const char* what) : path_(std::move(path)), what_(what), buffer_(1 << 20) {}
+
+  std::ostream& Open() {
+    file_.rdbuf()->pubsetbuf(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+    file_.open(platform::PathFromUtf8(path_), std::ios::binary | std::ios::trunc);
+    Check();
+    return file_;
+  }
+  /// @throw std::runtime_error when it could not be written.
+  void Close() {
+    if (!file_.is_open()) return;
+    file_.flush();
+    Check();
+  }
+
+ private:
+  void Check() const {
+    if (!file_) throw std::runtime_error("Cannot write the " + std::string(what_) + " \"" + path_ + "\".");
+  }
+
+  std::string path_;
+  const char* what_;
+  std::vector<char> buffer_;
+  std::ofstream file_;
+};
+
 preview::PreviewSummary WriteSvg(const preview::PreviewOptions& options) {
-  std::vector<char> buffer(1 << 20);
-  std::ofstream file;
-  file.rdbuf()->pubsetbuf(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-  file.open(platform::PathFromUtf8(options.outputPath), std::ios::binary | std::ios::trunc);
-  if (!file) throw std::runtime_error("Cannot write the picture \"" + options.outputPath + "\".");
-  preview::SvgCanvas canvas(file);
-  preview::PreviewSummary summary = preview::DrawPreview(RequestFrom(options), canvas);
-  file.flush();
-  if (!file) throw std::runtime_error("Cannot write the picture \"" + options.outputPath + "\".");
+  OutputFile file(options.outputPath, "picture");
+  std::optional<preview::SvgCanvas> canvas;
+  preview::PictureOutput output(PictureFrom(options),
+                                [&]() -> preview::ICanvas& { return canvas.emplace(file.Open()); });
+  preview::PreviewSummary summary = preview::RunPreview(RequestFrom(options), output);
+  file.Close();
   return summary;
 }
 
 preview::PreviewSummary WriteHtml(const preview::PreviewOptions& options) {
-  std::vector<char> buffer(1 << 20);
-  std::ofstream file;
-  file.rdbuf()->pubsetbuf(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-  file.open(platform::PathFromUtf8(options.outputPath), std::ios::binary | std::ios::trunc);
-  if (!file) throw std::runtime_error("Cannot write the page \"" + options.outputPath + "\".");
-  preview::HtmlRequest request;
-  request.preview = RequestFrom(options);
-  preview::PreviewSummary summary = preview::WriteHtmlPreview(request, file);
-  file.flush();
-  if (!file) throw std::runtime_error("Cannot write the page \"" + options.outputPath + "\".");
+  OutputFile file(options.outputPath, "page");
+  preview::PageOutput output({}, [&]() -> std::ostream& { return file.Open(); });
+  preview::PreviewSummary summary = preview::RunPreview(RequestFrom(options), output);
+  file.Close();
   return summary;
 }
 
 preview::PreviewSummary WritePng(const preview::PreviewOptions& options) {
 #ifdef QUORLAN_PREVIEW_PNG
   preview::OffscreenGui gui;
-  preview::PngCanvas canvas(options.outputPath);
-  return preview::DrawPreview(RequestFrom(options), canvas);
+  std::optional<preview::PngCanvas> canvas;
+  preview::PictureOutput output(PictureFrom(options),
+                                [&]() -> preview::ICanvas& { return canvas.emplace(options.outputPath); });
+  return preview::RunPreview(RequestFrom(options), output);
 #else
   (void)options;
   throw preview::UsageError("This build of quorlan-preview writes SVG only (PNG needs Qt 6 Gui).");
@@ -91,7 +117,7 @@ void Report(const preview::PreviewOptions& options, const preview::PreviewSummar
 }  // namespace
 
 int main(int argc, char** argv) {
-  platform::UseBinaryStandardStreams();
+  const platform::StandardStreams standardStreams;
   const std::vector<std::string> arguments = platform::Utf8Arguments(argc, argv);
   preview::PreviewOptions options;
   try {

@@ -1,7 +1,0 @@
-#include "platform/LocalSocket.h"
-
-namespace platform {
-
-bool LocalSocketAccepts(const std::string&) { return false; }
-
-}  // namespace platform

@@ -1,0 +1,23 @@
+#include "tools/preview/model/MoveCost.h"
+
+namespace preview {
+namespace {
+
+constexpr double kMillimetresPerInch = 25.4;
+
+}  // namespace
+
+MoveCost CostOf(const Move& move, double rapidMmPerMinute) {
+  MoveCost cost;
+  if (move.kind == MoveKind::kFrom) return cost;
+  cost.length = move.length();
+  if (move.rapid && move.kind != MoveKind::kHole) {
+    const double rate = move.units == Units::kInch ? rapidMmPerMinute / kMillimetresPerInch : rapidMmPerMinute;
+    if (rate > 0) cost.minutes = cost.length / rate;
+    return cost;
+  }
+  if (const auto perMinute = move.feed.PerMinute()) cost.minutes = cost.length / *perMinute;
+  return cost;
+}
+
+}  // namespace preview
