@@ -15,6 +15,10 @@
 #include "driver/RunConversion.h"
 #include "platform/Paths.h"
 
+// The converter core's names, until this folder moves into quorlan:: too.
+using quorlan::context::ConversionSummary;
+using quorlan::driver::RunConversion;
+
 namespace {
 
 double SecondsSince(std::chrono::steady_clock::time_point start) {

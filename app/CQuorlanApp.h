@@ -13,6 +13,10 @@
 #include "context/ConversionSettings.h"
 #include "context/ConversionSummary.h"
 
+// The converter core's names, until this folder moves into quorlan:: too.
+using quorlan::context::ConversionSettings;
+using quorlan::context::ConversionSummary;
+
 class CQuorlanApp {
  public:
   /// `output` receives --help and --version; `errors` the command line's

@@ -9,6 +9,9 @@
 #include "app/DialogFields.h"
 #include "app/DialogPrompts.h"
 
+// The converter core's names, until this folder moves into quorlan:: too.
+using quorlan::context::ConversionSettings;
+
 class QCheckBox;
 class QLayout;
 class QLineEdit;

@@ -10,6 +10,9 @@
 
 #include "app/WarningPrefix.h"
 
+// The converter core's names, until this folder moves into quorlan:: too.
+using quorlan::context::ConversionSettings;
+
 namespace {
 
 std::string Upper(std::string text) {

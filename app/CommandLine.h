@@ -13,6 +13,9 @@
 #include "app/SwitchTable.h"
 #include "context/ConversionSettings.h"
 
+// The converter core's names, until this folder moves into quorlan:: too.
+using quorlan::context::ConversionSettings;
+
 class CQuorlanCommandLineInfo {
  public:
   /// Start-up switches (--help, -NOSAVE, ...) go to an options record of its own.

@@ -5,6 +5,9 @@
 #include "app/SwitchTable.h"
 #include "platform/Paths.h"
 
+// The converter core's names, until this folder moves into quorlan:: too.
+using quorlan::context::ConversionSettings;
+
 namespace {
 
 template <typename T>

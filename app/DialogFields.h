@@ -8,6 +8,9 @@
 
 #include "context/ConversionSettings.h"
 
+// The converter core's names, until this folder moves into quorlan:: too.
+using quorlan::context::ConversionSettings;
+
 /// The dialog's values before start-up fills them: the settings' defaults
 /// with a column width of 72.
 ConversionSettings DialogDefaults();

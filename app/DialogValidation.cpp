@@ -7,6 +7,9 @@
 
 #include "app/UiTexts.h"
 
+// The converter core's names, until this folder moves into quorlan:: too.
+using quorlan::context::ConversionSettings;
+
 namespace {
 
 std::string_view Trimmed(std::string_view text) {

@@ -9,6 +9,9 @@
 
 #include "app/SwitchTable.h"
 
+// The converter core's names, until this folder moves into quorlan:: too.
+using quorlan::context::ConversionSettings;
+
 /// A value the dialog refuses: the broken rule (the message box's text) and
 /// which field with which range (its detail line).
 struct FieldRefusal {

@@ -16,6 +16,12 @@
 #include "driver/RunConversion.h"
 #include "platform/Paths.h"
 
+// The converter core's names, until this folder moves into quorlan:: too.
+using quorlan::context::ConversionSettings;
+using quorlan::context::ConversionSummary;
+using quorlan::context::IConversionObserver;
+using quorlan::driver::RunConversion;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -14,6 +14,10 @@
 #include "context/ConversionSettings.h"
 #include "context/ConversionSummary.h"
 
+// The converter core's names, until this folder moves into quorlan:: too.
+using quorlan::context::ConversionSettings;
+using quorlan::context::ConversionSummary;
+
 struct FolderJob {
   std::filesystem::path input;
   std::filesystem::path output;  ///< <output folder>/<stem>.apt

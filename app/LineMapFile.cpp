@@ -9,6 +9,11 @@
 #include "inc/RecordTypes.h"
 #include "platform/Paths.h"
 
+// The converter core's names, until this folder moves into quorlan:: too.
+using quorlan::context::ConversionSummary;
+using quorlan::context::IConversionObserver;
+using quorlan::context::RecordOrigin;
+
 namespace {
 
 // Rows are written raw, never broken; the width only satisfies the stream.
@@ -31,7 +36,7 @@ LineMapWriter::LineMapWriter(IConversionObserver& inner, const ConversionSetting
     return;
   }
   try {
-    file_ = std::make_unique<quorlan::AptOutputFile>(mapPath_, kAnyWidth);
+    file_ = std::make_unique<quorlan::apt::AptOutputFile>(mapPath_, kAnyWidth);
     file_->stream().WriteRaw(std::string(kLineMapHeader) + "\n" + kLineMapSwitches + "\t" +
                              SettingsAsSwitches(settings) + "\n");
   } catch (const std::exception&) {
@@ -49,14 +54,14 @@ void LineMapWriter::Drop(const std::string& why) {
 void LineMapWriter::ShowMessage(const std::string& text) {
   // The run could not write the APT file: an earlier APT file stays, so its
   // earlier map must stay too.
-  if (text.starts_with(quorlan::UnableToWrite(aptPath_, ""))) aptUnwritten_ = true;
+  if (text.starts_with(quorlan::apt::UnableToWrite(aptPath_, ""))) aptUnwritten_ = true;
   inner_.ShowMessage(text);
 }
 
 void LineMapWriter::LinesWritten(const RecordOrigin& origin, std::uint64_t firstLine, std::uint64_t count) {
   inner_.LinesWritten(origin, firstLine, count);
   if (!file_ || count == 0) return;
-  const std::string_view name = inc::RecordType(origin.type).name;
+  const std::string_view name = quorlan::inc::RecordType(origin.type).name;
   std::string row = std::to_string(firstLine) + '\t' + std::to_string(firstLine + count - 1) + '\t' +
                     std::to_string(origin.offset) + '\t' + std::to_string(origin.number) + '\t' +
                     std::to_string(origin.type) + '\t' + (name.empty() ? std::string("-") : std::string(name)) + '\n';

@@ -16,7 +16,13 @@
 #include "context/ConversionObserver.h"
 #include "context/ConversionSettings.h"
 
-namespace quorlan {
+// The converter core's names, until this folder moves into quorlan:: too.
+using quorlan::context::ConversionSettings;
+using quorlan::context::ConversionSummary;
+using quorlan::context::IConversionObserver;
+using quorlan::context::RecordOrigin;
+
+namespace quorlan::apt {
 class AptOutputFile;
 }
 
@@ -64,7 +70,7 @@ class LineMapWriter final : public IConversionObserver {
   IConversionObserver& inner_;
   std::string aptPath_;
   std::string mapPath_;
-  std::unique_ptr<quorlan::AptOutputFile> file_;
+  std::unique_ptr<quorlan::apt::AptOutputFile> file_;
   std::string problem_;
   bool reachedRecords_ = false;
   bool aptUnwritten_ = false;

@@ -6,6 +6,9 @@
 
 #include "context/ConversionObserver.h"
 
+// The converter core's names, until this folder moves into quorlan:: too.
+using quorlan::context::IConversionObserver;
+
 class CProgressDlg;
 
 class QtConversionObserver : public IConversionObserver {

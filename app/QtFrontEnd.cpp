@@ -11,6 +11,10 @@
 #include "app/HelpTopic.h"
 #include "app/RunReport.h"
 
+// The converter core's names, until this folder moves into quorlan:: too.
+using quorlan::context::ConversionSettings;
+using quorlan::context::IConversionObserver;
+
 QtFrontEnd::QtFrontEnd(int& argc, char** argv)
     : argc_(argc), argv_(argv), terminalObserver_(std::cerr, StandardErrorIsTerminal()) {}
 

@@ -12,6 +12,10 @@
 #include "app/StartupFrontEnd.h"
 #include "app/TerminalFrontEnd.h"
 
+// The converter core's names, until this folder moves into quorlan:: too.
+using quorlan::context::ConversionSettings;
+using quorlan::context::IConversionObserver;
+
 class QtFrontEnd : public IStartupFrontEnd {
  public:
   /// `argc` and `argv` must outlive the front end (Qt keeps them).

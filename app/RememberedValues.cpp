@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+// The converter core's names, until this folder moves into quorlan:: too.
+using quorlan::context::ConversionSettings;
+
 void LoadRememberedValues(IRememberedValues& store, ConversionSettings& settings) {
   settings.precision = store.Load("Precision").value_or(settings.precision);
   settings.vectorPrecision = store.Load("Vector Precision").value_or(settings.vectorPrecision);

@@ -7,6 +7,9 @@
 
 #include "context/ConversionSettings.h"
 
+// The converter core's names, until this folder moves into quorlan:: too.
+using quorlan::context::ConversionSettings;
+
 class IRememberedValues {
  public:
   virtual ~IRememberedValues() = default;

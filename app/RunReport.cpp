@@ -8,6 +8,9 @@
 #include "app/WarningPrefix.h"
 #include "inc/RecordTypes.h"
 
+// The converter core's names, until this folder moves into quorlan:: too.
+using quorlan::context::ConversionSummary;
+
 namespace {
 
 // The families in the order the table lists them.
@@ -37,8 +40,8 @@ std::string Row(std::string_view label, const std::string& value) {
 std::string EntryWord(std::uint64_t count) { return count == 1 ? "Eintrag" : "Einträge"; }
 
 std::string_view RecordFamily(std::uint8_t code) {
-  using enum inc::RecordFamily;
-  switch (inc::RecordType(code).family) {
+  using enum quorlan::inc::RecordFamily;
+  switch (quorlan::inc::RecordType(code).family) {
     case Motion: return kFamilies[0];
     case Tools: return kFamilies[1];
     case Cycles: return kFamilies[2];

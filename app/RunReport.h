@@ -12,6 +12,10 @@
 #include "context/ConversionObserver.h"
 #include "context/ConversionSummary.h"
 
+// The converter core's names, until this folder moves into quorlan:: too.
+using quorlan::context::ConversionSummary;
+using quorlan::context::IConversionObserver;
+
 /// The family a record type belongs to, for the statistics ("Bewegung",
 /// "Werkzeuge", ...); codes the converter does not know give "unbekannt".
 std::string_view RecordFamily(std::uint8_t code);

@@ -13,6 +13,9 @@
 #include "app/CProgressDlg.h"
 #include "app/CQuorlanDlg.h"
 
+// The converter core's names, until this folder moves into quorlan:: too.
+using quorlan::context::ConversionSettings;
+
 namespace {
 
 // Xvfb runs without a window manager, so a grab has no title bar; a plain

@@ -9,6 +9,10 @@
 #include "context/ConversionObserver.h"
 #include "context/ConversionSettings.h"
 
+// The converter core's names, until this folder moves into quorlan:: too.
+using quorlan::context::ConversionSettings;
+using quorlan::context::IConversionObserver;
+
 enum class DialogOutcome { kAccepted, kCancelled, kUnavailable };
 
 class IStartupFrontEnd {

@@ -5,6 +5,9 @@
 #include <cstddef>
 #include <tuple>
 
+// The converter core's names, until this folder moves into quorlan:: too.
+using quorlan::context::ConversionSettings;
+
 namespace {
 
 using S = ConversionSettings;

@@ -14,6 +14,9 @@
 #include "app/StartupOptions.h"
 #include "context/ConversionSettings.h"
 
+// The converter core's names, until this folder moves into quorlan:: too.
+using quorlan::context::ConversionSettings;
+
 /// Where a switch puts its value: a field of the conversion settings, or of
 /// this start's own options (help, version, -NOSAVE).
 template <typename T>

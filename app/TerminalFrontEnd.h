@@ -11,6 +11,10 @@
 #include "app/StartupFrontEnd.h"
 #include "context/ConversionObserver.h"
 
+// The converter core's names, until this folder moves into quorlan:: too.
+using quorlan::context::ConversionSettings;
+using quorlan::context::IConversionObserver;
+
 class TerminalObserver : public IConversionObserver {
  public:
   /// `showProgress`: draw the progress line (only when `out` is a terminal).

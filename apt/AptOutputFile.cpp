@@ -4,7 +4,7 @@
 
 #include "platform/SystemError.h"
 
-namespace quorlan {
+namespace quorlan::apt {
 namespace {
 
 constexpr const char* kOpenFailure = "Unable to open apt stream";
@@ -48,4 +48,4 @@ void AptOutputFile::Commit() {
   committed_ = true;
 }
 
-}  // namespace quorlan
+}  // namespace quorlan::apt

@@ -13,7 +13,7 @@
 #include "apt/OutputTarget.h"
 #include "platform/ReplacedFile.h"
 
-namespace quorlan {
+namespace quorlan::apt {
 
 class AptOutputFile {
  public:
@@ -51,4 +51,4 @@ class AptOutputFile {
   bool committed_ = false;
 };
 
-}  // namespace quorlan
+}  // namespace quorlan::apt

@@ -1,6 +1,8 @@
 #include "apt/AptStreamOut.h"
 
-namespace quorlan {
+#include <algorithm>
+
+namespace quorlan::apt {
 namespace {
 // Lines gather here and go to the chain in blocks of this size.
 constexpr std::size_t kBlockBytes = 256 * 1024;
@@ -77,4 +79,4 @@ void AptStreamOut::Flush() {
   writer_.Flush();
 }
 
-}  // namespace quorlan
+}  // namespace quorlan::apt

@@ -15,7 +15,7 @@
 #include "apt/OutputChain.h"
 #include "apt/OutputTarget.h"
 
-namespace quorlan {
+namespace quorlan::apt {
 
 /// Where statements go: the APT file, or text held back for later. Writers
 /// write whole statements; Append and EndStatement are the parts they are
@@ -93,4 +93,4 @@ class AptStreamOut final : public IAptStreamOut {
   LineEndCounter lines_;
 };
 
-}  // namespace quorlan
+}  // namespace quorlan::apt

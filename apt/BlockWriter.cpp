@@ -1,6 +1,6 @@
 #include "apt/BlockWriter.h"
 
-namespace quorlan {
+namespace quorlan::apt {
 namespace {
 
 // Blocks waiting for the chain: a few MiB at most, whatever the file's size.
@@ -110,4 +110,4 @@ void BlockWriter::WriteBlocks() {
   }
 }
 
-}  // namespace quorlan
+}  // namespace quorlan::apt

@@ -17,7 +17,7 @@
 
 #include "apt/OutputChain.h"
 
-namespace quorlan {
+namespace quorlan::apt {
 
 class BlockWriter {
  public:
@@ -55,4 +55,4 @@ class BlockWriter {
   std::thread thread_;
 };
 
-}  // namespace quorlan
+}  // namespace quorlan::apt

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-namespace quorlan {
+namespace quorlan::apt {
 namespace {
 
 __extension__ using Uint128 = unsigned __int128;
@@ -125,20 +125,20 @@ char* WriteWhole(char* out, Uint128 n) {
 /// 10^precision). The digits go out left-aligned in words of 4, 8 or 16,
 /// zeros past the precision, so the trailing zeros are dropped from the
 /// words in hand.
-template <TrailingZeros kZeros>
+template <TrailingZeros Zeros>
 [[gnu::always_inline]] inline char* WriteDecimals(char* out, std::uint64_t digits, int precision) {
-  constexpr bool kKeep = kZeros == TrailingZeros::kKeep;
-  if (precision == 0 || (!kKeep && digits == 0)) return out;
+  constexpr bool keepZeros = Zeros == TrailingZeros::Keep;
+  if (precision == 0 || (!keepZeros && digits == 0)) return out;
   *out++ = '.';
   if (precision <= 4) {
     const std::uint32_t word = FourDigits(static_cast<std::uint32_t>(digits * kPowersOfTen[4 - precision]));
     std::memcpy(out, &word, 4);
-    return out + (kKeep ? precision : SignificantDigits(word));
+    return out + (keepZeros ? precision : SignificantDigits(word));
   }
   if (precision <= 8) {
     const std::uint64_t word = EightDigits(static_cast<std::uint32_t>(digits * kPowersOfTen[8 - precision]));
     std::memcpy(out, &word, 8);
-    return out + (kKeep ? precision : SignificantDigits(word));
+    return out + (keepZeros ? precision : SignificantDigits(word));
   }
   if (precision <= 12) {
     const std::uint64_t aligned = digits * kPowersOfTen[12 - precision];
@@ -148,7 +148,7 @@ template <TrailingZeros kZeros>
     const std::uint32_t last = FourDigits(lastFour);
     std::memcpy(out, &first, 8);
     std::memcpy(out + 8, &last, 4);
-    if (kKeep) return out + precision;
+    if (keepZeros) return out + precision;
     return out + (lastFour != 0 ? 8 + SignificantDigits(last) : SignificantDigits(first));
   }
   const std::uint64_t aligned = digits * kPowersOfTen[kFixedDecimalPrecisionMax - precision];
@@ -158,7 +158,7 @@ template <TrailingZeros kZeros>
   const std::uint64_t second = EightDigits(secondEight);
   std::memcpy(out, &first, 8);
   std::memcpy(out + 8, &second, 8);
-  if (kKeep) return out + precision;
+  if (keepZeros) return out + precision;
   return out + (secondEight != 0 ? 8 + SignificantDigits(second) : SignificantDigits(first));
 }
 
@@ -203,7 +203,7 @@ struct Rounded {
   return rounded;
 }
 
-template <TrailingZeros kZeros>
+template <TrailingZeros Zeros>
 char* Write(char* out, double value, int precision) {
   const auto bits = std::bit_cast<std::uint64_t>(value);
   const int biasedExponent = static_cast<int>((bits >> kMantissaBits) & kSpecialExponent);
@@ -224,16 +224,16 @@ char* Write(char* out, double value, int precision) {
   } else if (exponent < 64 - kMantissaBits) {
     rounded.whole = mantissa << exponent;  // a whole number: exact, nothing to round
   } else {
-    return WriteDecimals<kZeros>(WriteWhole(out, static_cast<Uint128>(mantissa) << exponent), 0, precision);
+    return WriteDecimals<Zeros>(WriteWhole(out, static_cast<Uint128>(mantissa) << exponent), 0, precision);
   }
-  return WriteDecimals<kZeros>(WriteWhole(out, rounded.whole), rounded.digits, precision);
+  return WriteDecimals<Zeros>(WriteWhole(out, rounded.whole), rounded.digits, precision);
 }
 
 }  // namespace
 
 char* PutFixedDecimal(char* out, double value, int precision, TrailingZeros zeros) {
-  return zeros == TrailingZeros::kDrop ? Write<TrailingZeros::kDrop>(out, value, precision)
-                                       : Write<TrailingZeros::kKeep>(out, value, precision);
+  return zeros == TrailingZeros::Drop ? Write<TrailingZeros::Drop>(out, value, precision)
+                                      : Write<TrailingZeros::Keep>(out, value, precision);
 }
 
-}  // namespace quorlan
+}  // namespace quorlan::apt

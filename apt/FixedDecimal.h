@@ -18,11 +18,11 @@
 // which takes in every float32. Everything else (more decimals, negative
 // precisions, larger magnitudes, infinities and NaNs) is left to the caller.
 
-namespace quorlan {
+namespace quorlan::apt {
 
 enum class TrailingZeros {
-  kKeep,  ///< exactly printf's text
-  kDrop,  ///< zeros after the point dropped, then a point left at the end
+  Keep,  ///< exactly printf's text
+  Drop,  ///< zeros after the point dropped, then a point left at the end
 };
 
 inline constexpr int kFixedDecimalPrecisionMax = 16;
@@ -37,4 +37,4 @@ char* PutFixedDecimal(char* out, double value, int precision, TrailingZeros zero
 
 inline constexpr int kFixedDecimalLengthMax = 1 + 39 + 1 + kFixedDecimalPrecisionMax;
 
-}  // namespace quorlan
+}  // namespace quorlan::apt

@@ -6,7 +6,7 @@
 
 #include "apt/NonFinite.h"
 
-namespace quorlan {
+namespace quorlan::apt {
 namespace {
 
 constexpr std::size_t kExponentDigits = 3;
@@ -41,4 +41,4 @@ void AppendGeneral(std::string& out, double value, int significantDigits) {
   out.append(text.substr(digits));
 }
 
-}  // namespace quorlan
+}  // namespace quorlan::apt

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace quorlan {
+namespace quorlan::apt {
 
 /// Appends `value` with `significantDigits` significant digits as printf's
 /// "%.*g" does (trailing zeros dropped, an exponent for very small or large
@@ -13,4 +13,4 @@ namespace quorlan {
 /// library writes.
 void AppendGeneral(std::string& out, double value, int significantDigits);
 
-}  // namespace quorlan
+}  // namespace quorlan::apt

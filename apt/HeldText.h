@@ -9,7 +9,7 @@
 #include "apt/AptStreamOut.h"
 #include "apt/SpillText.h"
 
-namespace quorlan {
+namespace quorlan::apt {
 
 /// Appends each statement to a text, unbroken, followed by a line feed.
 class HeldTextOut final : public IAptStreamOut {
@@ -29,4 +29,4 @@ class HeldTextOut final : public IAptStreamOut {
   std::string pending_;
 };
 
-}  // namespace quorlan
+}  // namespace quorlan::apt

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstring>
 
-namespace quorlan {
+namespace quorlan::apt {
 
 /// Writes "inf", "-inf", "nan" or "-nan" (a NaN with its sign bit set) at
 /// `out` (room for 4 characters) and answers the end; null for a finite value.
@@ -18,4 +18,4 @@ inline char* PutNonFinite(char* out, double value) {
   return out + 3;
 }
 
-}  // namespace quorlan
+}  // namespace quorlan::apt

@@ -5,7 +5,7 @@
 #include "apt/FixedDecimal.h"
 #include "apt/NonFinite.h"
 
-namespace quorlan {
+namespace quorlan::apt {
 namespace {
 
 // A double's exact decimal expansion ends at most 1074 places after the
@@ -24,14 +24,14 @@ char* PutFixedGeneral(char* out, double value, int decimals) {
 }
 
 char* WriteFixed(char* out, double value, int precision) {
-  if (char* end = PutFixedDecimal(out, value, precision, TrailingZeros::kKeep)) return end;
+  if (char* end = PutFixedDecimal(out, value, precision, TrailingZeros::Keep)) return end;
   return PutFixedGeneral(out, value, precision);
 }
 
 }  // namespace
 
 char* PutTrimmed(char* out, double value, int precision) {
-  if (char* end = PutFixedDecimal(out, value, precision, TrailingZeros::kDrop)) return end;
+  if (char* end = PutFixedDecimal(out, value, precision, TrailingZeros::Drop)) return end;
   char* end = PutFixedGeneral(out, value, precision);
   if (precision >= 1) {
     while (end > out && end[-1] == '0') --end;
@@ -61,4 +61,4 @@ std::string FormatTrimmed(double value, int precision) {
   return text;
 }
 
-}  // namespace quorlan
+}  // namespace quorlan::apt

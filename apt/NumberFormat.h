@@ -16,7 +16,7 @@
 #include <algorithm>
 #include <string>
 
-namespace quorlan {
+namespace quorlan::apt {
 
 /// Room PutTrimmed needs at `precision`: a sign, the 309 whole digits of
 /// DBL_MAX, the point and the decimals, of which a double has at most 1074
@@ -56,4 +56,4 @@ struct TrimmedDouble {
   double value;
 };
 
-}  // namespace quorlan
+}  // namespace quorlan::apt

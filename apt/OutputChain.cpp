@@ -3,7 +3,7 @@
 #include <boost/iostreams/categories.hpp>
 #include <boost/iostreams/filter/newline.hpp>
 
-namespace quorlan {
+namespace quorlan::apt {
 namespace {
 
 // Blocks pass each link of the chain in one piece.
@@ -67,4 +67,4 @@ void OutputChain::Flush() {
   target_.Flush();
 }
 
-}  // namespace quorlan
+}  // namespace quorlan::apt

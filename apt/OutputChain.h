@@ -9,7 +9,7 @@
 
 #include "apt/OutputTarget.h"
 
-namespace quorlan {
+namespace quorlan::apt {
 
 class OutputChain {
  public:
@@ -32,4 +32,4 @@ class OutputChain {
   boost::iostreams::filtering_ostream filtered_;
 };
 
-}  // namespace quorlan
+}  // namespace quorlan::apt

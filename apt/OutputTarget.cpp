@@ -1,6 +1,6 @@
 #include "apt/OutputTarget.h"
 
-namespace quorlan {
+namespace quorlan::apt {
 
 std::string UnableToWrite(const std::string& path, const std::string& reason) {
   return "Unable to write APT file \"" + path + "\": " + reason;
@@ -16,4 +16,4 @@ void StreamTarget::Flush() {
   if (!stream_) throw OutputError("Unable to write APT stream");
 }
 
-}  // namespace quorlan
+}  // namespace quorlan::apt

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace quorlan {
+namespace quorlan::apt {
 
 /// The output could not be written; the text names it and the system's reason.
 class OutputError : public std::runtime_error {
@@ -39,4 +39,4 @@ class StreamTarget final : public OutputTarget {
 /// "Unable to write APT file "<path>": <reason>".
 std::string UnableToWrite(const std::string& path, const std::string& reason);
 
-}  // namespace quorlan
+}  // namespace quorlan::apt

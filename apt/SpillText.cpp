@@ -4,7 +4,7 @@
 
 #include "platform/SystemError.h"
 
-namespace quorlan {
+namespace quorlan::apt {
 namespace {
 
 constexpr std::size_t kPieceBytes = 256 * 1024;
@@ -95,4 +95,4 @@ void SpillText::ForEachPart(char terminator, const std::function<void(std::strin
   if (!carried.empty()) part(carried);
 }
 
-}  // namespace quorlan
+}  // namespace quorlan::apt

@@ -11,7 +11,7 @@
 
 #include "platform/ScratchFile.h"
 
-namespace quorlan {
+namespace quorlan::apt {
 
 class SpillText {
  public:
@@ -47,4 +47,4 @@ class SpillText {
   std::unique_ptr<platform::ScratchFile> file_;  // made at the first spill
 };
 
-}  // namespace quorlan
+}  // namespace quorlan::apt

@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "apt/FixedDecimal.h"
-#include "inc/Expects.h"
+#include "base/Expects.h"
 
-namespace quorlan {
+namespace quorlan::apt {
 namespace {
 
 // Up to this many decimals a number that does not take the exact path is
@@ -33,7 +33,7 @@ void Statement::AppendNumber(double value) {
   // The exact path covers every float and the usual doubles and precisions;
   // it writes straight into the statement's buffer when there is room.
   if (!spilled_ && kInlineBytes - size_ >= static_cast<std::size_t>(kFixedDecimalLengthMax)) {
-    if (char* end = PutFixedDecimal(inline_ + size_, value, precision_, TrailingZeros::kDrop)) {
+    if (char* end = PutFixedDecimal(inline_ + size_, value, precision_, TrailingZeros::Drop)) {
       size_ = static_cast<std::size_t>(end - inline_);
       return;
     }
@@ -58,4 +58,4 @@ void Statement::clear() {
   spill_.clear();
 }
 
-}  // namespace quorlan
+}  // namespace quorlan::apt

@@ -15,12 +15,12 @@
 #include <string_view>
 
 #include "apt/NumberFormat.h"
-#include "context/GeometryTypes.h"
+#include "base/Vector3.h"
 
-namespace quorlan {
+namespace quorlan::apt {
 
 /// The precision of a statement that holds no reals; inserting one is a
-/// programming error (see inc/Expects.h).
+/// programming error (see base/Expects.h).
 inline constexpr int kWithoutReals = -2147483647 - 1;
 
 class Statement {
@@ -78,4 +78,4 @@ class Statement {
   int precision_;
 };
 
-}  // namespace quorlan
+}  // namespace quorlan::apt

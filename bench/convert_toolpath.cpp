@@ -31,6 +31,8 @@
 #include "inc/RecordTypes.h"
 #include "tools/incasm/Assembler.h"
 
+namespace quorlan {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -182,14 +184,14 @@ double PeakResidentMB() {
 }
 
 template <typename File>
-void MeasureConversion(benchmark::State& state, const File& file, ConversionSettings settings) {
+void MeasureConversion(benchmark::State& state, const File& file, context::ConversionSettings settings) {
   const double residentBefore = PeakResidentMB();
   settings.inputPath = file.input().string();
   settings.outputPath = file.output().string();
   const double cpuBefore = ProcessCpuSeconds();
   for (auto _ : state) {
-    CollectingObserver observer;
-    if (RunConversion(settings, observer) != 0) state.SkipWithError(observer.messages.c_str());
+    context::CollectingObserver observer;
+    if (driver::RunConversion(settings, observer) != 0) state.SkipWithError(observer.messages.c_str());
   }
   const double mb = static_cast<double>(file.size()) / 1e6;
   state.counters["INC_MB_per_s"] =
@@ -201,18 +203,20 @@ void MeasureConversion(benchmark::State& state, const File& file, ConversionSett
   state.counters["RSS_growth_MB"] = PeakResidentMB() - residentBefore;
 }
 
-void BM_ConvertToolpath(benchmark::State& state) { MeasureConversion(state, Toolpath(), ConversionSettings{}); }
+void BM_ConvertToolpath(benchmark::State& state) {
+  MeasureConversion(state, Toolpath(), context::ConversionSettings{});
+}
 
 void BM_ConvertSwingingFeedLimit2(benchmark::State& state) {
   static const SwingingFile file(false);
-  ConversionSettings settings;
+  context::ConversionSettings settings;
   settings.feedAngleLimit = 2;
   MeasureConversion(state, file, settings);
 }
 
 void BM_ConvertSwingingWorld(benchmark::State& state) {
   static const SwingingFile file(true);
-  ConversionSettings settings;
+  context::ConversionSettings settings;
   settings.worldCoordinates = true;
   MeasureConversion(state, file, settings);
 }
@@ -250,9 +254,10 @@ class ReferenceWriter {
     formed_ += size;
     at_ = buffer_.data();
   }
-  std::uint64_t formed_ = 0;
+  std::uint64_t formed() const { return formed_; }
 
  private:
+  std::uint64_t formed_ = 0;
   std::FILE* file_;
   std::vector<char> buffer_;
   char* at_ = nullptr;
@@ -282,7 +287,7 @@ std::uint64_t RunReference(const fs::path& input, const fs::path& output) {
     out.EndLine();
   }
   out.Flush();
-  return out.formed_;
+  return out.formed();
 }
 
 void MeasureReference(benchmark::State& state, const fs::path& output) {
@@ -311,5 +316,7 @@ BENCHMARK(BM_ConvertSwingingFeedLimit2)->Unit(benchmark::kMillisecond)->Iteratio
 BENCHMARK(BM_ConvertSwingingWorld)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_ReferenceGotoLoopInMemory)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_ReferenceGotoLoopToFile)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+}  // namespace quorlan
 
 BENCHMARK_MAIN();

@@ -24,6 +24,8 @@
 #include "inc/IncReader.h"
 #include "inc/RecordTypes.h"
 
+namespace quorlan {
+
 namespace {
 
 namespace type = inc::type;
@@ -62,12 +64,12 @@ class IncBuilder {
   std::vector<std::uint8_t> bytes_;
 };
 
-void Convert(benchmark::State& state, const std::vector<std::uint8_t>& file, ConversionSettings settings) {
+void Convert(benchmark::State& state, const std::vector<std::uint8_t>& file, context::ConversionSettings settings) {
   for (auto _ : state) {
     DiscardingBuffer buffer;
     std::ostream sink(&buffer);
-    CollectingObserver observer;
-    benchmark::DoNotOptimize(ConvertBytesToStream(file, settings, sink, observer));
+    context::CollectingObserver observer;
+    benchmark::DoNotOptimize(driver::ConvertBytesToStream(file, settings, sink, observer));
   }
   state.SetComplexityN(state.range(0));
   state.counters["bytes"] = static_cast<double>(file.size());
@@ -82,7 +84,7 @@ void ToolDefinitions(benchmark::State& state) {
     b.Put<double>(p + 84, 0.25);
     if (i % 16 == 0) b.Add(type::Text, 8);
   }
-  ConversionSettings settings;
+  context::ConversionSettings settings;
   settings.toolInfo = true;
   Convert(state, b.bytes(), settings);
 }
@@ -90,13 +92,13 @@ void ToolDefinitions(benchmark::State& state) {
 void Thickness(benchmark::State& state) {
   IncBuilder b;
   for (std::int64_t i = 0; i < state.range(0); ++i) b.Put<double>(b.Add(type::Thickness1, 8), 0.5);
-  Convert(state, b.bytes(), ConversionSettings{});
+  Convert(state, b.bytes(), context::ConversionSettings{});
 }
 
 void Operations(benchmark::State& state) {
   IncBuilder b;
   for (std::int64_t i = 0; i < state.range(0); ++i) b.Put<std::int32_t>(b.Add(type::Operation, 4), i % 2 ? 8 : 26);
-  ConversionSettings settings;
+  context::ConversionSettings settings;
   settings.operationInfo = true;
   Convert(state, b.bytes(), settings);
 }
@@ -109,7 +111,7 @@ void SameToolChanges(benchmark::State& state) {
     b.Put<std::int32_t>(p + 60, 7);
     b.Put<std::int32_t>(p + 68, static_cast<std::int32_t>(i % 2));
   }
-  ConversionSettings settings;
+  context::ConversionSettings settings;
   settings.nextToolSelect = true;
   Convert(state, b.bytes(), settings);
 }
@@ -128,7 +130,7 @@ void ToolTexts(benchmark::State& state) {
     b.Put<std::int32_t>(p + 60, static_cast<std::int32_t>(i));
   }
   for (int i = 0; i < 8; ++i) b.Add(type::ToolText, 8);
-  Convert(state, b.bytes(), ConversionSettings{});
+  Convert(state, b.bytes(), context::ConversionSettings{});
 }
 
 constexpr std::int64_t kSizes[] = {25'000, 50'000, 100'000};
@@ -145,5 +147,7 @@ BENCHMARK(SameToolChanges)->Apply(Sizes);
 BENCHMARK(ToolTexts)->Apply(Sizes);
 
 }  // namespace
+
+}  // namespace quorlan
 
 BENCHMARK_MAIN();

@@ -14,6 +14,8 @@
 
 #include "apt/NumberFormat.h"
 
+namespace quorlan {
+
 namespace {
 
 template <typename T>
@@ -35,10 +37,10 @@ template <typename T>
 void BM_WriteTrimmed(benchmark::State& state) {
   const std::vector<T> values = Coordinates<T>();
   const int precision = static_cast<int>(state.range(0));
-  char buffer[quorlan::kMaxTrimmedLength];
+  char buffer[apt::kMaxTrimmedLength];
   std::size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(quorlan::PutTrimmed(buffer, values[i++ & 4095], precision));
+    benchmark::DoNotOptimize(apt::PutTrimmed(buffer, values[i++ & 4095], precision));
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(state.iterations());
@@ -52,7 +54,7 @@ void BM_AppendTrimmed(benchmark::State& state) {
   std::size_t i = 0;
   for (auto _ : state) {
     out.clear();
-    quorlan::AppendTrimmed(out, values[i++ & 4095], precision);
+    apt::AppendTrimmed(out, values[i++ & 4095], precision);
     benchmark::DoNotOptimize(out.data());
   }
   state.SetItemsProcessed(state.iterations());
@@ -64,7 +66,7 @@ template <typename T>
 void BM_ToCharsTrimmed(benchmark::State& state) {
   const std::vector<T> values = Coordinates<T>();
   const int precision = static_cast<int>(state.range(0));
-  char buffer[quorlan::kMaxTrimmedLength];
+  char buffer[apt::kMaxTrimmedLength];
   std::size_t i = 0;
   for (auto _ : state) {
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(values[i++ & 4095]),
@@ -79,7 +81,7 @@ template <typename T>
 void BM_SnprintfTrimmed(benchmark::State& state) {
   const std::vector<T> values = Coordinates<T>();
   const int precision = static_cast<int>(state.range(0));
-  char buffer[quorlan::kMaxTrimmedLength];
+  char buffer[apt::kMaxTrimmedLength];
   std::size_t i = 0;
   for (auto _ : state) {
     const int length = std::snprintf(buffer, sizeof buffer, "%.*f", precision, static_cast<double>(values[i++ & 4095]));
@@ -98,5 +100,7 @@ BENCHMARK_TEMPLATE(BM_ToCharsTrimmed, double)->Arg(4)->Arg(6)->Arg(10);
 BENCHMARK_TEMPLATE(BM_AppendTrimmed, double)->Arg(4)->Arg(6)->Arg(10);
 
 }  // namespace
+
+}  // namespace quorlan
 
 BENCHMARK_MAIN();

@@ -10,6 +10,8 @@
 
 #include "apt/AptStreamOut.h"
 
+namespace quorlan {
+
 namespace {
 
 /// A stream buffer that counts and drops everything.
@@ -24,7 +26,7 @@ const std::string kGoto = "GOTO/123.4567,-45.125,0.5,0.0000000001,-0.7071067812,
 void EndStatements(benchmark::State& state, int width, bool textStatement) {
   NullBuffer buffer;
   std::ostream sink(&buffer);
-  quorlan::AptStreamOut out(sink, width);
+  apt::AptStreamOut out(sink, width);
   for (auto _ : state) {
     out.Append(kGoto);
     out.EndStatement(textStatement);
@@ -40,7 +42,7 @@ void BM_EndTextStatement(benchmark::State& state) { EndStatements(state, 120, tr
 void BM_WriteRaw(benchmark::State& state) {
   NullBuffer buffer;
   std::ostream sink(&buffer);
-  quorlan::AptStreamOut out(sink, 120);
+  apt::AptStreamOut out(sink, 120);
   const std::string raw = "OPERTN/POCKET,1\nMULTAX/ON\n";
   for (auto _ : state) out.WriteRaw(raw);
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(raw.size()));
@@ -52,5 +54,7 @@ BENCHMARK(BM_EndTextStatement);
 BENCHMARK(BM_WriteRaw);
 
 }  // namespace
+
+}  // namespace quorlan
 
 BENCHMARK_MAIN();

@@ -15,6 +15,8 @@
 #include "inc/IncReader.h"
 #include "inc/RecordTypes.h"
 
+namespace quorlan {
+
 namespace {
 
 /// Swallows the APT text so that only the conversion is measured.
@@ -40,12 +42,12 @@ std::vector<std::uint8_t> ThicknessFile(std::int64_t records) {
 
 void BM_ThicknessWithoutFollowers(benchmark::State& state) {
   const std::vector<std::uint8_t> file = ThicknessFile(state.range(0));
-  ConversionSettings settings;
+  context::ConversionSettings settings;
   for (auto _ : state) {
     DiscardBuffer discard;
     std::ostream sink(&discard);
-    CollectingObserver observer;
-    const int result = ConvertBytesToStream(file, settings, sink, observer);
+    context::CollectingObserver observer;
+    const int result = driver::ConvertBytesToStream(file, settings, sink, observer);
     if (result != 0) state.SkipWithError("conversion failed");
     benchmark::DoNotOptimize(result);
   }
@@ -61,5 +63,7 @@ BENCHMARK(BM_ThicknessWithoutFollowers)
     ->Complexity(benchmark::oN);
 
 }  // namespace
+
+}  // namespace quorlan
 
 BENCHMARK_MAIN();

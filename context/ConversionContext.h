@@ -6,8 +6,12 @@
 #include "context/ModalState.h"
 #include "context/StepProgress.h"
 
+namespace quorlan::context {
+
 struct ConversionContext {
   const ConversionSettings& settings;
   SharedModalState& state;
   IStepProgress* stepProgress = nullptr;  ///< hears of moves of very many steps, when set
 };
+
+}  // namespace quorlan::context

@@ -8,6 +8,8 @@
 
 #include "context/ConversionSummary.h"
 
+namespace quorlan::context {
+
 /// The INC record being handled when APT lines were written: the byte offset
 /// of its type byte, its number (1 is the first record after the header)
 /// and its type code.
@@ -55,3 +57,5 @@ class CollectingObserver : public IConversionObserver {
   void ShowMessage(const std::string& text) override { messages += text + "\n"; }
   std::string messages;
 };
+
+}  // namespace quorlan::context

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+namespace quorlan::context {
+
 struct ConversionSettings {
   std::string inputPath;
   std::string outputPath;
@@ -36,3 +38,5 @@ struct ConversionSettings {
   /// Tool information is written with -TOOLINFO, and always in the TOOLNO/ form.
   bool WritesToolInformation() const { return toolInfo || toolNumberFormat; }
 };
+
+}  // namespace quorlan::context

@@ -9,6 +9,8 @@
 #include <map>
 #include <set>
 
+namespace quorlan::context {
+
 struct ConversionSummary {
   std::uint64_t inputBytes = 0;                        ///< the INC file's length
   std::uint64_t recordsRead = 0;                       ///< records taken, in file order
@@ -18,3 +20,5 @@ struct ConversionSummary {
   std::set<std::int32_t> toolNumbers;    ///< tool numbers of the tool changes handled
   std::uint64_t statements = 0;          ///< statements written to the APT output
 };
+
+}  // namespace quorlan::context

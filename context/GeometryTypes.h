@@ -1,23 +1,12 @@
 #pragma once
-// Points, direction vectors, coordinate frames and the cutter's geometry. INC
-// records store single precision; frame arithmetic, angles and contact points
-// work in double.
+// Coordinate frames, tool positions and the cutter's geometry, built on the
+// vectors of base/Vector3.h.
 
 #include <cstdint>
 
-struct Vector3 {
-  double x = 0, y = 0, z = 0;
-};
+#include "base/Vector3.h"
 
-struct Vector3f {
-  float x = 0, y = 0, z = 0;
-
-  Vector3 Widened() const { return {x, y, z}; }
-  static Vector3f Rounded(const Vector3& v) {
-    return {static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z)};
-  }
-  friend bool operator==(const Vector3f&, const Vector3f&) = default;
-};
+namespace quorlan::context {
 
 /// Rows R0, R1, R2 are the frame's axes in the outer system, T its origin.
 struct CoordinateFrame {
@@ -39,3 +28,5 @@ struct CutterGeometry {
   double cornerRadius = 0;
   double radius = 0;
 };
+
+}  // namespace quorlan::context

@@ -6,7 +6,9 @@
 #include <cstdint>
 
 #include "context/GeometryTypes.h"
-#include "context/MoveKind.h"
+#include "context/MotionModes.h"
+
+namespace quorlan::context {
 
 struct SharedModalState {
   MultaxState multaxState = MultaxState::NotWritten;
@@ -22,6 +24,7 @@ struct SharedModalState {
   Vector3f rotaryAxisPoint{0, 0, 0};
   Vector3f rotaryAxisDirection{0, 0, 1};
   bool axisFromRotaryLine = false;  // tool axes come from the rotary line
-  bool cycleUsesExtendedForm = true;
   std::int32_t operationType = 0;
 };
+
+}  // namespace quorlan::context

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <limits>
 
+namespace quorlan::context {
+
 /// Truncated toward zero.
 inline std::int32_t TruncatedToInt32(double value) {
   const double truncated = std::trunc(value);
@@ -16,3 +18,5 @@ inline std::int32_t TruncatedToInt32(double value) {
 
 /// floor(value + 0.5), the rounding the wire operation value gets.
 inline std::int32_t RoundedToInt32(double value) { return TruncatedToInt32(std::floor(value + 0.5)); }
+
+}  // namespace quorlan::context

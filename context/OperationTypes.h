@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace quorlan::context {
+
 namespace operation {
 
 /// Tool changes under this type are read and ignored.
@@ -31,3 +33,5 @@ inline bool SuppressesRepeatedSpindle(std::int32_t type) { return type == 54 || 
 inline bool OpensTurningCycle(std::int32_t type) { return type == kTurning || type == kFacing; }
 
 }  // namespace operation
+
+}  // namespace quorlan::context

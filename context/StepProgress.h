@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace quorlan::context {
+
 /// Steps of one move beyond which the move is reported.
 inline constexpr std::uint64_t kManyStepsReported = 100000;
 
@@ -15,3 +17,5 @@ class IStepProgress {
  protected:
   ~IStepProgress() = default;
 };
+
+}  // namespace quorlan::context

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "apt/Statement.h"
+#include "base/Expects.h"
 #include "context/ValueErrors.h"
 #include "driver/FailureMessage.h"
 #include "driver/RecordDispatch.h"
@@ -12,6 +13,8 @@
 #include "inc/LookaheadScans.h"
 #include "inc/RecordTypes.h"
 #include "writers/auxiliary/PartHeader.h"
+
+namespace quorlan::driver {
 
 namespace {
 
@@ -22,7 +25,7 @@ class ProgressScope {
   explicit ProgressScope(Run& run) : run_(run) { run_.observer.ProgressStarted(run_.reader.Length()); }
   ~ProgressScope() {
     run_.observer.ProgressFinished();
-    ConversionSummary& summary = run_.summary;
+    context::ConversionSummary& summary = run_.summary;
     summary.inputBytes = run_.reader.Length();
     summary.recordsRead = run_.reader.RecordsRead();
     summary.recordsByType = run_.reader.RecordsByType();
@@ -38,19 +41,19 @@ class ProgressScope {
 
 /// The banner, the part name and the units in force, found ahead.
 void StartProgram(Run& run) {
-  WriteBanner(run.out);
+  writers::WriteBanner(run.out);
   const inc::PartTextScan part = inc::ScanPartText(run.reader);
   if (part.units) run.state().units = *part.units;
-  WritePartNumber(run.out, part.text, part.number);
-  WriteUnits(run.out, run.state().units);
+  writers::WritePartNumber(run.out, part.text, part.number);
+  writers::WriteUnits(run.out, run.state().units);
 }
 
-/// A record no handler reads: counted when its type is unknown, and named
-/// in a comment line with -DEBUG.
-void NoteSkippedRecord(Run& run, const inc::RecordHeader& header) {
-  if (inc::RecordType(header.type).check == inc::PayloadCheck::Unknown) ++run.summary.unknownTypes[header.type];
+/// A record no handler reads: counted when the converter does not know its
+/// type, and named in a comment line with -DEBUG.
+void NoteSkippedRecord(Run& run, const inc::RecordHeader& header, bool unknown) {
+  if (unknown) ++run.summary.unknownTypes[header.type];
   if (run.settings().debugData) {
-    quorlan::Statement s(quorlan::kWithoutReals);
+    apt::Statement s(apt::kWithoutReals);
     s << "$$ Unrecognized INC record #" << static_cast<int>(header.type) << ", Size " << header.lengthBytes;
     run.out.Write(s);
   }
@@ -63,23 +66,43 @@ void DispatchRecord(Run& run, const inc::RecordHeader& header, RecordHandler han
   const inc::PayloadCheck check = inc::RecordType(header.type).check;
   // Its handler frames the payload itself.
   if (check == inc::PayloadCheck::Variable && handler) return handler(run, {header.type, header.lengthBytes, {}});
-  const inc::Frame frame = inc::FrameRecord(inc::FrameRole::Record, header.type, header.lengthBytes);
+  const inc::Framing frame = inc::FrameRecord(inc::FrameRole::Record, header.type, header.lengthBytes);
   const IncRecord record{header.type, header.lengthBytes, inc::TakePayload(run.reader, frame, header.lengthBytes)};
   // Records only the lookahead scans read are skipped like unknown ones.
-  if (check == inc::PayloadCheck::Unknown || check == inc::PayloadCheck::ScanOnly)
-    return NoteSkippedRecord(run, header);
-  if (handler) handler(run, record);
+  if (!IsDispatched(header.type)) return NoteSkippedRecord(run, header, check == inc::PayloadCheck::Unknown);
+  // A dispatched type without a handler is a gap in the dispatch table (the
+  // tests rule it out): skipped as unknown, never dropped unseen.
+  if (!QUORLAN_EXPECTS(handler != nullptr)) return NoteSkippedRecord(run, header, true);
+  handler(run, record);
+}
+
+/// Runs the loop's `body` and gives the failures that are the record's fault
+/// the place of the record being handled ("Ort:" in the message): a framing
+/// or length fault (inc::RecordError) and a value no statement can take
+/// (context::InvalidValueError, which context::FailValue raises). Every other
+/// failure (the APT file cannot be written, no temporary space, no memory) is
+/// not the INC file's fault and passes on without a place.
+template <typename Body>
+void BlamingTheRecord(const inc::IncReader& reader, Body&& body) {
+  try {
+    body();
+  } catch (inc::RecordError& e) {
+    e.Locate(reader.LastRecord());
+    throw;
+  } catch (const context::InvalidValueError& e) {
+    throw inc::RecordError(e.what(), reader.LastRecord());
+  }
 }
 
 void ConvertAllRecords(Run& run) {
   const DispatchTable& handlers = RecordHandlers();
   inc::IncReader& reader = run.reader;
-  try {
+  BlamingTheRecord(reader, [&] {
     for (;;) {
       run.recordOffset = reader.Position();
       const auto header = reader.ReadRecordHeader();
       if (!header) break;
-      const RecordOrigin origin{run.recordOffset, reader.RecordsRead(), header->type};
+      const context::RecordOrigin origin{run.recordOffset, reader.RecordsRead(), header->type};
       const std::uint64_t linesBefore = run.out.lineCount();
       const auto reportLines = [&] {
         if (run.out.lineCount() != linesBefore)
@@ -94,21 +117,13 @@ void ConvertAllRecords(Run& run) {
       reportLines();
       run.observer.ProgressPosition(reader.Position());
     }
-  } catch (inc::RecordError& e) {
-    e.Locate(reader.LastRecord());
-    throw;
-  } catch (const InvalidValueError& e) {
-    // A value no statement can take: the same text, now with the record it came from.
-    throw inc::RecordError(e.what(), reader.LastRecord());
-  }
-  // Anything else (the APT file cannot be written, no temporary space, no
-  // memory) is not the INC file's fault and passes on without a place.
+  });
 }
 
 }  // namespace
 
 int ConvertRecords(Run& run) {
-  run.state().coordinateFrame = CoordinateFrame{};
+  run.state().coordinateFrame = context::CoordinateFrame{};
   ProgressScope progress(run);
   run.reader.Scans().SetWalkProgress([&observer = run.observer](std::uint64_t p) { observer.LookingAhead(p); });
   try {
@@ -119,6 +134,8 @@ int ConvertRecords(Run& run) {
     run.observer.ShowMessage(FailureMessage(e));
     return -1;
   }
-  WriteProgramEnd(run.out);
+  writers::WriteProgramEnd(run.out);
   return 0;
 }
+
+}  // namespace quorlan::driver

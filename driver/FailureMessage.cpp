@@ -5,6 +5,8 @@
 #include "inc/IncReader.h"
 #include "inc/RecordTypes.h"
 
+namespace quorlan::driver {
+
 namespace {
 
 std::string LengthText(const inc::LengthFault& fault) {
@@ -12,9 +14,9 @@ std::string LengthText(const inc::LengthFault& fault) {
   const std::string found = std::to_string(fault.found);
   const std::string expected = std::to_string(fault.expected);
   switch (fault.kind) {
-    case Kind::kWrongLength: return ", Länge " + found + " statt " + expected + " Bytes";
-    case Kind::kCutOff: return ", abgeschnitten: " + found + " von " + expected + " Bytes vorhanden";
-    case Kind::kNoLengthByte: return ", Längenbyte fehlt (Dateiende)";
+    case Kind::WrongLength: return ", Länge " + found + " statt " + expected + " Bytes";
+    case Kind::CutOff: return ", abgeschnitten: " + found + " von " + expected + " Bytes vorhanden";
+    case Kind::NoLengthByte: return ", Längenbyte fehlt (Dateiende)";
   }
   return {};
 }
@@ -41,3 +43,5 @@ std::string FailureMessage(const std::exception& e) {
   if (located == nullptr || !located->location()) return e.what();
   return std::string(e.what()) + "\n" + LocationLine(*located->location());
 }
+
+}  // namespace quorlan::driver

@@ -8,6 +8,8 @@
 
 #include "inc/IncErrors.h"
 
+namespace quorlan::driver {
+
 /// "Ort: Byte 96, Eintrag 1, Typ 1 (FeedPoint), Länge 14 statt 12 Bytes".
 std::string LocationLine(const inc::RecordLocation& where);
 
@@ -17,3 +19,5 @@ inline constexpr const char* kOutOfMemory = "Not enough memory for the conversio
 /// e.what(), and the location line after a line feed when `e` carries one;
 /// kOutOfMemory for std::bad_alloc.
 std::string FailureMessage(const std::exception& e);
+
+}  // namespace quorlan::driver

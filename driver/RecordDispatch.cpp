@@ -1,5 +1,7 @@
 #include "driver/RecordDispatch.h"
 
+namespace quorlan::driver {
+
 namespace {
 
 DispatchTable BuildTable() {
@@ -21,3 +23,5 @@ const DispatchTable& RecordHandlers() {
   static const DispatchTable table = BuildTable();
   return table;
 }
+
+}  // namespace quorlan::driver

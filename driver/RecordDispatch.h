@@ -11,6 +11,8 @@
 #include "inc/Payload.h"
 #include "inc/RecordTypes.h"
 
+namespace quorlan::driver {
+
 struct IncRecord {
   std::uint8_t type = 0;
   std::uint32_t lengthBytes = 0;  ///< from the length byte
@@ -47,6 +49,13 @@ class FamilyHandlers {
 /// The table with every family's handlers, built once.
 const DispatchTable& RecordHandlers();
 
+/// Whether the loop hands records of `code` to a handler: every type of the
+/// record table but those only the lookahead scans read. Each has one.
+constexpr bool IsDispatched(std::uint8_t code) {
+  const inc::PayloadCheck check = inc::RecordType(code).check;
+  return check != inc::PayloadCheck::Unknown && check != inc::PayloadCheck::ScanOnly;
+}
+
 // One registration function per record family (driver/handlers/).
 void RegisterMotionHandlers(DispatchTable& table);
 void RegisterToolDefinitionHandlers(DispatchTable& table);
@@ -56,3 +65,5 @@ void RegisterControlHandlers(DispatchTable& table);
 void RegisterCycleHandlers(DispatchTable& table);
 void RegisterSetupHandlers(DispatchTable& table);
 void RegisterTextHandlers(DispatchTable& table);
+
+}  // namespace quorlan::driver

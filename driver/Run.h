@@ -14,46 +14,50 @@
 #include "driver/LoopState.h"
 #include "inc/IncReader.h"
 
+namespace quorlan::driver {
+
 /// Passes how far a move of very many steps is on to the observer, with the
 /// offset of the record being handled.
-class StepReporter final : public IStepProgress {
+class StepReporter final : public context::IStepProgress {
  public:
-  StepReporter(IConversionObserver& observer, const std::uint64_t& recordOffset)
+  StepReporter(context::IConversionObserver& observer, const std::uint64_t& recordOffset)
       : observer_(observer), recordOffset_(recordOffset) {}
   void Steps(std::uint64_t done, std::uint64_t total) override { observer_.ManySteps(recordOffset_, done, total); }
 
  private:
-  IConversionObserver& observer_;
+  context::IConversionObserver& observer_;
   const std::uint64_t& recordOffset_;
 };
 
 struct Run {
-  Run(const ConversionSettings& settings, SharedModalState& state, quorlan::AptStreamOut& out, inc::IncReader& reader,
-      IConversionObserver& observer)
+  Run(const context::ConversionSettings& settings, context::SharedModalState& state, apt::AptStreamOut& out,
+      inc::IncReader& reader, context::IConversionObserver& observer)
       : context{settings, state, &stepReporter_}, out(out), reader(reader), observer(observer) {}
   Run(const Run&) = delete;
   Run& operator=(const Run&) = delete;
 
-  ConversionContext context;
-  quorlan::AptStreamOut& out;
+  context::ConversionContext context;
+  apt::AptStreamOut& out;
   inc::IncReader& reader;
-  IConversionObserver& observer;
-  quorlan::SpillText deferredTexts;  ///< DeferredText lines until the next tool change, each ended by a NUL
+  context::IConversionObserver& observer;
+  apt::SpillText deferredTexts;  ///< DeferredText lines until the next tool change, each ended by a NUL
   LoopState loop;
-  ConversionSummary summary;       ///< the handlers' counts; the reader's and the output's are added at the end
-  std::uint64_t recordOffset = 0;  ///< where the record being handled starts (its type byte)
+  context::ConversionSummary summary;  ///< the handlers' counts; the reader's and the output's are added at the end
+  std::uint64_t recordOffset = 0;      ///< where the record being handled starts (its type byte)
 
-  const ConversionSettings& settings() const { return context.settings; }
-  SharedModalState& state() { return context.state; }
+  const context::ConversionSettings& settings() const { return context.settings; }
+  context::SharedModalState& state() { return context.state; }
 
   /// Where OPERTN/, MULTAX/ and frame lines go: the held-back operation text
   /// once operation text is held back, else the file.
-  quorlan::IAptStreamOut& HoldableOut() {
+  apt::IAptStreamOut& HoldableOut() {
     if (loop.deferOperationText) return heldText_;
     return out;
   }
 
  private:
-  quorlan::HeldTextOut heldText_{loop.pendingOperationText};
+  apt::HeldTextOut heldText_{loop.pendingOperationText};
   StepReporter stepReporter_{observer, recordOffset};
 };
+
+}  // namespace quorlan::driver

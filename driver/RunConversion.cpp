@@ -10,11 +10,13 @@
 #include "inc/IncFile.h"
 #include "platform/Paths.h"
 
+namespace quorlan::driver {
+
 namespace {
 
-int ConvertReader(inc::IncReader& reader, const ConversionSettings& settings, quorlan::AptStreamOut& out,
-                  IConversionObserver& observer) {
-  SharedModalState state;
+int ConvertReader(inc::IncReader& reader, const context::ConversionSettings& settings, apt::AptStreamOut& out,
+                  context::IConversionObserver& observer) {
+  context::SharedModalState state;
   Run run(settings, state, out, reader, observer);
   return ConvertRecords(run);
 }
@@ -26,7 +28,8 @@ bool IsSameFile(const std::string& a, const std::string& b) {
   return std::filesystem::equivalent(platform::PathFromUtf8(a), platform::PathFromUtf8(b), ec) && !ec;
 }
 
-int RunConversion(const ConversionSettings& settings, IConversionObserver& observer, const inc::ReadWindows& windows) {
+int RunConversion(const context::ConversionSettings& settings, context::IConversionObserver& observer,
+                  const inc::ReadWindows& windows) {
   try {
     // The APT file would take the INC file's place, and the input would be lost.
     if (IsSameFile(settings.inputPath, settings.outputPath))
@@ -34,11 +37,11 @@ int RunConversion(const ConversionSettings& settings, IConversionObserver& obser
                                "\"; nothing was converted.");
     inc::IncFile incFile(settings.inputPath);
     inc::IncReader reader(incFile, windows);
-    quorlan::AptOutputFile aptFile(settings.outputPath, settings.columnWidth);
+    apt::AptOutputFile aptFile(settings.outputPath, settings.columnWidth);
     int result = -1;
     try {
       result = ConvertReader(reader, settings, aptFile.stream(), observer);
-    } catch (const quorlan::OutputError&) {
+    } catch (const apt::OutputError&) {
       throw;  // nothing whole to keep: an earlier file stays
     } catch (...) {
       aptFile.Commit();  // what was written before the failure stays under the APT name
@@ -52,12 +55,12 @@ int RunConversion(const ConversionSettings& settings, IConversionObserver& obser
   }
 }
 
-int ConvertFileToStream(const ConversionSettings& settings, std::ostream& apt, IConversionObserver& observer,
-                        const inc::ReadWindows& windows) {
+int ConvertFileToStream(const context::ConversionSettings& settings, std::ostream& apt,
+                        context::IConversionObserver& observer, const inc::ReadWindows& windows) {
   try {
     inc::IncFile incFile(settings.inputPath);
     inc::IncReader reader(incFile, windows);
-    quorlan::AptStreamOut out(apt, settings.columnWidth);
+    apt::AptStreamOut out(apt, settings.columnWidth);
     const int result = ConvertReader(reader, settings, out, observer);
     out.Flush();
     return result;
@@ -67,12 +70,12 @@ int ConvertFileToStream(const ConversionSettings& settings, std::ostream& apt, I
   }
 }
 
-int ConvertBytesToStream(inc::Bytes input, const ConversionSettings& settings, std::ostream& apt,
-                         IConversionObserver& observer) {
+int ConvertBytesToStream(inc::Bytes input, const context::ConversionSettings& settings, std::ostream& apt,
+                         context::IConversionObserver& observer) {
   try {
     inc::IncReader reader(input);
     // The stream is flushed when it goes, also when an error passes.
-    quorlan::AptStreamOut out(apt, settings.columnWidth);
+    apt::AptStreamOut out(apt, settings.columnWidth);
     const int result = ConvertReader(reader, settings, out, observer);
     out.Flush();
     return result;
@@ -81,3 +84,5 @@ int ConvertBytesToStream(inc::Bytes input, const ConversionSettings& settings, s
     return -1;
   }
 }
+
+}  // namespace quorlan::driver

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace fuzzing {
+namespace quorlan::fuzz {
 
 std::string BoundedSinkBuffer::tail() const {
   // The ring holds byte i of the output at tail_[i % kTailBytes].
@@ -30,4 +30,4 @@ std::streamsize BoundedSinkBuffer::xsputn(const char* s, std::streamsize n) {
   return n;
 }
 
-}  // namespace fuzzing
+}  // namespace quorlan::fuzz

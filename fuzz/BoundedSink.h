@@ -8,7 +8,7 @@
 #include <streambuf>
 #include <string>
 
-namespace fuzzing {
+namespace quorlan::fuzz {
 
 class BoundedSinkBuffer final : public std::streambuf {
  public:
@@ -43,4 +43,4 @@ class BoundedSink final : public std::ostream {
   BoundedSinkBuffer buffer_;
 };
 
-}  // namespace fuzzing
+}  // namespace quorlan::fuzz

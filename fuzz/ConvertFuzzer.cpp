@@ -17,6 +17,7 @@
 #include "fuzz/SwitchHeader.h"
 #include "fuzz/TemporaryInput.h"
 
+namespace quorlan::fuzz {
 namespace {
 
 // Enough to hold every line of an ordinary run; longer runs are counted only.
@@ -37,23 +38,20 @@ void CheckLineEnds(const std::string& apt, bool cutOff) {
   }
 }
 
-}  // namespace
+void ConvertOne(inc::Bytes input) {
+  const context::ConversionSettings settings = DecodeSwitches(input);
+  BoundedSink apt(kKeptOutputBytes);
+  context::CollectingObserver observer;
+  const int result = driver::ConvertBytesToStream(input, settings, apt, observer);
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const inc::Bytes input(data, size);
-  const ConversionSettings settings = fuzzing::DecodeSwitches(input);
-  fuzzing::BoundedSink apt(kKeptOutputBytes);
-  CollectingObserver observer;
-  const int result = ConvertBytesToStream(input, settings, apt, observer);
-
-  static fuzzing::TemporaryInput file;
+  static TemporaryInput file;
   Require(file.Write(input), "the input file cannot be written");
-  ConversionSettings fromFile = settings;
+  context::ConversionSettings fromFile = settings;
   fromFile.inputPath = file.path().string();
   constexpr inc::ReadWindows kSmallestWindows{inc::kWindowBytesMin, inc::kWindowBytesMin};
-  fuzzing::BoundedSink aptFromFile(kKeptOutputBytes);
-  CollectingObserver observerOfFile;
-  const int resultFromFile = ConvertFileToStream(fromFile, aptFromFile, observerOfFile, kSmallestWindows);
+  BoundedSink aptFromFile(kKeptOutputBytes);
+  context::CollectingObserver observerOfFile;
+  const int resultFromFile = driver::ConvertFileToStream(fromFile, aptFromFile, observerOfFile, kSmallestWindows);
   Require(resultFromFile == result, "the file gives another status than the bytes in memory");
   Require(observerOfFile.messages == observer.messages, "the file gives other messages than the bytes in memory");
   Require(aptFromFile.buffer().head() == apt.buffer().head() && aptFromFile.buffer().tail() == apt.buffer().tail() &&
@@ -62,11 +60,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   Require(result == 0 || result == -1, "the run answered neither 0 nor -1");
   if (result == -1) Require(!observer.messages.empty(), "the run failed without a message");
-  const fuzzing::BoundedSinkBuffer& output = apt.buffer();
+  const BoundedSinkBuffer& output = apt.buffer();
   CheckLineEnds(output.head(), output.truncated());
   // Narrower widths break END and FINI themselves. (A failed run may end with
   // them too: a print text can hold those lines.)
   if (result == 0 && settings.columnWidth >= 4)
     Require(output.tail().ends_with("\r\nEND\r\nFINI\r\n"), "a successful run does not end with END and FINI");
+}
+
+}  // namespace
+}  // namespace quorlan::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  quorlan::fuzz::ConvertOne(quorlan::inc::Bytes(data, size));
   return 0;
 }

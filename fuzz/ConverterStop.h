@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace fuzzing {
+namespace quorlan::fuzz {
 
 struct ConversionStop {
   bool framing = false;      ///< message 104 or "Invalid INC record encountered"; else a value it cannot write
@@ -29,4 +29,4 @@ inline std::optional<ConversionStop> StopOf(const std::string& messages) {
   return stop;
 }
 
-}  // namespace fuzzing
+}  // namespace quorlan::fuzz

@@ -10,8 +10,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   try {
-    incasm::Assemble(text);
-  } catch (const incasm::AssembleError&) {
+    quorlan::incasm::Assemble(text);
+  } catch (const quorlan::incasm::AssembleError&) {
     // The text is not a fixture: refused with the line and the reason.
   }
   return 0;

@@ -24,6 +24,7 @@
 #include "tools/incasm/Assembler.h"
 #include "tools/incdump/Dumper.h"
 
+namespace quorlan::fuzz {
 namespace {
 
 [[noreturn]] void Finding(const char* what, const std::string& text) {
@@ -33,7 +34,7 @@ namespace {
 
 /// The file read through the smallest window gives the same dump.
 void CheckFilePath(inc::Bytes input, const std::string& expected) {
-  static fuzzing::TemporaryInput file;
+  static TemporaryInput file;
   if (!file.Write(input)) Finding("the input file cannot be written", expected);
   const inc::IncFile source(file.path().string());
   std::ostringstream text;
@@ -47,9 +48,9 @@ void CheckFilePath(inc::Bytes input, const std::string& expected) {
 /// may stop earlier on a value it cannot write, never later.
 void CheckConverterStop(inc::Bytes input, const incdump::DumpCounts& counts, const std::string& text) {
   std::ostringstream apt;
-  CollectingObserver observer;
-  const int result = ConvertBytesToStream(input, ConversionSettings{}, apt, observer);
-  const std::optional<fuzzing::ConversionStop> stop = result == 0 ? std::nullopt : fuzzing::StopOf(observer.messages);
+  context::CollectingObserver observer;
+  const int result = driver::ConvertBytesToStream(input, context::ConversionSettings{}, apt, observer);
+  const std::optional<ConversionStop> stop = result == 0 ? std::nullopt : StopOf(observer.messages);
   const std::optional<incdump::Stop>& marked = counts.converterStop;
   const std::uint64_t stopOffset = stop ? stop->offset : 0;
   if (stop && !stop->framing && (!marked || stopOffset < marked->offset)) return;
@@ -57,10 +58,8 @@ void CheckConverterStop(inc::Bytes input, const incdump::DumpCounts& counts, con
   if (!agree) Finding("the dump and the converter disagree on where it stops", text + "\n" + observer.messages);
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const inc::MemorySource source(inc::Bytes(data, size));
+void DumpOne(inc::Bytes input) {
+  const inc::MemorySource source(input);
   std::ostringstream text;
   const incdump::DumpCounts counts = incdump::Dump(source, text);
   if (counts.genericRefused != 0) Finding("a generic-form line does not give back its record", text.str());
@@ -70,9 +69,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const incasm::AssembleError& e) {
     Finding(e.what(), text.str());
   }
-  if (back.size() != size || !std::equal(back.begin(), back.end(), data))
+  if (!std::equal(back.begin(), back.end(), input.begin(), input.end()))
     Finding("the text assembles into other bytes", text.str());
-  CheckFilePath(inc::Bytes(data, size), text.str());
-  CheckConverterStop(inc::Bytes(data, size), counts, text.str());
+  CheckFilePath(input, text.str());
+  CheckConverterStop(input, counts, text.str());
+}
+
+}  // namespace
+}  // namespace quorlan::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  quorlan::fuzz::DumpOne(quorlan::inc::Bytes(data, size));
   return 0;
 }

@@ -25,11 +25,12 @@
 #include "fuzz/SwitchHeader.h"
 #include "tools/incasm/Assembler.h"
 
+namespace quorlan::fuzz {
+namespace {
+
 namespace fs = std::filesystem;
 
 constexpr std::size_t kSeedBytesMax = 64 * 1024;
-
-namespace {
 
 std::string ReadText(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -43,8 +44,8 @@ void WriteBytes(const fs::path& path, const void* data, std::size_t size) {
 }
 
 /// The switches of an args file, parsed as the command line parses them.
-ConversionSettings SettingsFromArgs(const std::string& args) {
-  ConversionSettings settings = fuzzing::StartingSettings();
+context::ConversionSettings SettingsFromArgs(const std::string& args) {
+  context::ConversionSettings settings = StartingSettings();
   std::vector<std::string> words = incasm::SplitWords(args);
   for (std::string& word : words)
     if (word.size() >= 2 && word.front() == '"' && word.back() == '"') word = word.substr(1, word.size() - 2);
@@ -52,9 +53,9 @@ ConversionSettings SettingsFromArgs(const std::string& args) {
   return settings;
 }
 
-bool SameSwitches(const ConversionSettings& a, const ConversionSettings& b) {
+bool SameSwitches(const context::ConversionSettings& a, const context::ConversionSettings& b) {
   const auto same = [](double x, double y) { return x == y || (std::isnan(x) && std::isnan(y)); };
-  return std::all_of(std::begin(fuzzing::kSwitchFields), std::end(fuzzing::kSwitchFields),
+  return std::all_of(std::begin(kSwitchFields), std::end(kSwitchFields),
                      [&](auto field) { return a.*field == b.*field; }) &&
          a.precision == b.precision && a.vectorPrecision == b.vectorPrecision && a.columnWidth == b.columnWidth &&
          same(a.feedAngleLimit, b.feedAngleLimit) && same(a.rapidAngleLimit, b.rapidAngleLimit);
@@ -64,8 +65,8 @@ bool SameSwitches(const ConversionSettings& a, const ConversionSettings& b) {
 /// case's expected output.
 bool GivesExpectedOutput(const std::vector<std::uint8_t>& inc, const fs::path& folder) {
   std::ostringstream apt;
-  CollectingObserver observer;
-  ConvertBytesToStream(inc, fuzzing::DecodeSwitches(inc), apt, observer);
+  context::CollectingObserver observer;
+  driver::ConvertBytesToStream(inc, DecodeSwitches(inc), apt, observer);
   return apt.str() == ReadText(folder / "expected.apt");
 }
 
@@ -77,17 +78,12 @@ std::vector<fs::path> CaseFolders(const fs::path& root) {
   return cases;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: %s <source folder> <fuzz corpus folder>\n", argv[0]);
-    return 2;
-  }
-  const fs::path root = fs::path(argv[1]) / "tests/golden/cases";
-  const fs::path convertSeeds = fs::path(argv[2]) / "convert/seeds";
-  const fs::path incasmSeeds = fs::path(argv[2]) / "incasm/seeds";
-  const fs::path incdumpSeeds = fs::path(argv[2]) / "incdump/seeds";
+/// Answers the program's exit status.
+int WriteSeeds(const fs::path& sourceFolder, const fs::path& corpusFolder) {
+  const fs::path root = sourceFolder / "tests/golden/cases";
+  const fs::path convertSeeds = corpusFolder / "convert/seeds";
+  const fs::path incasmSeeds = corpusFolder / "incasm/seeds";
+  const fs::path incdumpSeeds = corpusFolder / "incdump/seeds";
   try {
     for (const fs::path& folder : {convertSeeds, incasmSeeds, incdumpSeeds}) {
       fs::remove_all(folder);
@@ -102,10 +98,10 @@ int main(int argc, char** argv) {
       std::vector<std::uint8_t> inc = incasm::Assemble(text);
       std::string args = fs::exists(folder / "args") ? ReadText(folder / "args") : "";
       while (!args.empty() && std::isspace(static_cast<unsigned char>(args.back()))) args.pop_back();
-      const ConversionSettings settings = SettingsFromArgs(args);
-      if (inc.size() >= fuzzing::kSwitchBytesEnd) {
-        fuzzing::EncodeSwitches(settings, inc);
-        if (!SameSwitches(fuzzing::DecodeSwitches(inc), settings))
+      const context::ConversionSettings settings = SettingsFromArgs(args);
+      if (inc.size() >= kSwitchBytesEnd) {
+        EncodeSwitches(settings, inc);
+        if (!SameSwitches(DecodeSwitches(inc), settings))
           std::fprintf(stderr, "%s: the switches \"%s\" are stored clamped\n", name.c_str(), args.c_str());
       } else if (!args.empty()) {
         std::fprintf(stderr, "%s: too short to hold its switches; seeded without them\n", name.c_str());
@@ -132,4 +128,15 @@ int main(int argc, char** argv) {
     return 1;
   }
   return 0;
+}
+
+}  // namespace
+}  // namespace quorlan::fuzz
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: %s <source folder> <fuzz corpus folder>\n", argv[0]);
+    return 2;
+  }
+  return quorlan::fuzz::WriteSeeds(argv[1], argv[2]);
 }

@@ -71,7 +71,7 @@ void CheckPage(const std::string& page, const preview::DisplayLimits& limits) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static fuzzing::TemporaryInput file;
+  static quorlan::fuzz::TemporaryInput file;
   if (!file.Write({data, size})) Finding("the input file cannot be written", "");
   preview::PreviewRequest request;
   request.inputPath = file.path().string();

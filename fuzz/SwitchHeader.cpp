@@ -5,7 +5,7 @@
 #include <iterator>
 #include <limits>
 
-namespace fuzzing {
+namespace quorlan::fuzz {
 namespace {
 
 constexpr std::size_t kFlagsOffset = 4;
@@ -79,10 +79,10 @@ void Store(std::span<std::uint8_t> header, std::size_t offset, T value, T starti
 
 }  // namespace
 
-ConversionSettings StartingSettings() { return {}; }
+context::ConversionSettings StartingSettings() { return {}; }
 
-ConversionSettings DecodeSwitches(inc::Bytes file) {
-  ConversionSettings settings;
+context::ConversionSettings DecodeSwitches(inc::Bytes file) {
+  context::ConversionSettings settings;
   const std::uint32_t flags = RawAt<std::uint32_t>(file, kFlagsOffset);
   for (std::size_t bit = 0; bit < std::size(kSwitchFields); ++bit)
     settings.*kSwitchFields[bit] = ((flags >> bit) & 1u) != 0;
@@ -95,8 +95,8 @@ ConversionSettings DecodeSwitches(inc::Bytes file) {
   return settings;
 }
 
-void EncodeSwitches(const ConversionSettings& settings, std::span<std::uint8_t> header) {
-  const ConversionSettings starting;
+void EncodeSwitches(const context::ConversionSettings& settings, std::span<std::uint8_t> header) {
+  const context::ConversionSettings starting;
   std::uint32_t flags = 0;
   for (std::size_t bit = 0; bit < std::size(kSwitchFields); ++bit)
     if (settings.*kSwitchFields[bit]) flags |= 1u << bit;
@@ -110,4 +110,4 @@ void EncodeSwitches(const ConversionSettings& settings, std::span<std::uint8_t> 
   Store(header, kRapidAngleOffset, settings.rapidAngleLimit, starting.rapidAngleLimit, kAngleLimits, ClampLimit);
 }
 
-}  // namespace fuzzing
+}  // namespace quorlan::fuzz

@@ -22,7 +22,7 @@
 #include "context/ConversionSettings.h"
 #include "inc/ByteFields.h"
 
-namespace fuzzing {
+namespace quorlan::fuzz {
 
 inline constexpr std::uint8_t kRawSelector = 0xFF;
 /// The first header byte the layout uses and the byte after its last.
@@ -30,25 +30,28 @@ inline constexpr std::size_t kSwitchBytesBegin = 4;
 inline constexpr std::size_t kSwitchBytesEnd = 41;
 
 /// The on/off switches in bit order.
-inline constexpr bool ConversionSettings::*kSwitchFields[] = {
-    &ConversionSettings::worldCoordinates, &ConversionSettings::reverseLcs,       &ConversionSettings::toolAxisVectors,
-    &ConversionSettings::quadrantMotion,   &ConversionSettings::rowStartEnd,      &ConversionSettings::rapidFormat,
-    &ConversionSettings::warnOverwrite,    &ConversionSettings::feedAfterRapid,   &ConversionSettings::nextToolSelect,
-    &ConversionSettings::showDialog,       &ConversionSettings::operationInfo,    &ConversionSettings::toolInfo,
-    &ConversionSettings::cviewInfo,        &ConversionSettings::eventData,        &ConversionSettings::debugData,
-    &ConversionSettings::turningCycleData, &ConversionSettings::toolNumberFormat, &ConversionSettings::stockDefinition,
+inline constexpr bool context::ConversionSettings::*kSwitchFields[] = {
+    &context::ConversionSettings::worldCoordinates, &context::ConversionSettings::reverseLcs,
+    &context::ConversionSettings::toolAxisVectors,  &context::ConversionSettings::quadrantMotion,
+    &context::ConversionSettings::rowStartEnd,      &context::ConversionSettings::rapidFormat,
+    &context::ConversionSettings::warnOverwrite,    &context::ConversionSettings::feedAfterRapid,
+    &context::ConversionSettings::nextToolSelect,   &context::ConversionSettings::showDialog,
+    &context::ConversionSettings::operationInfo,    &context::ConversionSettings::toolInfo,
+    &context::ConversionSettings::cviewInfo,        &context::ConversionSettings::eventData,
+    &context::ConversionSettings::debugData,        &context::ConversionSettings::turningCycleData,
+    &context::ConversionSettings::toolNumberFormat, &context::ConversionSettings::stockDefinition,
 };
 
 /// The settings a run starts with when no switch is given (width as after start-up).
-ConversionSettings StartingSettings();
+context::ConversionSettings StartingSettings();
 
 /// The switch set held in `file`'s header bytes; bytes beyond the end of a
 /// short file read as 0.
-ConversionSettings DecodeSwitches(inc::Bytes file);
+context::ConversionSettings DecodeSwitches(inc::Bytes file);
 
 /// Writes `settings`' switches into `header` (at least kSwitchBytesEnd bytes)
 /// so that DecodeSwitches gives them back. Values outside the decodable range
 /// are stored clamped as DecodeSwitches would clamp them.
-void EncodeSwitches(const ConversionSettings& settings, std::span<std::uint8_t> header);
+void EncodeSwitches(const context::ConversionSettings& settings, std::span<std::uint8_t> header);
 
-}  // namespace fuzzing
+}  // namespace quorlan::fuzz

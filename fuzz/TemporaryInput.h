@@ -9,7 +9,7 @@
 #include <span>
 #include <string>
 
-namespace fuzzing {
+namespace quorlan::fuzz {
 
 class TemporaryInput {
  public:
@@ -35,4 +35,4 @@ class TemporaryInput {
   std::filesystem::path path_;
 };
 
-}  // namespace fuzzing
+}  // namespace quorlan::fuzz

@@ -2,7 +2,7 @@
 // Little-endian access to record payloads. Every INC field is read byte-wise
 // from its offset; nothing casts a struct over the buffer. Callers frame each
 // payload to its layout's length first, so a read or write past the end of a
-// span is a programming error (see inc/Expects.h): it reads as zero and
+// span is a programming error (see base/Expects.h): it reads as zero and
 // writes nothing.
 
 #include <algorithm>
@@ -15,9 +15,9 @@
 #include <string>
 #include <string_view>
 
-#include "inc/Expects.h"
+#include "base/Expects.h"
 
-namespace inc {
+namespace quorlan::inc {
 
 using Bytes = std::span<const std::uint8_t>;
 using MutableBytes = std::span<std::uint8_t>;
@@ -78,4 +78,4 @@ std::array<std::uint8_t, N> PaddedLayout(Bytes payload) {
   return buffer;
 }
 
-}  // namespace inc
+}  // namespace quorlan::inc

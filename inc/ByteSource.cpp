@@ -1,6 +1,6 @@
 #include "inc/ByteSource.h"
 
-namespace inc {
+namespace quorlan::inc {
 
 ByteWindow::ByteWindow(const ByteSource& source, std::size_t capacity)
     : source_(source), memory_(source.InMemory()), size_(source.Size()) {
@@ -21,4 +21,4 @@ Bytes ByteWindow::At(std::uint64_t offset, std::size_t count) {
   return Bytes(buffer_).subspan(from, std::min(count, filled_ - from));
 }
 
-}  // namespace inc
+}  // namespace quorlan::inc

@@ -11,7 +11,7 @@
 
 #include "inc/ByteFields.h"
 
-namespace inc {
+namespace quorlan::inc {
 
 class ByteSource {
  public:
@@ -77,4 +77,4 @@ class ByteWindow {
   std::size_t filled_ = 0;
 };
 
-}  // namespace inc
+}  // namespace quorlan::inc

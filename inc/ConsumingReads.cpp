@@ -7,7 +7,7 @@
 #include "inc/MotionRecords.h"
 #include "inc/RecordTypes.h"
 
-namespace inc {
+namespace quorlan::inc {
 namespace {
 
 bool EndsThreadSequence(int recordType) { return recordType == type::CycleOff || recordType == type::RowEnd; }
@@ -21,14 +21,14 @@ namespace {
 std::pair<std::uint8_t, Payload> TakeRecord(IncReader& reader, FrameRole role) {
   const auto header = reader.ReadRecordHeader();
   if (!header) throw FormatError();
-  const Frame frame = FrameRecord(role, header->type, header->lengthBytes);
+  const Framing frame = FrameRecord(role, header->type, header->lengthBytes);
   return {header->type, TakePayload(reader, frame, header->lengthBytes)};
 }
 
 }  // namespace
 
 ThreadPoints ReadThreadPoints(IncReader& reader) {
-  const Float3 first = PointLayout::point(TakeRecord(reader, FrameRole::ThreadFirstPoint).second);
+  const Vector3f first = PointLayout::point(TakeRecord(reader, FrameRole::ThreadFirstPoint).second);
   ThreadPoints points{first, first};
   // Only the record right after the first point is peeked at; later records
   // are taken before their type is tested.
@@ -59,4 +59,4 @@ std::optional<Payload> ConsumeRecordIfNext(IncReader& reader, std::uint8_t recor
   return reader.FindRecord(recordType, false);
 }
 
-}  // namespace inc
+}  // namespace quorlan::inc

@@ -11,11 +11,11 @@
 #include "inc/Field.h"
 #include "inc/IncReader.h"
 
-namespace inc {
+namespace quorlan::inc {
 
 struct ThreadPoints {
-  Float3 first;
-  Float3 last;
+  Vector3f first;
+  Vector3f last;
 };
 
 /// Consumes the point records after a ThreadCycle payload. A CycleOff or
@@ -34,4 +34,4 @@ void AppendPrintTextFollowers(IncReader& reader, std::string& text, std::size_t 
 /// (the bytes present); nullopt, consuming nothing, otherwise.
 std::optional<Payload> ConsumeRecordIfNext(IncReader& reader, std::uint8_t type);
 
-}  // namespace inc
+}  // namespace quorlan::inc

@@ -1,9 +1,11 @@
 #pragma once
-// Named fields of record payloads: where a value lies and how it is stored.
-// Each record layout (inc/MotionRecords.h, inc/ToolRecords.h,
-// inc/SetupRecords.h) lists its fields once, with QUORLAN_LAYOUT below; the
-// handlers, the lookahead scans, the fixture assembler and the dumper read
-// and write through them.
+// Named fields of record payloads: where a value lies, how it is stored and
+// how the fixture language names it. Each record layout
+// (inc/MotionRecords.h, inc/ToolRecords.h, inc/SetupRecords.h) lists its
+// fields once, with QUORLAN_LAYOUT below; the decoders (driver/values), the
+// lookahead scans, the fixture assembler and the dumper read and write
+// through them, and the assembler's and the dumper's named forms of a record
+// are its layout's fields in their words.
 //
 //   const float feed = FeedLayout::feed(payload);
 //   ToolChangeLayout::toolNumber.Put(bytes, 12);
@@ -15,24 +17,45 @@
 #include <string_view>
 #include <type_traits>
 
+#include "base/Vector3.h"
 #include "inc/ByteFields.h"
 #include "inc/Payload.h"
 
-namespace inc {
+namespace quorlan::inc {
 
-/// Three float32 stored x, y, z: points and direction vectors of the records.
-struct Float3 {
-  float x = 0, y = 0, z = 0;
-  friend bool operator==(const Float3&, const Float3&) = default;
+/// How a field is stored: points and direction vectors are three float32
+/// (F32x3, a Vector3f), frame rows and rotary-axis lines three float64
+/// (F64x3, a Vector3), each x, y, z.
+enum class FieldKind : std::uint8_t { I8, U8, I16, U16, I32, U32, F32, F64, F32x3, F64x3, Text };
+
+/// Where a field stands in its record's named form of the fixture language
+/// (tools/incasm reads the form, tools/incdump writes it):
+///   FeedPoint 10.5 -2 0.125                the point, positional
+///   ToolChange tool=5 toollength=4.125     one key per field
+///   TurningCycleData leadin=45,0.1         consecutive fields under one key
+struct FormWord {
+  enum class Place : std::uint8_t {
+    Unnamed,     ///< not in the form (bytes no statement reads): left zero
+    Positional,  ///< the next positional arguments, one number per component
+    Keyed,       ///< key=value; fields that follow under the same key share it, all values given
+    KeyedUpTo,   ///< as Keyed, but fewer values may be given: the rest are 0
+    Packed,      ///< a packed flags word: key=word whole, else packed by its form from other keys
+  };
+  Place place = Place::Unnamed;
+  std::string_view key;
+  std::array<double, 3> fallback{};  ///< the value of each component when the key is not given
 };
 
-/// Three float64 stored x, y, z: frame rows and rotary-axis lines.
-struct Double3 {
-  double x = 0, y = 0, z = 0;
-  friend bool operator==(const Double3&, const Double3&) = default;
-};
-
-enum class FieldKind : std::uint8_t { I8, U8, I16, U16, I32, U32, F32, F64, Float3, Double3, Text };
+/// The words a layout list gives its fields (see QUORLAN_LAYOUT).
+namespace words {
+constexpr FormWord Unnamed() { return {}; }
+constexpr FormWord Positional() { return {FormWord::Place::Positional, {}, {}}; }
+constexpr FormWord Key(std::string_view key, double x = 0, double y = 0, double z = 0) {
+  return {FormWord::Place::Keyed, key, {x, y, z}};
+}
+constexpr FormWord KeyUpTo(std::string_view key) { return {FormWord::Place::KeyedUpTo, key, {}}; }
+constexpr FormWord Packed(std::string_view key) { return {FormWord::Place::Packed, key, {}}; }
+}  // namespace words
 
 /// A field without its C++ type, for code that walks fields generically.
 struct AnyField {
@@ -40,6 +63,7 @@ struct AnyField {
   std::size_t offset = 0;
   FieldKind kind = FieldKind::U8;
   std::size_t width = 0;  ///< bytes
+  FormWord word;
 };
 
 template <typename T>
@@ -77,27 +101,28 @@ struct FieldTraits<double> {
   static constexpr FieldKind kind = FieldKind::F64;
 };
 template <>
-struct FieldTraits<Float3> {
-  static constexpr FieldKind kind = FieldKind::Float3;
+struct FieldTraits<Vector3f> {
+  static constexpr FieldKind kind = FieldKind::F32x3;
 };
 template <>
-struct FieldTraits<Double3> {
-  static constexpr FieldKind kind = FieldKind::Double3;
+struct FieldTraits<Vector3> {
+  static constexpr FieldKind kind = FieldKind::F64x3;
 };
 
-/// A value of type T at `offset`, little-endian; a Float3 or Double3 is three
+/// A value of type T at `offset`, little-endian; a Vector3f or Vector3 is three
 /// consecutive components.
 template <typename T>
 struct Field {
   std::string_view name;
   std::size_t offset;
+  FormWord word;
 
   static constexpr std::size_t kWidth = sizeof(T);
 
   T operator()(Bytes payload) const {
-    if constexpr (std::is_same_v<T, Float3>) {
+    if constexpr (std::is_same_v<T, Vector3f>) {
       return {ReadLE<float>(payload, offset), ReadLE<float>(payload, offset + 4), ReadLE<float>(payload, offset + 8)};
-    } else if constexpr (std::is_same_v<T, Double3>) {
+    } else if constexpr (std::is_same_v<T, Vector3>) {
       return {ReadLE<double>(payload, offset), ReadLE<double>(payload, offset + 8),
               ReadLE<double>(payload, offset + 16)};
     } else {
@@ -108,7 +133,7 @@ struct Field {
   T operator()(const Payload& payload) const { return (*this)(payload.span()); }
 
   void Put(MutableBytes payload, T value) const {
-    if constexpr (std::is_same_v<T, Float3> || std::is_same_v<T, Double3>) {
+    if constexpr (std::is_same_v<T, Vector3f> || std::is_same_v<T, Vector3>) {
       using Component = decltype(value.x);
       PutLE<Component>(payload, offset, value.x);
       PutLE<Component>(payload, offset + sizeof(Component), value.y);
@@ -119,7 +144,7 @@ struct Field {
   }
 
   constexpr std::size_t End() const { return offset + kWidth; }
-  constexpr operator AnyField() const { return {name, offset, FieldTraits<T>::kind, kWidth}; }
+  constexpr operator AnyField() const { return {name, offset, FieldTraits<T>::kind, kWidth, word}; }
 };
 
 /// The type of an 8-bit text field of `Width` bytes: Field<Text<40>>.
@@ -131,6 +156,7 @@ template <std::size_t Width>
 struct Field<Text<Width>> {
   std::string_view name;
   std::size_t offset;
+  FormWord word;
 
   static constexpr std::size_t kWidth = Width;
 
@@ -143,7 +169,7 @@ struct Field<Text<Width>> {
   }
 
   constexpr std::size_t End() const { return offset + Width; }
-  constexpr operator AnyField() const { return {name, offset, FieldKind::Text, Width}; }
+  constexpr operator AnyField() const { return {name, offset, FieldKind::Text, Width, word}; }
 };
 
 /// The layout of records without a payload.
@@ -152,24 +178,27 @@ struct NoPayloadLayout {
   static constexpr std::array<AnyField, 0> kFields{};
 };
 
-}  // namespace inc
+}  // namespace quorlan::inc
 
 /// The body of a payload layout: its length and its fields, from one list
-/// that names each field once as X(type, name, offset):
+/// that names each field once as X(type, name, offset, word), the word one
+/// of inc::words (its form word, see FormWord):
 ///
-///   #define QUORLAN_FEED_FIELDS(X) X(float, feed, 0)
+///   #define QUORLAN_FEED_FIELDS(X) X(float, feed, 0, Positional())
 ///   struct FeedLayout { QUORLAN_LAYOUT(4, QUORLAN_FEED_FIELDS) };
 ///
 /// Each field becomes a member (FeedLayout::feed), all of them kFields in
-/// the order listed (for code that walks a layout, such as the dumper), and
-/// a field that would end outside the layout does not compile.
-#define QUORLAN_LAYOUT(bytes, FIELDS)                                           \
-  static constexpr std::size_t kBytes = bytes;                                  \
-  FIELDS(QUORLAN_LAYOUT_FIELD_)                                                 \
-  static constexpr ::inc::AnyField kFields[] = {FIELDS(QUORLAN_LAYOUT_ENTRY_)}; \
+/// the order listed (for code that walks a layout, such as the dumper, and
+/// the order of the named form's words), and a field that would end outside
+/// the layout does not compile.
+#define QUORLAN_LAYOUT(bytes, FIELDS)                                                    \
+  static constexpr std::size_t kBytes = bytes;                                           \
+  FIELDS(QUORLAN_LAYOUT_FIELD_)                                                          \
+  static constexpr ::quorlan::inc::AnyField kFields[] = {FIELDS(QUORLAN_LAYOUT_ENTRY_)}; \
   FIELDS(QUORLAN_LAYOUT_FITS_)
 
-#define QUORLAN_LAYOUT_FIELD_(T, name, offset) static constexpr ::inc::Field<T> name{#name, offset};
-#define QUORLAN_LAYOUT_ENTRY_(T, name, offset) ::inc::AnyField(name),
-#define QUORLAN_LAYOUT_FITS_(T, name, offset) \
+#define QUORLAN_LAYOUT_FIELD_(T, name, offset, word) \
+  static constexpr ::quorlan::inc::Field<T> name{#name, offset, ::quorlan::inc::words::word};
+#define QUORLAN_LAYOUT_ENTRY_(T, name, offset, word) ::quorlan::inc::AnyField(name),
+#define QUORLAN_LAYOUT_FITS_(T, name, offset, word) \
   static_assert(name.End() <= kBytes, "the field " #name " ends outside its layout");

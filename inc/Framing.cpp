@@ -5,7 +5,7 @@
 #include "inc/RecordTypes.h"
 #include "inc/SetupRecords.h"
 
-namespace inc {
+namespace quorlan::inc {
 namespace {
 
 constexpr std::uint32_t kPointBytes = PointLayout::kBytes;
@@ -21,7 +21,7 @@ bool IsToolChange(std::uint8_t type) { return type == type::ToolChange || type =
 
 }  // namespace
 
-Frame detail::FrameHandlersRecord(FrameRole role, std::uint32_t declaredBytes) {
+Framing detail::FrameHandlersRecord(FrameRole role, std::uint32_t declaredBytes) {
   switch (role) {
     case FrameRole::Record: break;  // framed by the table, inline
     case FrameRole::ThreadFirstPoint: return {kPointBytes, FrameFault::Message104, FrameFault::Message104};
@@ -34,55 +34,53 @@ Frame detail::FrameHandlersRecord(FrameRole role, std::uint32_t declaredBytes) {
   return {declaredBytes, FrameFault::None, FrameFault::None};
 }
 
-void detail::FailWrongLength(IncReader& reader, const Frame& frame, std::uint32_t declaredBytes) {
-  reader.NoteLengthFault({LengthFault::Kind::kWrongLength, declaredBytes, frame.payloadBytes});
+void detail::FailWrongLength(IncReader& reader, const Framing& frame, std::uint32_t declaredBytes) {
+  reader.NoteLengthFault({LengthFault::Kind::WrongLength, declaredBytes, frame.payloadBytes});
   Throw(frame.wrongLength);
 }
 
-void detail::FailCutOff(IncReader& reader, const Frame& frame, std::size_t present) {
-  reader.NoteLengthFault({LengthFault::Kind::kCutOff, static_cast<std::uint32_t>(present), frame.payloadBytes});
+void detail::FailCutOff(IncReader& reader, const Framing& frame, std::size_t present) {
+  reader.NoteLengthFault({LengthFault::Kind::CutOff, static_cast<std::uint32_t>(present), frame.payloadBytes});
   Throw(frame.cutOff);
 }
 
 FrameRole FramingWalk::RoleOf(std::uint8_t type) const {
   switch (state_) {
-    case State::kThreadFirst: return FrameRole::ThreadFirstPoint;
-    case State::kThreadPeek: return EndsThreadSequence(type) ? FrameRole::Record : FrameRole::ThreadPoint;
-    case State::kThreadLater: return FrameRole::ThreadPoint;
-    case State::kAfterToolChange:
+    case State::ThreadFirst: return FrameRole::ThreadFirstPoint;
+    case State::ThreadPeek: return EndsThreadSequence(type) ? FrameRole::Record : FrameRole::ThreadPoint;
+    case State::ThreadLater: return FrameRole::ThreadPoint;
+    case State::AfterToolChange:
       if (type == type::CuttingFeed || type == type::PlungeFeed || type == type::HighFeed)
         return FrameRole::FollowingFeed;
       break;
-    case State::kAfterCuttingFeed:
+    case State::AfterCuttingFeed:
       if (type == type::PlungeFeed || type == type::HighFeed) return FrameRole::FollowingFeed;
       break;
-    case State::kInPrintText:
+    case State::InPrintText:
       if (type == type::PrintText) return FrameRole::PrintTextLine;
       break;
-    case State::kNormal: break;
+    case State::Normal: break;
   }
   return FrameRole::Record;
 }
 
 void FramingWalk::Took(FrameRole role, std::uint8_t type, Bytes payload) {
   switch (role) {
-    case FrameRole::ThreadFirstPoint: state_ = State::kThreadPeek; return;
-    case FrameRole::ThreadPoint: state_ = EndsThreadSequence(type) ? State::kNormal : State::kThreadLater; return;
-    case FrameRole::FollowingFeed:
-      state_ = type == type::CuttingFeed ? State::kAfterCuttingFeed : State::kNormal;
-      return;
+    case FrameRole::ThreadFirstPoint: state_ = State::ThreadPeek; return;
+    case FrameRole::ThreadPoint: state_ = EndsThreadSequence(type) ? State::Normal : State::ThreadLater; return;
+    case FrameRole::FollowingFeed: state_ = type == type::CuttingFeed ? State::AfterCuttingFeed : State::Normal; return;
     case FrameRole::PrintTextLine: return;
     case FrameRole::Record: break;
   }
-  state_ = State::kNormal;
+  state_ = State::Normal;
   if (type == type::ThreadCycle)
-    state_ = State::kThreadFirst;
+    state_ = State::ThreadFirst;
   else if (type == type::PrintText)
-    state_ = State::kInPrintText;
+    state_ = State::InPrintText;
   else if (IsToolChange(type) && operationType_ != 0)
-    state_ = State::kAfterToolChange;
+    state_ = State::AfterToolChange;
   else if (type == type::Operation && payload.size() >= OperationLayout::kBytes)
     operationType_ = OperationLayout::operationType(payload);
 }
 
-}  // namespace inc
+}  // namespace quorlan::inc

@@ -15,7 +15,7 @@
 #include "inc/Payload.h"
 #include "inc/RecordTypes.h"
 
-namespace inc {
+namespace quorlan::inc {
 
 /// What a record is to the converter when it takes it.
 enum class FrameRole : std::uint8_t {
@@ -33,7 +33,7 @@ enum class FrameFault : std::uint8_t {
   Message104,     ///< message 104
 };
 
-struct Frame {
+struct Framing {
   std::uint32_t payloadBytes = 0;             ///< taken after the type and length bytes
   FrameFault wrongLength = FrameFault::None;  ///< when the length byte declares other than payloadBytes
   FrameFault cutOff = FrameFault::None;       ///< when the file ends before payloadBytes (None: the bytes present)
@@ -41,7 +41,7 @@ struct Frame {
 
 namespace detail {
 struct TableFrame {
-  Frame frame;
+  Framing frame;
   bool declaredLength = false;  // the payload is what the length byte declares
 };
 constexpr std::array<TableFrame, 256> BuildTableFrames() {
@@ -67,31 +67,31 @@ constexpr std::array<TableFrame, 256> BuildTableFrames() {
 }
 inline constexpr std::array<TableFrame, 256> kTableFrames = BuildTableFrames();
 /// The framing of the records that handlers take after their own.
-Frame FrameHandlersRecord(FrameRole role, std::uint32_t declaredBytes);
+Framing FrameHandlersRecord(FrameRole role, std::uint32_t declaredBytes);
 }  // namespace detail
 
 /// The framing of a record of `type` whose length byte declares
 /// `declaredBytes`, taken in `role`. A TurningCycleData record is passed
 /// over whatever its length unless its handler writes it (-TC), and then
 /// read as a Checked one.
-inline Frame FrameRecord(FrameRole role, std::uint8_t type, std::uint32_t declaredBytes) {
+inline Framing FrameRecord(FrameRole role, std::uint8_t type, std::uint32_t declaredBytes) {
   if (role != FrameRole::Record) return detail::FrameHandlersRecord(role, declaredBytes);
   const detail::TableFrame& table = detail::kTableFrames[type];
-  Frame frame = table.frame;
+  Framing frame = table.frame;
   if (table.declaredLength) frame.payloadBytes = declaredBytes;
   return frame;
 }
 
 namespace detail {
-[[noreturn]] void FailWrongLength(IncReader& reader, const Frame& frame, std::uint32_t declaredBytes);
-[[noreturn]] void FailCutOff(IncReader& reader, const Frame& frame, std::size_t present);
+[[noreturn]] void FailWrongLength(IncReader& reader, const Framing& frame, std::uint32_t declaredBytes);
+[[noreturn]] void FailCutOff(IncReader& reader, const Framing& frame, std::size_t present);
 }  // namespace detail
 
 /// Reads the payload of the record whose header was just read, as `frame`
 /// says, and notes a length fault in the reader's last record. Inline: it
 /// runs for every record.
 /// @throw InvalidRecordError or FormatError as the frame's faults say.
-inline Payload TakePayload(IncReader& reader, const Frame& frame, std::uint32_t declaredBytes) {
+inline Payload TakePayload(IncReader& reader, const Framing& frame, std::uint32_t declaredBytes) {
   if (frame.wrongLength != FrameFault::None && declaredBytes != frame.payloadBytes)
     detail::FailWrongLength(reader, frame, declaredBytes);
   Payload payload = reader.ReadPayload(frame.payloadBytes);
@@ -111,21 +111,21 @@ class FramingWalk {
   /// A threading cycle is not yet closed by its CycleOff or RowEnd: the file
   /// may not end here.
   bool WaitsForPoint() const {
-    return state_ == State::kThreadFirst || state_ == State::kThreadPeek || state_ == State::kThreadLater;
+    return state_ == State::ThreadFirst || state_ == State::ThreadPeek || state_ == State::ThreadLater;
   }
 
  private:
   enum class State : std::uint8_t {
-    kNormal,
-    kThreadFirst,       // the first point comes next
-    kThreadPeek,        // after the first point: CycleOff or RowEnd stays for the loop
-    kThreadLater,       // later points, up to a CycleOff or RowEnd taken with them
-    kAfterToolChange,   // a CuttingFeed, PlungeFeed or HighFeed is the change's
-    kAfterCuttingFeed,  // a PlungeFeed or HighFeed is the change's
-    kInPrintText,       // a PrintText is the text's next line
+    Normal,
+    ThreadFirst,       // the first point comes next
+    ThreadPeek,        // after the first point: CycleOff or RowEnd stays for the loop
+    ThreadLater,       // later points, up to a CycleOff or RowEnd taken with them
+    AfterToolChange,   // a CuttingFeed, PlungeFeed or HighFeed is the change's
+    AfterCuttingFeed,  // a PlungeFeed or HighFeed is the change's
+    InPrintText,       // a PrintText is the text's next line
   };
-  State state_ = State::kNormal;
+  State state_ = State::Normal;
   std::int32_t operationType_ = 0;  // tool changes under type 0 are passed over
 };
 
-}  // namespace inc
+}  // namespace quorlan::inc

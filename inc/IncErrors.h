@@ -15,7 +15,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace inc {
+namespace quorlan::inc {
 
 /// Message 104, shown for every format error that the dispatch loop detects.
 inline constexpr const char* kMessage104 = "Ungültiges Format beim Lesen der INC Einträge vorgefunden!";
@@ -24,11 +24,11 @@ inline constexpr const char* kInvalidRecord = "Invalid INC record encountered";
 /// A payload that is not as long as its record needs.
 struct LengthFault {
   enum class Kind : std::uint8_t {
-    kWrongLength,   ///< the length byte declares `found`, the type needs `expected`
-    kCutOff,        ///< the file ends after `found` of the `expected` payload bytes
-    kNoLengthByte,  ///< the file ends right after the type byte
+    WrongLength,   ///< the length byte declares `found`, the type needs `expected`
+    CutOff,        ///< the file ends after `found` of the `expected` payload bytes
+    NoLengthByte,  ///< the file ends right after the type byte
   };
-  Kind kind = Kind::kWrongLength;
+  Kind kind = Kind::WrongLength;
   std::uint32_t found = 0;
   std::uint32_t expected = 0;
   bool operator==(const LengthFault&) const = default;
@@ -74,4 +74,4 @@ class InvalidRecordError : public RecordError {
 
 [[noreturn]] inline void ThrowInvalidRecord() { throw InvalidRecordError(); }
 
-}  // namespace inc
+}  // namespace quorlan::inc

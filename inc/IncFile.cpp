@@ -4,7 +4,7 @@
 
 #include "platform/SystemError.h"
 
-namespace inc {
+namespace quorlan::inc {
 namespace {
 
 platform::InputFile Open(const std::string& path) {
@@ -29,4 +29,4 @@ std::size_t IncFile::ReadAt(std::uint64_t offset, MutableBytes into) const {
   }
 }
 
-}  // namespace inc
+}  // namespace quorlan::inc

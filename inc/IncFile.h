@@ -9,7 +9,7 @@
 #include "inc/ByteSource.h"
 #include "platform/InputFile.h"
 
-namespace inc {
+namespace quorlan::inc {
 
 class IncFile final : public ByteSource {
  public:
@@ -27,4 +27,4 @@ class IncFile final : public ByteSource {
   platform::InputFile file_;
 };
 
-}  // namespace inc
+}  // namespace quorlan::inc

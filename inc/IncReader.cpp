@@ -4,7 +4,7 @@
 
 #include "inc/IncErrors.h"
 
-namespace inc {
+namespace quorlan::inc {
 
 IncReader::IncReader(const ByteSource& source, const ReadWindows& windows)
     : source_(source), window_(source_, windows.loopBytes), scans_(source_, windows.scanBytes) {}
@@ -31,7 +31,7 @@ bool IncReader::CheckHeader() {
   const Bytes header = ReadSpan(kHeaderBytes);
   lastRecord_ = RecordLocation{};
   if (header.size() != kHeaderBytes)
-    NoteLengthFault({LengthFault::Kind::kCutOff, static_cast<std::uint32_t>(header.size()), kHeaderBytes});
+    NoteLengthFault({LengthFault::Kind::CutOff, static_cast<std::uint32_t>(header.size()), kHeaderBytes});
   return header.size() == kHeaderBytes && I16(header, 0) == kHeaderMagic && I16(header, 2) == kHeaderVersion;
 }
 
@@ -41,7 +41,7 @@ std::optional<RecordHeader> IncReader::ReadRecordHeader() {
   TakeRecord(position_, bytes[0]);
   if (bytes.size() < 2) {
     position_ += 1;
-    NoteLengthFault({LengthFault::Kind::kNoLengthByte, 0, 0});
+    NoteLengthFault({LengthFault::Kind::NoLengthByte, 0, 0});
     throw FormatError();
   }
   position_ += 2;
@@ -61,12 +61,12 @@ Payload IncReader::ReadFixedPayload(std::uint32_t lengthBytes, std::uint32_t req
 
 std::optional<Payload> IncReader::ReadCheckedPayload(std::uint32_t lengthBytes, std::uint32_t requiredBytes) {
   if (lengthBytes != requiredBytes) {
-    NoteLengthFault({LengthFault::Kind::kWrongLength, lengthBytes, requiredBytes});
+    NoteLengthFault({LengthFault::Kind::WrongLength, lengthBytes, requiredBytes});
     return std::nullopt;
   }
   Payload payload = ReadPayload(requiredBytes);
   if (payload.size() != requiredBytes) {
-    NoteLengthFault({LengthFault::Kind::kCutOff, static_cast<std::uint32_t>(payload.size()), requiredBytes});
+    NoteLengthFault({LengthFault::Kind::CutOff, static_cast<std::uint32_t>(payload.size()), requiredBytes});
     return std::nullopt;
   }
   return payload;
@@ -75,7 +75,7 @@ std::optional<Payload> IncReader::ReadCheckedPayload(std::uint32_t lengthBytes, 
 Payload IncReader::ReadWholePayload(std::uint32_t lengthBytes) {
   Payload payload = ReadPayload(lengthBytes);
   if (payload.size() != lengthBytes) {
-    NoteLengthFault({LengthFault::Kind::kCutOff, static_cast<std::uint32_t>(payload.size()), lengthBytes});
+    NoteLengthFault({LengthFault::Kind::CutOff, static_cast<std::uint32_t>(payload.size()), lengthBytes});
     throw FormatError();
   }
   return payload;
@@ -114,4 +114,4 @@ std::optional<Payload> IncReader::FindRecord(std::uint8_t type, bool restore) {
   return std::nullopt;
 }
 
-}  // namespace inc
+}  // namespace quorlan::inc

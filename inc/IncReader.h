@@ -14,7 +14,7 @@
 #include "inc/Payload.h"
 #include "inc/ScanIndex.h"
 
-namespace inc {
+namespace quorlan::inc {
 
 inline constexpr std::size_t kHeaderBytes = 94;
 inline constexpr std::int16_t kHeaderMagic = -6425;
@@ -57,7 +57,7 @@ class IncReader {
   /// The next type byte without moving, or -1 at the end of the file.
   int PeekRecordType();
 
-  /// @throw std::runtime_error "Invalid INC record encountered" when the
+  /// @throw InvalidRecordError ("Invalid INC record encountered") when the
   /// lengths differ or the payload is cut off.
   Payload ReadFixedPayload(std::uint32_t lengthBytes, std::uint32_t requiredBytes);
   /// As ReadFixedPayload, but answers nullopt instead of raising.
@@ -106,4 +106,4 @@ class IncReader {
   std::array<std::uint64_t, 256> recordsByType_{};
 };
 
-}  // namespace inc
+}  // namespace quorlan::inc

@@ -6,8 +6,9 @@
 #include "inc/RecordTypes.h"
 #include "inc/ScanIndex.h"
 #include "inc/SetupRecords.h"
+#include "inc/ToolRecords.h"
 
-namespace inc {
+namespace quorlan::inc {
 namespace {
 
 const TypeSet kCycleParameters = MakeTypeSet({type::CycleParameters, type::CycleParametersExtended});
@@ -23,6 +24,10 @@ const TypeSet kToolTextOrStop =
 
 /// The most a text record holds.
 constexpr std::size_t kTextBytesMax = 510;
+
+/// A short change is kept as the scans have always kept it: in a buffer of
+/// its layout's size.
+constexpr std::size_t kShortChangeBytes = ToolChangeShortLayout::kBytes;
 
 }  // namespace
 
@@ -72,59 +77,64 @@ double ScanThickness(IncReader& reader, std::uint8_t thicknessType) {
   return ThicknessLayout::thickness(PaddedLayout<ThicknessLayout::kBytes>(index.PayloadAt(found)));
 }
 
-NextToolDefinition ScanNextToolDefinition(IncReader& reader) {
+ToolDefinitionScan ScanNextToolDefinition(IncReader& reader) {
   ScanIndex& index = reader.Scans();
-  NextToolDefinition result;
+  ToolDefinitionScan result;
   const std::uint64_t found = index.FirstOf(kToolDefinitions, reader.Position());
   if (found >= index.End()) return result;
   result.type = index.TypeAt(found).value_or(0);
   if (result.type == type::MillToolShort || result.type == type::LatheToolShort) {
     result.shortForm = true;
-    result.shortDefinition = PaddedLayout<kShortRecordBuffer>(index.PayloadAt(found));
   } else {
     result.fullForm = true;
-    result.fullDefinition = PaddedLayout<MillToolLayout::kBytes>(index.PayloadAt(found));
+    using Full = MillToolLayout;  // the lathe layout's kind is at the same offset
+    result.toolKind = Full::toolKind(PaddedLayout<Full::toolKind.End()>(index.PayloadAt(found)));
   }
   return result;
 }
 
-std::int32_t NextToolChange::ToolNumber() const {
-  if (shortForm) return ToolChangeShortLayout::toolNumber(shortChange);
-  if (fullForm) return ToolChangeLayout::toolNumber(fullChange);
-  return 0;
-}
+namespace {
 
-NextToolChange ScanNextToolChange(IncReader& reader, std::int32_t toolNumber) {
-  ScanIndex& index = reader.Scans();
-  NextToolChange result;
-  const std::uint64_t found = index.NextDifferentToolChange(reader.Position(), toolNumber);
-  if (found >= index.End()) return result;
-  result.type = index.TypeAt(found).value_or(0);
+/// A ToolChange or ToolChangeShort at `p`, its payload padded to its layout.
+ToolChangeScan ToolChangeAt(ScanIndex& index, std::uint64_t p) {
+  ToolChangeScan result;
+  result.type = index.TypeAt(p).value_or(0);
   if (result.type == type::ToolChangeShort) {
     result.shortForm = true;
-    result.shortChange = PaddedLayout<kShortRecordBuffer>(index.PayloadAt(found));
-  } else {
-    result.fullForm = true;
-    result.fullChange = PaddedLayout<ToolChangeLayout::kBytes>(index.PayloadAt(found));
+    result.toolNumber = ToolChangeShortLayout::toolNumber(PaddedLayout<kShortChangeBytes>(index.PayloadAt(p)));
+    return result;
   }
+  using Full = ToolChangeLayout;
+  const auto change = PaddedLayout<Full::kBytes>(index.PayloadAt(p));
+  result.fullForm = true;
+  result.toolNumber = Full::toolNumber(change);
+  result.turretMounted = (Full::toolChangeFlags(change) & Full::kTurretMounted) != 0;
+  result.flip = Full::flip(change);
   return result;
+}
+
+}  // namespace
+
+ToolChangeScan ScanNextToolChange(IncReader& reader, std::int32_t toolNumber) {
+  ScanIndex& index = reader.Scans();
+  const std::uint64_t found = index.NextDifferentToolChange(reader.Position(), toolNumber);
+  if (found >= index.End()) return {};
+  return ToolChangeAt(index, found);
 }
 
 TurretLookahead NextToolChangeIsTurret(IncReader& reader) {
-  const NextToolDefinition definition = ScanNextToolDefinition(reader);
-  const NextToolChange change = ScanNextToolChange(reader, -1);
+  const ToolDefinitionScan definition = ScanNextToolDefinition(reader);
+  const ToolChangeScan change = ScanNextToolChange(reader, -1);
   if (!definition.fullForm || !change.fullForm) return {};
-  using Change = ToolChangeLayout;
-  const bool mounted = (Change::toolChangeFlags(change.fullChange) & Change::kTurretMounted) != 0;
-  if (!IsTurretTool(MillToolLayout::toolKind(definition.fullDefinition), mounted)) return {};
-  return {true, Change::flip(change.fullChange)};
+  if (!IsTurretTool(definition.toolKind, change.turretMounted)) return {};
+  return {true, change.flip};
 }
 
-std::optional<FullToolImage> FindNextToolChangeRecord(IncReader& reader) {
+std::optional<ToolChangeScan> FindNextToolChange(IncReader& reader) {
   ScanIndex& index = reader.Scans();
   const std::uint64_t found = index.FirstOf(kToolChangeFull, reader.Position());
   if (found >= index.End()) return std::nullopt;
-  return PaddedLayout<ToolChangeLayout::kBytes>(index.PayloadAt(found));
+  return ToolChangeAt(index, found);
 }
 
 ToolTextScan::ToolTextScan(IncReader& reader)
@@ -137,4 +147,4 @@ std::optional<std::string> ToolTextScan::Next() {
   return ReadText(payload, 0, payload.size());
 }
 
-}  // namespace inc
+}  // namespace quorlan::inc

@@ -20,9 +20,8 @@
 #include <string>
 
 #include "inc/IncReader.h"
-#include "inc/ToolRecords.h"
 
-namespace inc {
+namespace quorlan::inc {
 
 struct PartTextScan {
   std::string text;                   ///< the last Text record before the first tool change
@@ -49,34 +48,31 @@ WireValueScan ScanWireValue(IncReader& reader);
 /// The float64 at 0 of the next record of `type` (Thickness2 or Thickness3); 0.0 when none.
 double ScanThickness(IncReader& reader, std::uint8_t type);
 
-/// The scans keep a found short record in a buffer of this size.
-inline constexpr std::size_t kShortRecordBuffer = ToolChangeShortLayout::kBytes;
-
-struct NextToolDefinition {
-  bool shortForm = false;  ///< a MillToolShort or LatheToolShort was found
-  bool fullForm = false;   ///< a ToolDefinition, LatheToolDefinition or SimpleToolDefinition
-  std::int32_t type = 0;   ///< 7, 8, 9, 10, 17, or 0 when none follows
-  std::array<std::uint8_t, kShortRecordBuffer> shortDefinition{};
-  FullToolImage fullDefinition{};
+/// The next tool definition of any form, as the turret test reads it.
+struct ToolDefinitionScan {
+  bool shortForm = false;     ///< a MillToolShort or LatheToolShort was found
+  bool fullForm = false;      ///< a ToolDefinition, LatheToolDefinition or SimpleToolDefinition
+  std::int32_t type = 0;      ///< 7, 8, 9, 10, 17, or 0 when none follows
+  std::int32_t toolKind = 0;  ///< the int32 at 0 of a full form
 };
 
 /// The next tool definition of any form.
-NextToolDefinition ScanNextToolDefinition(IncReader& reader);
+ToolDefinitionScan ScanNextToolDefinition(IncReader& reader);
 
-struct NextToolChange {
-  bool shortForm = false;  ///< a ToolChangeShort to another tool was found
-  bool fullForm = false;   ///< a ToolChange to another tool was found
-  std::int32_t type = 0;   ///< type::ToolChangeShort, type::ToolChange, or 0 when none follows
-  std::array<std::uint8_t, kShortRecordBuffer> shortChange{};
-  FullToolImage fullChange{};
-
-  /// The tool number SELCTL/ prints: the found record's, or 0.
-  std::int32_t ToolNumber() const;
+/// A tool change found ahead, as SELCTL/, the turret test and the TOOLNO/
+/// forms read it.
+struct ToolChangeScan {
+  bool shortForm = false;       ///< a ToolChangeShort to another tool was found
+  bool fullForm = false;        ///< a ToolChange to another tool was found
+  std::int32_t type = 0;        ///< type::ToolChangeShort, type::ToolChange, or 0 when none follows
+  std::int32_t toolNumber = 0;  ///< the found record's (what SELCTL/ prints), 0 when none follows
+  bool turretMounted = false;   ///< bit 0 of a ToolChange's toolChangeFlags
+  std::int32_t flip = 0;        ///< of a ToolChange
 };
 
 /// The first later tool change whose tool number differs from `toolNumber`;
 /// changes to the same tool are passed over.
-NextToolChange ScanNextToolChange(IncReader& reader, std::int32_t toolNumber);
+ToolChangeScan ScanNextToolChange(IncReader& reader, std::int32_t toolNumber);
 
 struct TurretLookahead {
   bool turret = false;    ///< the next tool goes on a turret
@@ -88,9 +84,9 @@ struct TurretLookahead {
 /// the change's turret-mounted bit.
 TurretLookahead NextToolChangeIsTurret(IncReader& reader);
 
-/// The next ToolChange (not ToolChangeShort) along the scans' framing, as
-/// FindRecord with restore finds it; nullopt when none follows.
-std::optional<FullToolImage> FindNextToolChangeRecord(IncReader& reader);
+/// The next ToolChange (not ToolChangeShort) of any tool along the scans'
+/// framing, as FindRecord with restore finds it; nullopt when none follows.
+std::optional<ToolChangeScan> FindNextToolChange(IncReader& reader);
 
 /// The texts of the ToolText records from the reader's position up to the
 /// next operation, tool definition or tool change, one at a time.
@@ -105,4 +101,4 @@ class ToolTextScan {
   std::uint64_t next_;
 };
 
-}  // namespace inc
+}  // namespace quorlan::inc

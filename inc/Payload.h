@@ -7,10 +7,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "inc/ByteFields.h"
 
-namespace inc {
+namespace quorlan::inc {
 
 /// The longest payload a length byte can declare.
 inline constexpr std::size_t kPayloadBytesMax = 510;
@@ -42,10 +43,24 @@ class Payload {
 
  private:
   // Only the first size_ bytes are ever read or copied, so the rest need
-  // not be cleared for every record.
+  // not be cleared for every record. They are copied in pieces of 8 bytes
+  // (then 4, 2, 1) that do not overlap: the decoders read a record's fields
+  // right after this copy, and a read that spans two overlapping stores (as
+  // a general copy of 12 bytes makes them) has to wait for both to reach
+  // the cache, which costs more than the copy itself.
   void Assign(Bytes bytes) {
     size_ = static_cast<std::uint16_t>(std::min(bytes.size(), kPayloadBytesMax));
-    std::copy_n(bytes.begin(), size_, bytes_.begin());
+    std::size_t i = 0;
+    for (; i + 8 <= size_; i += 8) std::memcpy(bytes_.data() + i, bytes.data() + i, 8);
+    if (i + 4 <= size_) {
+      std::memcpy(bytes_.data() + i, bytes.data() + i, 4);
+      i += 4;
+    }
+    if (i + 2 <= size_) {
+      std::memcpy(bytes_.data() + i, bytes.data() + i, 2);
+      i += 2;
+    }
+    if (i < size_) bytes_[i] = bytes[i];
   }
 
   std::array<std::uint8_t, kPayloadBytesMax> bytes_;
@@ -62,4 +77,4 @@ inline std::string ReadText(const Payload& payload, std::size_t offset, std::siz
   return ReadText(payload.span(), offset, width);
 }
 
-}  // namespace inc
+}  // namespace quorlan::inc

@@ -1,6 +1,6 @@
 #include "inc/RecordTypes.h"
 
-namespace inc {
+namespace quorlan::inc {
 
 std::optional<std::uint8_t> RecordCodeByName(std::string_view name) {
   for (int code = 0; code < 256; ++code)
@@ -8,4 +8,4 @@ std::optional<std::uint8_t> RecordCodeByName(std::string_view name) {
   return std::nullopt;
 }
 
-}  // namespace inc
+}  // namespace quorlan::inc

@@ -3,9 +3,11 @@
 // code, name, payload layout, how the dispatch loop frames the payload, and
 // the family (which handlers take the record, and how the statistics count
 // it). The type constants, the loop's framing, the check that each handler
-// is registered in its own family, the dumper's fields and the names of the
-// assembler's and the dumper's forms all come from this table. Adding a
-// record type is one row here plus its handler.
+// is registered in its own family (and a test that every dispatched type has
+// one), the dumper's fields, and the named forms the assembler reads and the
+// dumper writes (from the layouts' form words) all come from this table.
+// Adding a record type is one row here, its layout, its decoder
+// (driver/values) and its handler.
 
 #include <array>
 #include <cstdint>
@@ -18,7 +20,7 @@
 #include "inc/SetupRecords.h"
 #include "inc/ToolRecords.h"
 
-namespace inc {
+namespace quorlan::inc {
 
 /// How the dispatch loop frames a record's payload.
 enum class PayloadCheck : std::uint8_t {
@@ -172,4 +174,4 @@ std::optional<std::uint8_t> RecordCodeByName(std::string_view name);
 /// The event word of an EventMarker code ("LDIN_S"), else empty.
 constexpr std::string_view EventMarkerName(std::uint8_t code) { return RecordType(code).eventWord; }
 
-}  // namespace inc
+}  // namespace quorlan::inc

@@ -3,7 +3,7 @@
 #include "inc/RecordTypes.h"
 #include "inc/ToolRecords.h"
 
-namespace inc {
+namespace quorlan::inc {
 
 TypeSet MakeTypeSet(std::initializer_list<std::uint8_t> types) {
   TypeSet set;
@@ -158,4 +158,4 @@ std::uint64_t ScanIndex::NextDifferentToolChange(std::uint64_t p, std::int32_t t
   return NextDifferentFrom(first);
 }
 
-}  // namespace inc
+}  // namespace quorlan::inc

@@ -26,7 +26,7 @@
 #include "inc/Payload.h"
 #include "inc/WalkMemo.h"
 
-namespace inc {
+namespace quorlan::inc {
 
 using TypeSet = std::bitset<256>;
 
@@ -99,4 +99,4 @@ class ScanIndex {
   std::uint64_t reportAt_ = 0;  // the next position worth reporting
 };
 
-}  // namespace inc
+}  // namespace quorlan::inc

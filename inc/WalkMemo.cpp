@@ -1,6 +1,6 @@
 #include "inc/WalkMemo.h"
 
-namespace inc {
+namespace quorlan::inc {
 namespace {
 
 // Kept positions per memo before far ones are thinned out.
@@ -62,4 +62,4 @@ void WalkRecorder::Passed(std::uint64_t position) {
   nextKept_ += stride_;
 }
 
-}  // namespace inc
+}  // namespace quorlan::inc

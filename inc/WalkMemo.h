@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-namespace inc {
+namespace quorlan::inc {
 
 class WalkMemo {
  public:
@@ -51,4 +51,4 @@ class WalkRecorder {
   std::uint64_t stride_ = 64;
 };
 
-}  // namespace inc
+}  // namespace quorlan::inc

@@ -11,6 +11,7 @@
 #   windows   mingw-w64 with its zlib, wine, Xvfb, GoogleTest's sources (built for Windows)
 #   release   dpkg-dev and file (cpack's Debian package), nsis (the Windows installer)
 #   format    clang-format
+#   names     clang-tidy (scripts/check-names.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -28,7 +29,8 @@ for group in "$@"; do
                         googletest) ;;
     release) packages+=(dpkg-dev file nsis) ;;
     format) packages+=(clang-format) ;;
-    *) echo "install-deps.sh: unknown group \"$group\" (build, test, sanitize, windows, release, format)" >&2
+    names) packages+=(clang-tidy) ;;
+    *) echo "install-deps.sh: unknown group \"$group\" (build, test, sanitize, windows, release, format, names)" >&2
        exit 2 ;;
   esac
 done

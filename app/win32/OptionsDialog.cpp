@@ -13,6 +13,9 @@
 #include "app/win32/Resources.h"
 #include "platform_ui/win32/NativeWindows.h"
 
+// The converter core's names, until this folder moves into quorlan:: too.
+using quorlan::context::ConversionSettings;
+
 namespace {
 
 namespace ui = platform::ui;

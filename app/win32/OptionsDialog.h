@@ -6,6 +6,9 @@
 #include "app/StartupFrontEnd.h"
 #include "context/ConversionSettings.h"
 
+// The converter core's names, until this folder moves into quorlan:: too.
+using quorlan::context::ConversionSettings;
+
 /// Shows the dialog filled from `fields`; on OK the fields hold what the
 /// dialog shows (validated, overwrite confirmed). kCancelled otherwise.
 DialogOutcome RunWin32OptionsDialog(ConversionSettings& fields);

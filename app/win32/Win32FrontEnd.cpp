@@ -13,6 +13,10 @@
 #include "platform/Terminal.h"
 #include "platform_ui/win32/NativeWindows.h"
 
+// The converter core's names, until this folder moves into quorlan:: too.
+using quorlan::context::ConversionSettings;
+using quorlan::context::IConversionObserver;
+
 namespace {
 
 namespace ui = platform::ui;

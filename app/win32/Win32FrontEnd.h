@@ -11,6 +11,10 @@
 #include "app/StartupFrontEnd.h"
 #include "app/TerminalFrontEnd.h"
 
+// The converter core's names, until this folder moves into quorlan:: too.
+using quorlan::context::ConversionSettings;
+using quorlan::context::IConversionObserver;
+
 /// The dialog branch's view of a conversion: a progress window while the
 /// records are read, message boxes for errors.
 class Win32ConversionObserver : public IConversionObserver {

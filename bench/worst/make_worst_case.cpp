@@ -19,6 +19,8 @@
 
 #include "tools/incasm/Assembler.h"
 
+namespace quorlan {
+
 namespace {
 
 struct Kind {
@@ -38,16 +40,18 @@ const std::map<std::string, Kind> kKinds = {
 
 }  // namespace
 
+}  // namespace quorlan
+
 int main(int argc, char** argv) {
-  if (argc != 4 || kKinds.count(argv[1]) == 0) {
+  if (argc != 4 || quorlan::kKinds.count(argv[1]) == 0) {
     std::cerr << "usage: make_worst_case zeros|tooldefs|operations|tooltexts|deferred|printtext|held MEGABYTES OUT\n";
     return 2;
   }
-  const Kind& kind = kKinds.at(argv[1]);
+  const quorlan::Kind& kind = quorlan::kKinds.at(argv[1]);
   const std::uint64_t target = std::strtoull(argv[2], nullptr, 10) << 20;
-  const std::vector<std::uint8_t> header = incasm::Assemble("header\n");
-  std::vector<std::uint8_t> lead = incasm::Assemble(std::string("header\n") + kind.lead);
-  std::vector<std::uint8_t> unit = incasm::Assemble(std::string("header\n") + kind.unit);
+  const std::vector<std::uint8_t> header = quorlan::incasm::Assemble("header\n");
+  std::vector<std::uint8_t> lead = quorlan::incasm::Assemble(std::string("header\n") + kind.lead);
+  std::vector<std::uint8_t> unit = quorlan::incasm::Assemble(std::string("header\n") + kind.unit);
   unit.erase(unit.begin(), unit.begin() + static_cast<std::ptrdiff_t>(header.size()));
   if (unit.empty()) unit.assign(1 << 16, 0);
 

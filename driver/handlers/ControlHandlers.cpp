@@ -1,16 +1,15 @@
 // Machine-control records: program stops, coolant, part change, dwell, row
 // brackets, the wire EDM records and the event markers.
 
-#include "context/NumberConversions.h"
 #include "driver/RecordDispatch.h"
-#include "driver/RecordValues.h"
+#include "driver/values/ControlValues.h"
 #include "inc/RecordTypes.h"
-#include "inc/SetupRecords.h"
-#include "inc/ToolRecords.h"
 #include "writers/auxiliary/ControlStatements.h"
 #include "writers/auxiliary/PartHeader.h"
 #include "writers/auxiliary/WireSettings.h"
 #include "writers/tools/MachineControl.h"
+
+namespace quorlan::driver {
 
 namespace {
 
@@ -19,50 +18,49 @@ namespace {
 constexpr std::int32_t kCoolantOffCode = 0;
 constexpr std::int32_t kCoolantOnCode = 7;
 
-void HandleStop(Run& run, const IncRecord&) { WriteStop(run.out); }
-void HandleOptionalStop(Run& run, const IncRecord&) { WriteOptionalStop(run.out); }
-void HandleCoolantOff(Run& run, const IncRecord&) { WriteCoolant(run.out, kCoolantOffCode); }
-void HandleCoolantOn(Run& run, const IncRecord&) { WriteCoolant(run.out, kCoolantOnCode); }
-void HandlePartChangeOut(Run& run, const IncRecord&) { WritePartChangeOut(run.out); }
-void HandlePartChangeIn(Run& run, const IncRecord&) { WritePartChangeIn(run.out); }
+void HandleStop(Run& run, const IncRecord&) { writers::WriteStop(run.out); }
+void HandleOptionalStop(Run& run, const IncRecord&) { writers::WriteOptionalStop(run.out); }
+void HandleCoolantOff(Run& run, const IncRecord&) { writers::WriteCoolant(run.out, kCoolantOffCode); }
+void HandleCoolantOn(Run& run, const IncRecord&) { writers::WriteCoolant(run.out, kCoolantOnCode); }
+void HandlePartChangeOut(Run& run, const IncRecord&) { writers::WritePartChangeOut(run.out); }
+void HandlePartChangeIn(Run& run, const IncRecord&) { writers::WritePartChangeIn(run.out); }
 
-template <WireCommand Command>
+template <writers::WireCommand Command>
 void HandleWireCommand(Run& run, const IncRecord&) {
-  WriteWireCommand(run.out, Command);
+  writers::WriteWireCommand(run.out, Command);
 }
 
 void HandleWireFlood(Run& run, const IncRecord& record) {
-  WriteWireFlood(run.out, inc::WireFloodLayout::floodLevel(record.payload));
+  writers::WriteWireFlood(run.out, DecodeWireFlood(record.payload));
 }
 
 void HandleDelay(Run& run, const IncRecord& record) {
-  using Delay = inc::DelayLayout;
-  const std::uint16_t value = Delay::delayValue(record.payload);
-  switch (Delay::delayUnit(record.payload)) {
-    case 0: WriteDelay(run.out, value); break;
-    case 1: WriteDelayRevolutions(run.out, value); break;
+  const Delay delay = DecodeDelay(record.payload);
+  switch (delay.unit) {
+    case 0: writers::WriteDelay(run.out, delay.value); break;
+    case 1: writers::WriteDelayRevolutions(run.out, delay.value); break;
     default: break;  // other units have no statement
   }
 }
 
 void HandleRowStart(Run& run, const IncRecord&) {
-  if (run.settings().rowStartEnd) WriteRowStart(run.out);
+  if (run.settings().rowStartEnd) writers::WriteRowStart(run.out);
 }
 
 void HandleRowEnd(Run& run, const IncRecord&) {
-  if (run.settings().rowStartEnd) WriteRowEnd(run.out);
+  if (run.settings().rowStartEnd) writers::WriteRowEnd(run.out);
 }
 
 // The compensation value replaces the register the last tool change brought,
 // so later CUTCOM/LEFT and CUTCOM/RIGHT statements carry it.
 void HandleWireSettings(Run& run, const IncRecord& record) {
-  WriteWireSettings(run.out, run.settings().precision, DecodeWireSettings(record.payload));
-  const float compensation = inc::WireSettingsLayout::compensationValue(record.payload);
-  inc::ToolChangeLayout::compensationRegister.Put(run.loop.lastToolChange, TruncatedToInt32(compensation));
+  const WireSettingsRecord wire = DecodeWireSettings(record.payload);
+  writers::WriteWireSettings(run.out, run.settings().precision, wire.settings);
+  run.loop.compensationRegister = wire.compensationRegister;
 }
 
 void HandleEventMarker(Run& run, const IncRecord& record) {
-  if (run.settings().eventData) WriteEvent(run.out, inc::EventMarkerName(record.type));
+  if (run.settings().eventData) writers::WriteEvent(run.out, inc::EventMarkerName(record.type));
 }
 
 }  // namespace
@@ -76,10 +74,10 @@ void RegisterControlHandlers(DispatchTable& table) {
   handlers.Set<t::CoolantOn>(&HandleCoolantOn);
   handlers.Set<t::PartChangeOut>(&HandlePartChangeOut);
   handlers.Set<t::PartChangeIn>(&HandlePartChangeIn);
-  handlers.Set<t::WireThread>(&HandleWireCommand<WireCommand::Thread>);
-  handlers.Set<t::WireCut>(&HandleWireCommand<WireCommand::Cut>);
-  handlers.Set<t::WireDrill>(&HandleWireCommand<WireCommand::Drill>);
-  handlers.Set<t::WireSub>(&HandleWireCommand<WireCommand::Sub>);
+  handlers.Set<t::WireThread>(&HandleWireCommand<writers::WireCommand::Thread>);
+  handlers.Set<t::WireCut>(&HandleWireCommand<writers::WireCommand::Cut>);
+  handlers.Set<t::WireDrill>(&HandleWireCommand<writers::WireCommand::Drill>);
+  handlers.Set<t::WireSub>(&HandleWireCommand<writers::WireCommand::Sub>);
   handlers.Set<t::WireFlood>(&HandleWireFlood);
   handlers.Set<t::WireSettings>(&HandleWireSettings);
   handlers.Set<t::Delay>(&HandleDelay);
@@ -89,3 +87,5 @@ void RegisterControlHandlers(DispatchTable& table) {
   QUORLAN_EVENT_MARKERS(QUORLAN_EVENT_HANDLER_)
 #undef QUORLAN_EVENT_HANDLER_
 }
+
+}  // namespace quorlan::driver

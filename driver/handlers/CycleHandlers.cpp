@@ -1,86 +1,56 @@
 // Hole cycles, the threading cycle and the turning-cycle data.
 
-#include <algorithm>
-#include <span>
-
 #include "driver/RecordDispatch.h"
-#include "driver/RecordValues.h"
+#include "driver/values/CycleValues.h"
 #include "inc/ConsumingReads.h"
 #include "inc/IncErrors.h"
-#include "inc/MotionRecords.h"
 #include "inc/RecordTypes.h"
-#include "inc/SetupRecords.h"
 #include "writers/auxiliary/ThreadCycle.h"
 #include "writers/cycles/HoleCycles.h"
 #include "writers/cycles/TurningCycle.h"
 #include "writers/motion/FeedStatements.h"
 #include "writers/motion/LinearMotion.h"
 
+namespace quorlan::driver {
+
 namespace {
-
-using Parameters = inc::CycleParametersLayout;
-using ExtendedParameters = inc::CycleParametersExtendedLayout;
-
-CycleParameters DecodeParameters(inc::Bytes payload, bool extended) {
-  CycleParameters p;
-  p.cycleCode = Parameters::cycleCode(payload);
-  p.dwell = Parameters::dwell(payload);
-  p.feed = Parameters::feed(payload);
-  p.increment = Parameters::increment(payload);
-  p.orientAngle = Parameters::orientAngle(payload);
-  p.retract = Parameters::retract(payload);
-  p.rapidTo = Parameters::rapidTo(payload);
-  if (extended) p.pullBack = ExtendedParameters::pullBack(payload);
-  return p;
-}
 
 /// A new parameter set is only kept: the active depth ends without a
 /// statement, not even CYCLE/OFF.
 void HandleCycleParameters(Run& run, const IncRecord& record) {
-  const bool extended = record.type == inc::type::CycleParametersExtended;
-  LoopState& loop = run.loop;
-  std::span<std::uint8_t> kept = extended ? std::span<std::uint8_t>(loop.extendedCycleParameters)
-                                          : std::span<std::uint8_t>(loop.shortCycleParameters);
-  std::fill(kept.begin(), kept.end(), 0);
-  std::copy_n(record.payload.begin(), std::min(record.payload.size(), kept.size()), kept.begin());
-  run.state().cycleUsesExtendedForm = extended;
-  loop.cycleDepth = kNoCycleActive;
+  run.loop.cycleParameters = DecodeCycleParameters(record.payload, record.type == inc::type::CycleParametersExtended);
+  run.loop.cycleDepth = kNoCycleActive;
 }
 
 /// A point writes the cycle statements when the depth in force changes, then
 /// its move (kind keep).
 void HandleCyclePoint(Run& run, const IncRecord& record) {
-  const Vector3f point = ToVector3f(inc::CyclePointLayout::point(record.payload));
-  const float feedTo = inc::CyclePointLayout::feedTo(record.payload);
+  const CyclePoint point = DecodeCyclePoint(record.payload, record.type);
   LoopState& loop = run.loop;
-  if (feedTo != loop.cycleDepth) {
-    if (loop.cycleDepth != kNoCycleActive) WriteCycleOff(run.out);
-    loop.cycleDepth = feedTo;
-    const bool extended = run.state().cycleUsesExtendedForm;
-    const CycleParameters parameters = extended ? DecodeParameters(loop.extendedCycleParameters, true)
-                                                : DecodeParameters(loop.shortCycleParameters, false);
-    WriteCycle(run.out, run.context, parameters, feedTo);
+  if (point.feedTo != loop.cycleDepth) {
+    if (loop.cycleDepth != kNoCycleActive) writers::WriteCycleOff(run.out);
+    loop.cycleDepth = point.feedTo;
+    writers::WriteCycle(run.out, run.context, loop.cycleParameters, point.feedTo);
   }
-  SwitchRapidMode(run.out, run.context, RapidMode::Feed);
-  if (record.type == inc::type::CyclePointAxis) {
-    const Vector3f axis = ToVector3f(inc::CyclePointAxisLayout::axis(record.payload));
-    WriteGoto(run.out, run.context, point, axis, MoveKind::Keep);
-    loop.lastPosition.axis = axis;
+  writers::SwitchRapidMode(run.out, run.context, context::RapidMode::Feed);
+  if (point.axis) {
+    writers::WriteGoto(run.out, run.context, point.point, *point.axis, context::FeedKind::Keep);
+    loop.lastPosition.axis = *point.axis;
   } else {
-    WriteMoveGoto(run.out, run.context, point, MoveKind::Keep);
+    writers::WriteMoveGoto(run.out, run.context, point.point, context::FeedKind::Keep);
   }
-  loop.lastPosition.point = point;
+  loop.lastPosition.point = point.point;
 }
 
 void HandleCycleOff(Run& run, const IncRecord&) {
   if (run.loop.cycleDepth == kNoCycleActive) return;
-  WriteCycleOff(run.out);
+  writers::WriteCycleOff(run.out);
   run.loop.cycleDepth = kNoCycleActive;
 }
 
 void HandleThreadCycle(Run& run, const IncRecord& record) {
   const inc::ThreadPoints points = inc::ReadThreadPoints(run.reader);
-  WriteThread(run.out, run.settings().precision, DecodeThreadCycle(record.payload, points));
+  writers::WriteThread(run.out, run.settings().precision, DecodeThreadCycle(record.payload, points));
 }
 
 // The payload is not framed by the loop: it is read only when it will be
@@ -90,17 +60,17 @@ void HandleTurningCycleData(Run& run, const IncRecord& record) {
     run.reader.Skip(record.lengthBytes);
     return;
   }
-  const auto payload = run.reader.ReadCheckedPayload(record.lengthBytes, inc::TurningCycleDataLayout::kBytes);
+  const auto payload = run.reader.ReadCheckedPayload(record.lengthBytes, inc::RecordType(record.type).payloadBytes);
   if (!payload) throw inc::FormatError();
-  WriteTurningCycle(run.out, *run.loop.turningCycleContext, DecodeTurningCycleData(*payload));
+  writers::WriteTurningCycle(run.out, *run.loop.turningCycleContext, DecodeTurningCycleData(*payload));
 }
 
 void HandleShapeStart(Run& run, const IncRecord&) {
-  if (run.settings().turningCycleData) WriteShapeStart(run.out);
+  if (run.settings().turningCycleData) writers::WriteShapeStart(run.out);
 }
 
 void HandleShapeEnd(Run& run, const IncRecord&) {
-  if (run.settings().turningCycleData) WriteShapeEnd(run.out);
+  if (run.settings().turningCycleData) writers::WriteShapeEnd(run.out);
 }
 
 }  // namespace
@@ -118,3 +88,5 @@ void RegisterCycleHandlers(DispatchTable& table) {
   handlers.Set<t::ShapeStart>(&HandleShapeStart);
   handlers.Set<t::ShapeEnd>(&HandleShapeEnd);
 }
+
+}  // namespace quorlan::driver

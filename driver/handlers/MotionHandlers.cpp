@@ -3,8 +3,7 @@
 // feed values.
 
 #include "driver/RecordDispatch.h"
-#include "driver/RecordValues.h"
-#include "inc/MotionRecords.h"
+#include "driver/values/MotionValues.h"
 #include "inc/RecordTypes.h"
 #include "writers/motion/Circle.h"
 #include "writers/motion/FeedStatements.h"
@@ -12,15 +11,9 @@
 #include "writers/motion/LinearMotion.h"
 #include "writers/tools/MachineControl.h"
 
+namespace quorlan::driver {
+
 namespace {
-
-using inc::ArcLayout;
-using inc::PointAxisLayout;
-using inc::PointAxisNormalLayout;
-using inc::PointLayout;
-using inc::PointNormalLayout;
-
-Vector3f Point(const inc::Field<inc::Float3>& field, inc::Bytes payload) { return ToVector3f(field(payload)); }
 
 /// The CUTCOM/ statement the compensated point records write first.
 enum class Compensation { None, Off, Left, Right };
@@ -28,109 +21,96 @@ enum class Compensation { None, Off, Left, Right };
 template <Compensation Prefix>
 void CompensateFirst(Run& run) {
   if constexpr (Prefix != Compensation::None) {
-    constexpr CutcomSide side = Prefix == Compensation::Off    ? CutcomSide::Off
-                                : Prefix == Compensation::Left ? CutcomSide::Left
-                                                               : CutcomSide::Right;
-    // The register the last tool change brought, or a wire setting since.
-    WriteCutcom(run.out, side, inc::ToolChangeLayout::compensationRegister(run.loop.lastToolChange));
+    constexpr writers::CutcomSide side = Prefix == Compensation::Off    ? writers::CutcomSide::Off
+                                         : Prefix == Compensation::Left ? writers::CutcomSide::Left
+                                                                        : writers::CutcomSide::Right;
+    writers::WriteCutcom(run.out, side, run.loop.compensationRegister);
   }
 }
 
-RapidMode RapidModeFor(MoveKind kind) { return kind == MoveKind::Rapid ? RapidMode::Rapid : RapidMode::Feed; }
+context::RapidMode RapidModeFor(context::FeedKind kind) {
+  return kind == context::FeedKind::Rapid ? context::RapidMode::Rapid : context::RapidMode::Feed;
+}
 
-template <MoveKind Kind, Compensation Prefix = Compensation::None>
+template <context::FeedKind Kind, Compensation Prefix = Compensation::None>
 void HandlePoint(Run& run, const IncRecord& record) {
   CompensateFirst<Prefix>(run);
-  const Vector3f point = Point(PointLayout::point, record.payload);
-  SwitchRapidMode(run.out, run.context, RapidModeFor(Kind));
+  const Vector3f point = DecodePoint(record.payload);
+  writers::SwitchRapidMode(run.out, run.context, RapidModeFor(Kind));
   if (run.settings().toolAxisVectors)
-    MoveWithAxis(run.out, run.context, point, run.state().defaultToolAxis, run.loop.lastPosition, run.loop.cutter,
-                 Kind);
+    writers::MoveWithAxis(run.out, run.context, point, run.state().defaultToolAxis, run.loop.lastPosition,
+                          run.loop.Cutter(), Kind);
   else
-    WriteGoto(run.out, run.context, point, Kind);
+    writers::WriteGoto(run.out, run.context, point, Kind);
   run.loop.lastPosition.point = point;
 }
 
-template <MoveKind Kind>
+template <context::FeedKind Kind>
 void HandlePointNormal(Run& run, const IncRecord& record) {
-  const Vector3f point = Point(PointNormalLayout::point, record.payload);
-  const Vector3f surface = Point(PointNormalLayout::surface, record.payload);
+  const PointAndVector move = DecodePointNormal(record.payload);
   // These records carry no axis; the fixed one stands in.
   const Vector3f axis{0, 0, 1};
-  SwitchRapidMode(run.out, run.context, RapidModeFor(Kind));
-  WriteGoto(run.out, run.context, point, axis, surface, run.loop.cutter, Kind);
-  run.loop.lastPosition.point = point;
-  run.loop.lastPosition.surface = surface;
+  writers::SwitchRapidMode(run.out, run.context, RapidModeFor(Kind));
+  writers::WriteGoto(run.out, run.context, move.point, axis, move.vector, run.loop.Cutter(), Kind);
+  run.loop.lastPosition.point = move.point;
+  run.loop.lastPosition.surface = move.vector;
 }
 
-template <MoveKind Kind, Compensation Prefix = Compensation::None>
+template <context::FeedKind Kind, Compensation Prefix = Compensation::None>
 void HandlePointAxis(Run& run, const IncRecord& record) {
   CompensateFirst<Prefix>(run);
-  const Vector3f point = Point(PointAxisLayout::point, record.payload);
-  const Vector3f axis = Point(PointAxisLayout::axis, record.payload);
-  MoveWithAxis(run.out, run.context, point, axis, run.loop.lastPosition, run.loop.cutter, Kind);
-  run.loop.lastPosition.point = point;
-  run.loop.lastPosition.axis = axis;
+  const PointAndVector move = DecodePointAxis(record.payload);
+  writers::MoveWithAxis(run.out, run.context, move.point, move.vector, run.loop.lastPosition, run.loop.Cutter(), Kind);
+  run.loop.lastPosition.point = move.point;
+  run.loop.lastPosition.axis = move.vector;
 }
 
-template <MoveKind Kind>
+template <context::FeedKind Kind>
 void HandlePointAxisNormal(Run& run, const IncRecord& record) {
-  using Layout = PointAxisNormalLayout;
-  ToolPosition target{Point(Layout::point, record.payload), Point(Layout::axis, record.payload),
-                      Point(Layout::surface, record.payload)};
-  SwitchRapidMode(run.out, run.context, RapidModeFor(Kind));
+  context::ToolPosition target = DecodePointAxisNormal(record.payload);
+  writers::SwitchRapidMode(run.out, run.context, RapidModeFor(Kind));
   // Rapid records of this shape step by the feed limit too.
-  InterpolatedMove(run.out, run.context, run.loop.lastPosition, target, run.settings().feedAngleLimit, Kind,
-                   SurfaceVectors::With, run.loop.cutter);
+  writers::InterpolatedMove(run.out, run.context, run.loop.lastPosition, target, run.settings().feedAngleLimit, Kind,
+                            writers::SurfaceVectors::With, run.loop.Cutter());
   run.loop.lastPosition = target;
 }
 
-/// Clockwise arcs store the axis of the counter-clockwise sense; the negation
-/// keeps a zero component 0 rather than -0, so it prints as 0.
-Vector3f Negated(const Vector3f& v) { return {0.0f - v.x, 0.0f - v.y, 0.0f - v.z}; }
-
-template <bool Clockwise, MoveKind Feed>
+template <bool Clockwise, context::FeedKind Feed>
 void HandleArc(Run& run, const IncRecord& record) {
-  ArcMove arc{Point(ArcLayout::center, record.payload), Point(ArcLayout::arcAxis, record.payload),
-              Point(ArcLayout::endPoint, record.payload), ArcLayout::arcRadius(record.payload)};
-  if (Clockwise) arc.arcAxis = Negated(arc.arcAxis);
-  WriteCircle(run.out, run.context, arc, Feed);
-  WriteMoveGoto(run.out, run.context, arc.endPoint, MoveKind::Keep);
+  writers::ArcMove arc = DecodeArc(record.payload, Clockwise);
+  writers::WriteCircle(run.out, run.context, arc, Feed);
+  writers::WriteMoveGoto(run.out, run.context, arc.endPoint, context::FeedKind::Keep);
   run.loop.lastPosition.point = arc.endPoint;
 }
 
-void HandleMultaxOn(Run& run, const IncRecord&) { SwitchMultax(run.HoldableOut(), run.state(), true); }
+void HandleMultaxOn(Run& run, const IncRecord&) { writers::SwitchMultax(run.HoldableOut(), run.state(), true); }
 
 // With tool-axis vectors every move carries an axis, so MULTAX/ stays on.
 void HandleMultaxOff(Run& run, const IncRecord&) {
-  SwitchMultax(run.HoldableOut(), run.state(), run.settings().toolAxisVectors);
+  writers::SwitchMultax(run.HoldableOut(), run.state(), run.settings().toolAxisVectors);
 }
 
 void HandleRotaryAxis(Run& run, const IncRecord& record) {
-  using Rotary = inc::RotaryAxisLayout;
-  SharedModalState& state = run.state();
-  state.axisFromRotaryLine = Rotary::rotaryKind(record.payload) == Rotary::kDerivesToolAxes;
-  state.rotaryAxisPoint = Vector3f::Rounded(ToVector3(Rotary::rotaryPoint(record.payload)));
-  state.rotaryAxisDirection = Vector3f::Rounded(ToVector3(Rotary::rotaryDirection(record.payload)));
+  const RotaryLine line = DecodeRotaryAxis(record.payload);
+  context::SharedModalState& state = run.state();
+  state.axisFromRotaryLine = line.derivesToolAxes;
+  state.rotaryAxisPoint = line.point;
+  state.rotaryAxisDirection = line.direction;
 }
 
-void HandleCuttingFeed(Run& run, const IncRecord& record) {
-  run.state().cuttingFeed = inc::FeedLayout::feed(record.payload);
-}
+void HandleCuttingFeed(Run& run, const IncRecord& record) { run.state().cuttingFeed = DecodeFeed(record.payload); }
 
 // Outside the tool change's look-ahead the plunge value is read and left alone.
 void HandlePlungeFeed(Run&, const IncRecord&) {}
 
-void HandleHighFeed(Run& run, const IncRecord& record) {
-  run.state().highFeed = inc::HighFeedLayout::feed(record.payload);
-}
+void HandleHighFeed(Run& run, const IncRecord& record) { run.state().highFeed = DecodeHighFeed(record.payload); }
 
 }  // namespace
 
 void RegisterMotionHandlers(DispatchTable& table) {
   FamilyHandlers<inc::RecordFamily::Motion> handlers(table);
   namespace t = inc::type;
-  using enum MoveKind;
+  using enum context::FeedKind;
   handlers.Set<t::RapidPoint>(&HandlePoint<Rapid>);
   handlers.Set<t::FeedPoint>(&HandlePoint<Cutting>);
   handlers.Set<t::PlungePoint>(&HandlePoint<Plunge>);
@@ -160,3 +140,5 @@ void RegisterMotionHandlers(DispatchTable& table) {
   handlers.Set<t::PlungeFeed>(&HandlePlungeFeed);
   handlers.Set<t::HighFeed>(&HandleHighFeed);
 }
+
+}  // namespace quorlan::driver

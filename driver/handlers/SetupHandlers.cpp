@@ -1,100 +1,71 @@
 // Thickness, coordinate-system, curve and stock records.
 
 #include "driver/RecordDispatch.h"
-#include "driver/RecordValues.h"
+#include "driver/values/SetupValues.h"
 #include "inc/LookaheadScans.h"
 #include "inc/RecordTypes.h"
-#include "inc/SetupRecords.h"
 #include "writers/auxiliary/CoordinateSystems.h"
 #include "writers/auxiliary/NurbsCurves.h"
 #include "writers/auxiliary/PartHeader.h"
 #include "writers/auxiliary/StockSetup.h"
 #include "writers/motion/Geometry.h"
 
+namespace quorlan::driver {
+
 namespace {
 
 void HandleThickness1(Run& run, const IncRecord& record) {
   const auto second = static_cast<float>(inc::ScanThickness(run.reader, inc::type::Thickness2));
   const auto third = static_cast<float>(inc::ScanThickness(run.reader, inc::type::Thickness3));
-  WriteThickness(run.out, run.settings().precision, second, third, inc::ThicknessLayout::thickness(record.payload));
-}
-
-CoordinateFrame FrameOf(inc::Bytes payload, const inc::FrameFields& fields) {
-  return {ToVector3(fields.r0(payload)), ToVector3(fields.r1(payload)), ToVector3(fields.r2(payload)),
-          ToVector3(fields.t(payload))};
+  writers::WriteThickness(run.out, run.settings().precision, second, third, DecodeThickness(record.payload));
 }
 
 /// The MCS/ block of a frame, which becomes the frame in force. -W writes
 /// and keeps its inverse; with -M the frame is written as read and only the
 /// kept one is inverted.
-void TakeCoordinateSystem(Run& run, const CoordinateFrame& frame) {
-  const ConversionSettings& settings = run.settings();
-  const CoordinateFrame kept = settings.worldCoordinates ? InvertFrame(frame) : frame;
-  const CoordinateFrame& written = settings.reverseLcs ? frame : kept;
-  WriteCoordinateSystem(run.HoldableOut(), settings.precision, settings.vectorPrecision, written);
+void TakeCoordinateSystem(Run& run, const context::CoordinateFrame& frame) {
+  const context::ConversionSettings& settings = run.settings();
+  const context::CoordinateFrame kept = settings.worldCoordinates ? writers::InvertFrame(frame) : frame;
+  const context::CoordinateFrame& written = settings.reverseLcs ? frame : kept;
+  writers::WriteCoordinateSystem(run.HoldableOut(), settings.precision, settings.vectorPrecision, written);
   run.state().coordinateFrame = kept;
 }
 
 void HandleCoordinateSystem(Run& run, const IncRecord& record) {
-  TakeCoordinateSystem(run, FrameOf(record.payload, inc::CoordinateSystemLayout::frame));
+  TakeCoordinateSystem(run, DecodeCoordinateSystem(record.payload));
 }
 
-// A view numbered from kHiddenViewNumber on writes nothing and keeps the frame in force.
+// A hidden view writes nothing and keeps the frame in force.
 void HandleConstructionView(Run& run, const IncRecord& record) {
-  using View = inc::ConstructionViewLayout;
-  const std::uint16_t number = View::viewNumber(record.payload);
-  if (number >= View::kHiddenViewNumber) return;
-  const CoordinateFrame frame = FrameOf(record.payload, View::viewFrame);
+  const ConstructionView view = DecodeConstructionView(record.payload);
+  if (view.hidden) return;
   if (run.settings().cviewInfo)
-    WriteViewLines(run.HoldableOut(), ViewDescription{number, View::viewName(record.payload)}, frame,
-                   run.settings().vectorPrecision);
-  TakeCoordinateSystem(run, frame);
+    writers::WriteViewLines(run.HoldableOut(), view.view, view.frame, run.settings().vectorPrecision);
+  TakeCoordinateSystem(run, view.frame);
 }
 
 void HandleCurveHeader(Run& run, const IncRecord& record) {
-  using Header = inc::CurveHeaderLayout;
-  const inc::Bytes p = record.payload;
-  const CurveHeader header{Header::curveCount1(p), Header::curveCount2(p), Header::curveValue1(p),
-                           Header::curveValue2(p), (Header::curveFlags(p) & 1u) != 0};
   const char* word = record.type == inc::type::MultiAxisCurveHeader ? "NMXCRV/" : "NCURV/";
-  WriteCurveHeader(run.out, run.settings().precision, word, header);
+  writers::WriteCurveHeader(run.out, run.settings().precision, word, DecodeCurveHeader(record.payload));
 }
 
 void HandleCurveKnot(Run& run, const IncRecord& record) {
-  WriteKnot(run.out, run.settings().precision, inc::CurveKnotLayout::knotValue(record.payload));
-}
-
-ControlPoint PointValues(inc::Bytes payload) {
-  ControlPoint point;
-  for (std::size_t i = 0; i < point.values.size(); ++i)
-    point.values[i] = inc::CurveControlPointLayout::pointValues[i](payload);
-  return point;
+  writers::WriteKnot(run.out, run.settings().precision, DecodeCurveKnot(record.payload));
 }
 
 void HandleCurveControlPoint(Run& run, const IncRecord& record) {
-  WriteControlPoint(run.out, run.settings().precision, PointValues(record.payload));
+  writers::WriteControlPoint(run.out, run.settings().precision, DecodeControlPoint(record.payload, record.type));
 }
 
 void HandleCurveControlPointAxis(Run& run, const IncRecord& record) {
-  ControlPoint point = PointValues(record.payload);
-  for (std::size_t i = 0; i < point.axis.size(); ++i)
-    point.axis[i] = inc::CurveControlPointAxisLayout::axisValues[i](record.payload);
-  WriteControlPointAxis(run.out, run.settings(), point);
+  writers::WriteControlPointAxis(run.out, run.settings(), DecodeControlPoint(record.payload, record.type));
 }
 
 // Stock records are read (and length-checked) whether or not -STOCKDEF is
 // on; only with it are they decoded and written.
 void HandleStockSetup(Run& run, const IncRecord& record) {
   if (!run.settings().stockDefinition) return;
-  using Stock = inc::StockSetupLayout;
-  const inc::Bytes p = record.payload;
-  const inc::Float3 first = Stock::firstCorner(p);
-  const inc::Float3 second = Stock::secondCorner(p);
-  StockSetupRecord stock{Stock::kind(p),   Stock::shape(p),  {first.x, first.y, first.z, second.x, second.y, second.z},
-                         Stock::radius(p), Stock::length(p), {}};
-  stock.fileName =
-      record.type == inc::type::StockSetupExtended ? inc::StockSetupExtendedLayout::fileName(p) : Stock::fileName(p);
-  WriteStockSetup(run.out, run.settings().precision, stock);
+  writers::WriteStockSetup(run.out, run.settings().precision, DecodeStockSetup(record.payload, record.type));
 }
 
 }  // namespace
@@ -113,3 +84,5 @@ void RegisterSetupHandlers(DispatchTable& table) {
   handlers.Set<t::StockSetup>(&HandleStockSetup);
   handlers.Set<t::StockSetupExtended>(&HandleStockSetup);
 }
+
+}  // namespace quorlan::driver

@@ -7,13 +7,15 @@
 #include "inc/RecordTypes.h"
 #include "writers/auxiliary/PrintText.h"
 
+namespace quorlan::driver {
+
 namespace {
 
 /// PrintText records that follow each other form one text, one record per line.
 void HandlePrintText(Run& run, const IncRecord& record) {
   std::string text(inc::AsText(record.payload));
-  inc::AppendPrintTextFollowers(run.reader, text, kPrintTextMaxLines);
-  WritePrintText(run.out, text);
+  inc::AppendPrintTextFollowers(run.reader, text, writers::kPrintTextMaxLines);
+  writers::WritePrintText(run.out, text);
 }
 
 /// Written as it comes, on one line, however long.
@@ -37,3 +39,5 @@ void RegisterTextHandlers(DispatchTable& table) {
   handlers.Set<inc::type::RawText>(&HandleRawText);
   handlers.Set<inc::type::DeferredText>(&HandleDeferredText);
 }
+
+}  // namespace quorlan::driver

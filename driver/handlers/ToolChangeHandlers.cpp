@@ -6,68 +6,59 @@
 
 #include "context/OperationTypes.h"
 #include "driver/RecordDispatch.h"
+#include "driver/values/MotionValues.h"
+#include "driver/values/ToolValues.h"
 #include "inc/ConsumingReads.h"
 #include "inc/LookaheadScans.h"
-#include "inc/MotionRecords.h"
 #include "inc/RecordTypes.h"
 #include "inc/ToolRecords.h"
 #include "writers/motion/FeedStatements.h"
 #include "writers/tools/MachineControl.h"
 #include "writers/tools/ToolChange.h"
 
+namespace quorlan::driver {
+
 namespace {
 
-using inc::FullToolImage;
-using Change = inc::ToolChangeLayout;
-using ShortChange = inc::ToolChangeShortLayout;
-
-bool TurretMounted(const FullToolImage& c) { return (Change::toolChangeFlags(c) & Change::kTurretMounted) != 0; }
-
-ToolLoad LoadFields(const FullToolImage& c) {
-  return {Change::toolNumber(c), Change::offsetNumber(c), Change::turretPosition(c), Change::length(c),
-          Change::secondLength(c)};
-}
-
 /// Units and feed-rate mode, taken from the record before its statements.
-void TakeUnits(Run& run, inc::Bytes payload, const FullToolImage& widened, bool shortForm) {
-  SharedModalState& state = run.state();
+void TakeUnits(Run& run, const writers::ToolChange& change, bool shortForm) {
+  context::SharedModalState& state = run.state();
+  const bool first = !run.loop.lastToolChange;
   if (shortForm) {
-    const inc::ShortChangeFlags flags{ShortChange::flagsWord(payload)};
-    if (run.loop.firstToolChange || state.units != flags.unitsCode()) {
-      state.units = flags.unitsIndex();
-      if (run.loop.turningCycleContext) run.loop.turningCycleContext->metric = flags.unitsCode() != 0;
+    if (first || state.units != change.unitsCode) {
+      state.units = change.unitsCode & 1;
+      if (run.loop.turningCycleContext) run.loop.turningCycleContext->metric = change.unitsCode != 0;
     }
     return;
   }
-  const std::int32_t unitsCode = Change::unitsCode(widened);
-  if (run.loop.firstToolChange || state.units != unitsCode) state.units = unitsCode & 1;
-  state.feedRateMode = Change::perRevolution(widened) & 1;
+  if (first || state.units != change.unitsCode) state.units = change.unitsCode & 1;
+  state.feedRateMode = change.perRevolution & 1;
 }
 
-bool RepeatsToolInUse(const Run& run, const FullToolImage& c, bool shortForm, bool turret) {
-  if (run.loop.firstToolChange) return false;
-  const FullToolImage& last = run.loop.lastToolChange;
-  auto same = [&](const inc::Field<std::int32_t>& field) { return field(c) == field(last); };
-  if (shortForm) return same(Change::toolNumber) && same(Change::turretPosition) && same(Change::offsetNumber);
-  return same(Change::toolNumber) && (!turret || same(Change::turretPosition)) && same(Change::offsetNumber) &&
-         TurretMounted(c) == TurretMounted(last) && same(Change::flip);
+bool RepeatsToolInUse(const Run& run, const writers::ToolChange& change, bool shortForm, bool turret) {
+  if (!run.loop.lastToolChange) return false;
+  const writers::ToolChange& last = *run.loop.lastToolChange;
+  const bool sameTool = change.toolNumber == last.toolNumber && change.offsetNumber == last.offsetNumber;
+  if (shortForm) return sameTool && change.turretPosition == last.turretPosition;
+  return sameTool && (!turret || change.turretPosition == last.turretPosition) &&
+         change.turretMounted == last.turretMounted && change.flip == last.flip;
 }
 
 /// The spindle statement; while repeated speeds are suppressed it remembers the speed.
-void Spindle(Run& run, const FullToolImage& c, bool shortForm, bool repeated) {
-  const auto kind = static_cast<inc::ToolKind>(run.loop.currentToolKind);
-  ToolChangeSpindle spindle;
-  spindle.speed = Change::spindleSpeed(c);
-  spindle.surfaceSpeed = Change::surfaceSpeed(c) != 0;
-  spindle.unitsBit = Change::unitsCode(c) & 1;
+void Spindle(Run& run, const writers::ToolChange& change, bool shortForm, bool repeated) {
+  const auto kind = static_cast<inc::ToolKind>(run.loop.ToolKindInUse());
+  writers::ToolChangeSpindle spindle;
+  spindle.speed = change.spindleSpeed;
+  spindle.surfaceSpeed = change.surfaceSpeed != 0;
+  spindle.unitsBit = change.unitsCode & 1;
   bool lathe = kind == inc::ToolKind::Turning;
   if (!shortForm) {
-    spindle.maxSpeedGiven = (Change::toolChangeFlags(c) & Change::kMaxSpeedGiven) != 0;
-    spindle.maxSpeed = Change::maxSpindleSpeed(c);
+    spindle.maxSpeedGiven = change.maxSpeedGiven;
+    spindle.maxSpeed = change.maxSpindleSpeed;
     if (!repeated) lathe = lathe || kind == inc::ToolKind::TurretTool;
   }
   if (run.loop.suppressRepeatedSpindle) run.loop.lastSpindleSpeed = static_cast<std::int16_t>(spindle.speed);
-  WriteToolChangeSpindle(run.out, spindle, lathe);
+  writers::WriteToolChangeSpindle(run.out, spindle, lathe);
 }
 
 void FlushDeferredTexts(Run& run) {
@@ -81,82 +72,77 @@ void WriteToolTextsAhead(Run& run) {
   while (auto text = texts.Next()) run.out.Write(*text);
 }
 
-void ChangeStatements(Run& run, const FullToolImage& c, bool shortForm) {
-  const std::int32_t kind = run.loop.currentToolKind;
+void ChangeStatements(Run& run, const writers::ToolChange& change, bool shortForm) {
+  const std::int32_t kind = run.loop.ToolKindInUse();
   const bool unloaded = static_cast<inc::ToolKind>(kind) == inc::ToolKind::Unloaded;
-  const bool turret = inc::IsTurretTool(kind, !shortForm && TurretMounted(c));
-  const bool repeated = RepeatsToolInUse(run, c, shortForm, turret);
+  const bool turret = inc::IsTurretTool(kind, !shortForm && change.turretMounted);
+  const bool repeated = RepeatsToolInUse(run, change, shortForm, turret);
   FlushDeferredTexts(run);
   if (!repeated) {
     const int precision = run.settings().precision;
     if (turret)
-      WriteTurret(run.out, precision, LoadFields(c));
+      writers::WriteTurret(run.out, precision, change);
     else if (!unloaded)
-      WriteLoadTool(run.out, precision, LoadFields(c));
+      writers::WriteLoadTool(run.out, precision, change);
     if (run.settings().nextToolSelect)
-      WriteNextToolSelect(run.out, inc::ScanNextToolChange(run.reader, Change::toolNumber(c)).ToolNumber());
+      writers::WriteNextToolSelect(run.out, inc::ScanNextToolChange(run.reader, change.toolNumber).toolNumber);
   }
   WriteToolTextsAhead(run);
-  Spindle(run, c, shortForm, repeated);
-  const std::int32_t coolant = Change::coolantCode(c);
-  const bool coolantChanged = coolant != Change::coolantCode(run.loop.lastToolChange);
-  if (!unloaded && (!repeated || coolantChanged)) WriteCoolant(run.out, coolant);
+  Spindle(run, change, shortForm, repeated);
+  // Before the first change the code compared with is 0; a first change writes its coolant anyway.
+  const bool coolantChanged =
+      change.coolantCode != (run.loop.lastToolChange ? run.loop.lastToolChange->coolantCode : 0);
+  if (!unloaded && (!repeated || coolantChanged)) writers::WriteCoolant(run.out, change.coolantCode);
 }
 
 /// The feeds that directly follow a tool change: a CuttingFeed, then a
 /// PlungeFeed or else a HighFeed. A HighFeed after a PlungeFeed stays for the loop.
 void ConsumeFollowingFeeds(Run& run) {
-  SharedModalState& state = run.state();
-  using Feed = inc::FeedLayout;
-  using High = inc::HighFeedLayout;
+  context::SharedModalState& state = run.state();
   if (auto cutting = inc::ConsumeRecordIfNext(run.reader, inc::type::CuttingFeed)) {
-    state.cuttingFeed = Feed::feed(inc::PaddedLayout<Feed::kBytes>(*cutting));
-    WriteSetFeed(run.out, run.context, state.cuttingFeed);
+    state.cuttingFeed = DecodeFeed(*cutting);
+    writers::WriteSetFeed(run.out, run.context, state.cuttingFeed);
   }
   if (auto plunge = inc::ConsumeRecordIfNext(run.reader, inc::type::PlungeFeed)) {
-    state.plungeFeed = Feed::feed(inc::PaddedLayout<Feed::kBytes>(*plunge));
-    WriteSetPlunge(run.out, run.context, state.plungeFeed);
+    state.plungeFeed = DecodeFeed(*plunge);
+    writers::WriteSetPlunge(run.out, run.context, state.plungeFeed);
   } else if (auto high = inc::ConsumeRecordIfNext(run.reader, inc::type::HighFeed)) {
-    state.highFeed = High::feed(inc::PaddedLayout<High::kBytes>(*high));
-    WriteSetHighFeed(run.out, run.context, state.highFeed);
+    state.highFeed = DecodeHighFeed(*high);
+    writers::WriteSetHighFeed(run.out, run.context, state.highFeed);
   }
 }
 
 void HandleToolChange(Run& run, const IncRecord& record) {
-  if (run.state().operationType == operation::kIgnoresToolChanges) {
+  if (run.state().operationType == context::operation::kIgnoresToolChanges) {
     ++run.summary.ignoredToolChanges;
     return;
   }
   const bool shortForm = record.type == inc::type::ToolChangeShort;
-  FullToolImage c{};
-  if (shortForm) {
-    c = run.loop.lastToolChange;
-    inc::WidenToolChangeShort(record.payload, c);
-  } else {
-    c = inc::PaddedLayout<Change::kBytes>(record.payload);
-  }
-  run.summary.toolNumbers.insert(Change::toolNumber(c));
-  TakeUnits(run, record.payload, c, shortForm);
-  ChangeStatements(run, c, shortForm);
+  const writers::ToolChange change =
+      shortForm ? WidenToolChangeShort(record.payload, run.loop.lastToolChange.value_or(writers::ToolChange{}))
+                : DecodeToolChange(record.payload);
+  run.summary.toolNumbers.insert(change.toolNumber);
+  TakeUnits(run, change, shortForm);
+  ChangeStatements(run, change, shortForm);
   ConsumeFollowingFeeds(run);
-  WriteSelect(run.out, Change::selectNumber(c));
+  writers::WriteSelect(run.out, change.selectNumber);
   run.state().currentFeed = -1.0f;
   if (shortForm)
-    run.state().feedRateMode = inc::ShortChangeFlags{ShortChange::flagsWord(record.payload)}.perRevolution();
+    run.state().feedRateMode = change.perRevolution;
   else if (run.loop.turningCycleContext)
-    run.loop.turningCycleContext->perRevolution = Change::perRevolution(c) == 1;
-  run.loop.lastToolChange = c;
-  run.loop.firstToolChange = false;
+    run.loop.turningCycleContext->perRevolution = change.perRevolution == 1;
+  run.loop.compensationRegister = change.compensationRegister;
+  run.loop.lastToolChange = change;
 }
 
 void HandleSpindleSpeed(Run& run, const IncRecord& record) {
-  const std::int32_t speed = inc::SpindleSpeedLayout::spindleSpeed(record.payload);
+  const std::int32_t speed = DecodeSpindleSpeed(record.payload);
   LoopState& loop = run.loop;
   if (loop.suppressRepeatedSpindle) {
-    if (SpindleMagnitude(speed) == SpindleMagnitude(loop.lastSpindleSpeed)) return;
+    if (writers::SpindleMagnitude(speed) == writers::SpindleMagnitude(loop.lastSpindleSpeed)) return;
     loop.lastSpindleSpeed = static_cast<std::int16_t>(speed);
   }
-  WriteSpindleSpeed(run.out, speed);
+  writers::WriteSpindleSpeed(run.out, speed);
 }
 
 }  // namespace
@@ -167,3 +153,5 @@ void RegisterToolChangeHandlers(DispatchTable& table) {
   handlers.Set<inc::type::ToolChangeShort>(&HandleToolChange);
   handlers.Set<inc::type::SpindleSpeed>(&HandleSpindleSpeed);
 }
+
+}  // namespace quorlan::driver

@@ -9,6 +9,8 @@
 #include "app/DialogFields.h"
 #include "app/SwitchTable.h"
 
+namespace quorlan {
+
 namespace {
 
 std::vector<const SwitchRow*> DialogFlags() {
@@ -21,7 +23,7 @@ std::vector<const SwitchRow*> DialogFlags() {
 }  // namespace
 
 TEST(DialogFields, CarryEverySettingThere) {
-  ConversionSettings fields = DialogDefaults();
+  context::ConversionSettings fields = DialogDefaults();
   fields.inputPath = "/parts/a.inc";
   fields.outputPath = "/parts/a.apt";
   fields.feedAngleLimit = 12.5;
@@ -31,7 +33,7 @@ TEST(DialogFields, CarryEverySettingThere) {
   fields.columnWidth = 72;
   fields.toolAxisVectors = fields.cviewInfo = fields.stockDefinition = true;
 
-  ConversionSettings back;
+  context::ConversionSettings back;
   back.toolInfo = true;  // the dialog's clear box wins
   ApplyDialogFields(fields, back);
   EXPECT_EQ(back.inputPath, "/parts/a.inc");
@@ -46,7 +48,7 @@ TEST(DialogFields, CarryEverySettingThere) {
 }
 
 TEST(DialogFields, TheDialogStartsWithWidth72AndTheOtherDefaults) {
-  const ConversionSettings fields = DialogDefaults();
+  const context::ConversionSettings fields = DialogDefaults();
   EXPECT_EQ(fields.columnWidth, 72);
   EXPECT_EQ(fields.precision, 6);
   EXPECT_EQ(fields.vectorPrecision, 10);
@@ -58,9 +60,9 @@ TEST(DialogFields, EachBoxSetsItsOwnSwitch) {
   const std::vector<const SwitchRow*> boxes = DialogFlags();
   ASSERT_EQ(boxes.size(), 17u);
   for (const SwitchRow* box : boxes) {
-    ConversionSettings fields = DialogDefaults();
+    context::ConversionSettings fields = DialogDefaults();
     fields.*box->flag.setting() = true;
-    ConversionSettings settings;
+    context::ConversionSettings settings;
     ApplyDialogFields(fields, settings);
     int on = 0;
     for (const SwitchRow* other : boxes) on += settings.*other->flag.setting() ? 1 : 0;
@@ -70,18 +72,18 @@ TEST(DialogFields, EachBoxSetsItsOwnSwitch) {
 }
 
 TEST(DialogFields, ReverseLcsTurnsOnWorldCoordinates) {
-  ConversionSettings fields = DialogDefaults();
+  context::ConversionSettings fields = DialogDefaults();
   fields.reverseLcs = true;
-  ConversionSettings settings;
+  context::ConversionSettings settings;
   ApplyDialogFields(fields, settings);
   EXPECT_TRUE(settings.reverseLcs);
   EXPECT_TRUE(settings.worldCoordinates);
 }
 
 TEST(DialogFields, WhatTheDialogDoesNotShowIsLeftAlone) {
-  ConversionSettings fields = DialogDefaults();
+  context::ConversionSettings fields = DialogDefaults();
   fields.showDialog = true;
-  ConversionSettings settings;
+  context::ConversionSettings settings;
   settings.columnWidth = 120;
   ApplyDialogFields(fields, settings);
   EXPECT_FALSE(settings.showDialog) << "-D has no box";
@@ -111,3 +113,5 @@ TEST(DialogFields, TheProposedAptFileIsTheIncFilesNameWithApt) {
   };
   for (const Case& c : cases) EXPECT_EQ(ProposedAptPath(c.inc), c.apt) << c.inc;
 }
+
+}  // namespace quorlan

@@ -9,12 +9,14 @@
 
 #include "app/DialogFields.h"
 
+namespace quorlan {
+
 namespace {
 
 const SwitchRow& Row(std::string_view name) { return *FindSwitch(name); }
 
 TEST(DialogValidation, ShowsEachKindOfField) {
-  ConversionSettings fields = DialogDefaults();
+  context::ConversionSettings fields = DialogDefaults();
   fields.feedAngleLimit = 12.5;
   fields.rapidAngleLimit = 0.1;
   fields.precision = 7;
@@ -40,7 +42,7 @@ TEST(DialogValidation, TakesWhatTheRulesAllow) {
                         {"R", "1e3", 1000, 0},        {"F", "-0.25", -0.25, 0}, {"PRECISION", "16", 0, 16},
                         {"VPRECISION", " 1\t", 0, 1}, {"WIDTH", "32", 0, 32},   {"WIDTH", "256", 0, 256}};
   for (const Case& c : cases) {
-    ConversionSettings fields = DialogDefaults();
+    context::ConversionSettings fields = DialogDefaults();
     EXPECT_EQ(ReadFieldText(Row(c.name), c.text, fields), std::nullopt) << c.name << " " << c.text;
     const SwitchRow& row = Row(c.name);
     if (row.kind == ArgumentKind::kReal) {
@@ -71,8 +73,8 @@ TEST(DialogValidation, RefusesWithTheFieldAndItsRange) {
        "Feld „Dezimalpräzision“ (-DPrecision): erlaubt sind ganze Zahlen von 1 bis 16."},
   };
   for (const Case& c : cases) {
-    ConversionSettings fields = DialogDefaults();
-    const ConversionSettings before = fields;
+    context::ConversionSettings fields = DialogDefaults();
+    const context::ConversionSettings before = fields;
     const std::optional<FieldRefusal> refusal = ReadFieldText(Row(c.name), c.text, fields);
     ASSERT_TRUE(refusal.has_value()) << c.name << " " << c.text;
     EXPECT_EQ(refusal->text, c.refusal);
@@ -83,3 +85,5 @@ TEST(DialogValidation, RefusesWithTheFieldAndItsRange) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

@@ -13,6 +13,8 @@
 #include "app/DisplayCheck.h"
 #include "tests/support/TestSupport.h"
 
+namespace quorlan {
+
 namespace {
 
 // Sets the display variables for one test and puts them back afterwards.
@@ -124,3 +126,5 @@ TEST(DisplayCheck, OnlyADisplayThatAnswersAllowsTheDialog) {
     EXPECT_EQ(status.problem, c.problem) << what;
   }
 }
+
+}  // namespace quorlan

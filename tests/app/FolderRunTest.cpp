@@ -11,6 +11,8 @@
 #include "tests/support/TestSupport.h"
 #include "tools/incasm/Assembler.h"
 
+namespace quorlan {
+
 namespace fs = std::filesystem;
 using testsupport::ReadFile;
 using testsupport::TempDir;
@@ -45,7 +47,7 @@ TEST(FolderJobs, TwoFilesForOneAptFileConvertOnlyTheFirst) {
   EXPECT_TRUE(jobs[0].sameOutputAs.empty());
   EXPECT_EQ(jobs[1].sameOutputAs, dir / "a.INC");
   fs::create_directories(dir / "out");
-  ConversionSettings settings;
+  context::ConversionSettings settings;
   settings.columnWidth = 120;
   std::ostringstream out;
   FolderReport report(out, jobs.size(), false, false);
@@ -141,7 +143,7 @@ TEST(ConvertFolder, ConvertsEveryJobOnTheWorkersAndSkipsExistingFilesWithC) {
     jobs.push_back({dir / (name + ".inc"), dir / (name + ".apt")});
   }
   WriteFile(dir / "p4.apt", std::string("alt"));
-  ConversionSettings settings;
+  context::ConversionSettings settings;
   settings.columnWidth = 120;
   settings.warnOverwrite = true;
   std::ostringstream out;
@@ -156,3 +158,5 @@ TEST(ConvertFolder, ConvertsEveryJobOnTheWorkersAndSkipsExistingFilesWithC) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

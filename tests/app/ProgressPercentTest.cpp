@@ -6,6 +6,8 @@
 
 #include "app/ProgressPercent.h"
 
+namespace quorlan {
+
 TEST(ProgressPercent, PercentOfPositionInTheFile) {
   struct Case {
     std::int64_t length, position;
@@ -69,3 +71,5 @@ TEST(ProgressPercent, AFiftyMegabyteFileStepsThroughEveryPercentOnce) {
   EXPECT_EQ(progress.text(), "100%");
   EXPECT_EQ(changes + 1, 101);
 }
+
+}  // namespace quorlan

@@ -8,19 +8,21 @@
 #include "app/RunReport.h"
 #include "inc/RecordTypes.h"
 
+namespace quorlan {
+
 namespace {
 
-ConversionSummary WithUnknown(std::initializer_list<std::pair<std::uint8_t, std::uint64_t>> counts) {
-  ConversionSummary summary;
+context::ConversionSummary WithUnknown(std::initializer_list<std::pair<std::uint8_t, std::uint64_t>> counts) {
+  context::ConversionSummary summary;
   for (const auto& [code, count] : counts) summary.unknownTypes[code] = count;
   return summary;
 }
 
-TEST(RunWarnings, ACleanRunHasNone) { EXPECT_TRUE(WarningLines(ConversionSummary{}, false).empty()); }
+TEST(RunWarnings, ACleanRunHasNone) { EXPECT_TRUE(WarningLines(context::ConversionSummary{}, false).empty()); }
 
 TEST(RunWarnings, UnknownRecordsAreCountedByTypeInOneLine) {
   const struct {
-    ConversionSummary summary;
+    context::ConversionSummary summary;
     bool debug;
     const char* line;
   } cases[] = {
@@ -38,7 +40,7 @@ TEST(RunWarnings, UnknownRecordsAreCountedByTypeInOneLine) {
 }
 
 TEST(RunWarnings, SilentToolChangesAreCountedAfterTheUnknownRecords) {
-  ConversionSummary summary = WithUnknown({{250, 1}});
+  context::ConversionSummary summary = WithUnknown({{250, 1}});
   summary.ignoredToolChanges = 1;
   const std::vector<std::string> one = WarningLines(summary, false, "a.inc");
   ASSERT_EQ(one.size(), 2u);
@@ -87,7 +89,7 @@ TEST(RunStatistics, EveryKnownRecordTypeHasAFamilyAndUnknownOnesAreUnknown) {
 }
 
 TEST(RunStatistics, TheTableListsFamiliesInAFixedOrderWithTimeAndThroughput) {
-  ConversionSummary summary;
+  context::ConversionSummary summary;
   summary.inputBytes = 3'000'000;
   summary.recordsRead = 6;
   summary.recordsByType[inc::type::PrintText] = 1;
@@ -109,11 +111,11 @@ TEST(RunStatistics, TheTableListsFamiliesInAFixedOrderWithTimeAndThroughput) {
 }
 
 TEST(RunStatistics, SummariesAddUp) {
-  ConversionSummary total = WithUnknown({{250, 1}});
+  context::ConversionSummary total = WithUnknown({{250, 1}});
   total.recordsByType[1] = 2;
   total.toolNumbers = {1};
   total.statements = 5;
-  ConversionSummary more = WithUnknown({{250, 2}, {251, 1}});
+  context::ConversionSummary more = WithUnknown({{250, 2}, {251, 1}});
   more.recordsByType[1] = 3;
   more.toolNumbers = {1, 2};
   more.statements = 4;
@@ -131,11 +133,11 @@ TEST(RunStatistics, SummariesAddUp) {
 }
 
 TEST(RunStatistics, TheKeeperPassesEverythingOnAndKeepsTheSummary) {
-  CollectingObserver inner;
+  context::CollectingObserver inner;
   SummaryKeeper keeper(inner);
   keeper.ShowMessage("eins");
   EXPECT_FALSE(keeper.finished());
-  ConversionSummary summary;
+  context::ConversionSummary summary;
   summary.statements = 4;
   keeper.ConversionFinished(summary);
   EXPECT_TRUE(keeper.finished());
@@ -144,3 +146,5 @@ TEST(RunStatistics, TheKeeperPassesEverythingOnAndKeepsTheSummary) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

@@ -13,6 +13,8 @@
 #include "tests/support/TestSupport.h"
 #include "tools/incasm/Assembler.h"
 
+namespace quorlan {
+
 using testsupport::ReadFile;
 using testsupport::TempDir;
 using testsupport::WriteFile;
@@ -23,7 +25,7 @@ using testsupport::MemoryStore;
 
 class ScriptedFrontEnd : public IStartupFrontEnd {
  public:
-  DialogOutcome RunOptionsDialog(ConversionSettings& settings) override {
+  DialogOutcome RunOptionsDialog(context::ConversionSettings& settings) override {
     ++dialogs;
     shownInDialog = settings;
     if (dialogEdits && dialogOutcome != DialogOutcome::kUnavailable) dialogEdits(settings);
@@ -35,22 +37,22 @@ class ScriptedFrontEnd : public IStartupFrontEnd {
     return overwriteAnswer;
   }
   std::string WhyNoDialog() const override { return "kein Bildschirm im Test"; }
-  IConversionObserver& Observer(bool dialogBranch) override {
+  context::IConversionObserver& Observer(bool dialogBranch) override {
     observedFromDialog = dialogBranch;
     return observer;
   }
   void ShowRunWarnings(const std::vector<std::string>& lines) override { shownWarnings.push_back(lines); }
 
   DialogOutcome dialogOutcome = DialogOutcome::kAccepted;
-  std::function<void(ConversionSettings&)> dialogEdits;
+  std::function<void(context::ConversionSettings&)> dialogEdits;
   bool overwriteAnswer = false;
   int dialogs = 0;
   int questions = 0;
   std::string askedAbout;
-  ConversionSettings shownInDialog;
+  context::ConversionSettings shownInDialog;
   std::optional<bool> observedFromDialog;
   std::vector<std::vector<std::string>> shownWarnings;
-  CollectingObserver observer;
+  context::CollectingObserver observer;
 };
 
 struct Files {
@@ -67,7 +69,7 @@ struct StartupRun {
   std::ostringstream errors;
   int status = -99;
   bool attempted = false;
-  ConversionSettings settings;
+  context::ConversionSettings settings;
 
   void Start(const std::vector<std::string>& arguments) {
     CQuorlanApp app(store, ui, output, errors);
@@ -182,7 +184,7 @@ TEST(StartupSequence, ARunFromTheDialogShowsItsWarnings) {
 TEST(StartupSequence, DialogOkConvertsAndRemembersTheDialogValues) {
   Files files;
   StartupRun run;
-  run.ui.dialogEdits = [&](ConversionSettings& s) {
+  run.ui.dialogEdits = [&](context::ConversionSettings& s) {
     s.inputPath = files.inc;
     s.outputPath = files.apt;
     s.precision = 5;
@@ -216,7 +218,7 @@ TEST(StartupSequence, NothingConvertedAndNothingRememberedWhenTheUserDeclines) {
     Files files;
     StartupRun run;
     run.ui.dialogOutcome = c.outcome;
-    run.ui.dialogEdits = [&](ConversionSettings& s) {
+    run.ui.dialogEdits = [&](context::ConversionSettings& s) {
       s.inputPath = files.inc;
       s.outputPath = c.emptyOutput ? "" : files.apt;
     };
@@ -380,3 +382,5 @@ TEST(StartupSequence, AFailureAfterTheConversionIsSaidNotSwallowed) {
   EXPECT_EQ(app.InitInstance({"-I", files.inc, "-O", files.apt}), 1);
   EXPECT_EQ(errors.str(), "quorlan: Fehler: the settings file is read-only\n");
 }
+
+}  // namespace quorlan

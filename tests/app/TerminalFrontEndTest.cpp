@@ -12,6 +12,8 @@
 #include "app/TerminalFrontEnd.h"
 #include "tests/support/TestSupport.h"
 
+namespace quorlan {
+
 namespace {
 
 int Count(const std::string& text, char c) { return static_cast<int>(std::count(text.begin(), text.end(), c)); }
@@ -118,3 +120,5 @@ TEST(TerminalOverwriteQuestion, WithoutTerminalTheAnswerIsNoAndSaysSo) {
   EXPECT_EQ(in.tellg(), 0) << "nothing may be read from a non-terminal";
   EXPECT_EQ(Count(out.str(), '\n'), 3);
 }
+
+}  // namespace quorlan

@@ -13,6 +13,8 @@
 #include "platform/Interrupt.h"
 #include "tests/support/TestSupport.h"
 
+namespace quorlan {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -28,7 +30,7 @@ TEST(AptOutputFile, ReplacesTheEarlierFileOnlyOnCommit) {
   TempDir dir;
   const auto path = dir / "out.apt";
   WriteFile(path, kEarlier);
-  quorlan::AptOutputFile file(path.string(), 120);
+  apt::AptOutputFile file(path.string(), 120);
   file.stream().Write("PARTNO/1");
   file.stream().Flush();
   EXPECT_EQ(ReadFile(path), kEarlier);
@@ -42,7 +44,7 @@ TEST(AptOutputFile, WithoutCommitTheEarlierFileStaysAndNothingIsLeftBehind) {
   const auto path = dir / "out.apt";
   WriteFile(path, kEarlier);
   {
-    quorlan::AptOutputFile file(path.string(), 120);
+    apt::AptOutputFile file(path.string(), 120);
     file.stream().Write("PARTNO/1");
   }
   EXPECT_EQ(ReadFile(path), kEarlier);
@@ -53,11 +55,11 @@ TEST(AptOutputFile, ANewFileAppearsOnlyOnCommit) {
   TempDir dir;
   const auto path = dir / "out.apt";
   {
-    quorlan::AptOutputFile file(path.string(), 120);
+    apt::AptOutputFile file(path.string(), 120);
     file.stream().Write("PARTNO/1");
   }
   EXPECT_FALSE(fs::exists(path));
-  quorlan::AptOutputFile file(path.string(), 120);
+  apt::AptOutputFile file(path.string(), 120);
   file.Commit();
   EXPECT_EQ(ReadFile(path), "");
 }
@@ -70,7 +72,7 @@ TEST(AptOutputFile, KeepsTheEarlierFilesPermissionsAndALinksTarget) {
   WriteFile(dir / "real.apt", kEarlier);
   fs::permissions(dir / "real.apt", fs::perms::owner_read | fs::perms::owner_write);
   fs::create_symlink("real.apt", dir / "link.apt");
-  quorlan::AptOutputFile file((dir / "link.apt").string(), 120);
+  apt::AptOutputFile file((dir / "link.apt").string(), 120);
   file.stream().Write("PARTNO/1");
   file.Commit();
   EXPECT_TRUE(fs::is_symlink(dir / "link.apt"));
@@ -81,9 +83,9 @@ TEST(AptOutputFile, KeepsTheEarlierFilesPermissionsAndALinksTarget) {
 
 TEST(AptOutputFile, ADeviceIsWrittenDirectly) {
 #ifdef _WIN32
-  quorlan::AptOutputFile file("NUL", 120);
+  apt::AptOutputFile file("NUL", 120);
 #else
-  quorlan::AptOutputFile file("/dev/null", 120);
+  apt::AptOutputFile file("/dev/null", 120);
 #endif
   file.stream().Write("PARTNO/1");
   EXPECT_NO_THROW(file.Commit());
@@ -95,12 +97,12 @@ TEST(AptOutputFile, AFullDeviceFailsOnCommitNamingTheFileAndTheReason) {
 #ifdef _WIN32
   GTEST_SKIP() << "no /dev/full on Windows (see AptOutputFileWin32.cpp)";
 #endif
-  quorlan::AptOutputFile file("/dev/full", 120);
+  apt::AptOutputFile file("/dev/full", 120);
   file.stream().Write("PARTNO/1");
   try {
     file.Commit();
     FAIL() << "a full device took the file";
-  } catch (const quorlan::OutputError& e) {
+  } catch (const apt::OutputError& e) {
     EXPECT_STREQ(e.what(), "Unable to write APT file \"/dev/full\": No space left on device");
   }
 }
@@ -109,7 +111,7 @@ TEST(AptOutputFile, AFullDeviceFailsOnCommitNamingTheFileAndTheReason) {
 TEST(AptOutputFile, TheTemporaryFileOfARunningConversionCanBeRemovedAtOnce) {
   TempDir dir;
   WriteFile(dir / "out.apt", kEarlier);
-  quorlan::AptOutputFile file((dir / "out.apt").string(), 120);
+  apt::AptOutputFile file((dir / "out.apt").string(), 120);
   file.stream().Write("PARTNO/1");
   file.stream().Flush();
   EXPECT_EQ(NamesIn(dir.path()).size(), 2u);
@@ -133,7 +135,7 @@ TEST(AptOutputFile, AFolderThatDoesNotExistCannotBeOpened) {
   TempDir dir;
   for (const std::string& path : std::vector<std::string>{(dir / "missing/out.apt").string(), dir.path().string()}) {
     try {
-      quorlan::AptOutputFile file(path, 120);
+      apt::AptOutputFile file(path, 120);
       FAIL() << "opened " << path;
     } catch (const std::runtime_error& e) {
       EXPECT_STREQ(e.what(), "Unable to open apt stream");
@@ -143,3 +145,5 @@ TEST(AptOutputFile, AFolderThatDoesNotExistCannotBeOpened) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

@@ -10,6 +10,8 @@
 #include "apt/AptOutputFile.h"
 #include "apt/OutputTarget.h"
 
+namespace quorlan {
+
 namespace {
 
 TEST(AptOutputFileWindows, APipeThatStopsTakingBytesFailsOnCommitNamingTheFileAndTheReason) {
@@ -26,10 +28,10 @@ TEST(AptOutputFileWindows, APipeThatStopsTakingBytesFailsOnCommitNamingTheFileAn
   });
   std::string what;
   try {
-    quorlan::AptOutputFile file(name, 120);
+    apt::AptOutputFile file(name, 120);
     for (int i = 0; i < 100000; ++i) file.stream().Write("GOTO/1,2,3");
     file.Commit();
-  } catch (const quorlan::OutputError& e) {
+  } catch (const apt::OutputError& e) {
     what = e.what();
   }
   reader.join();
@@ -39,3 +41,5 @@ TEST(AptOutputFileWindows, APipeThatStopsTakingBytesFailsOnCommitNamingTheFileAn
 }
 
 }  // namespace
+
+}  // namespace quorlan

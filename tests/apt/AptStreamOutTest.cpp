@@ -13,9 +13,11 @@
 #include "apt/AptStreamOut.h"
 #include "tests/support/TestSupport.h"
 
+namespace quorlan {
+
 namespace {
 
-using quorlan::AptStreamOut;
+using apt::AptStreamOut;
 using testsupport::CrLf;
 
 /// Everything the stream wrote once it is gone.
@@ -23,7 +25,7 @@ template <typename Body>
 std::string Written(int columnWidth, Body body) {
   std::ostringstream target;
   {
-    AptStreamOut out(target, columnWidth);
+    apt::AptStreamOut out(target, columnWidth);
     body(out);
   }
   return target.str();
@@ -47,9 +49,10 @@ class Breaking : public testing::TestWithParam<BreakCase> {};
 
 TEST_P(Breaking, BreaksAsTheRulesSay) {
   const BreakCase& c = GetParam();
-  EXPECT_EQ(Written(c.width,
-                    [&](AptStreamOut& out) { c.textStatement ? out.WriteText(c.statement) : out.Write(c.statement); }),
-            c.expected);
+  EXPECT_EQ(
+      Written(c.width,
+              [&](apt::AptStreamOut& out) { c.textStatement ? out.WriteText(c.statement) : out.Write(c.statement); }),
+      c.expected);
 }
 
 // A 90-character GOTO/ whose last comma within the first 72 characters is at 60.
@@ -83,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Breaking, testing::ValuesIn(kBreakCases),
                          [](const testing::TestParamInfo<BreakCase>& info) { return info.param.name; });
 
 TEST(AptStreamOut, AppendCollectsOneStatementUntilItEnds) {
-  std::string written = Written(120, [](AptStreamOut& out) {
+  std::string written = Written(120, [](apt::AptStreamOut& out) {
     out.Append("GOTO/");
     out.Append("1,");
     out.Append("2,3");
@@ -95,7 +98,7 @@ TEST(AptStreamOut, AppendCollectsOneStatementUntilItEnds) {
 
 TEST(AptStreamOut, WriteLineNeverBreaks) {
   EXPECT_EQ(Written(72,
-                    [](AptStreamOut& out) {
+                    [](apt::AptStreamOut& out) {
                       out.Append(Digits(300));
                       out.WriteLine();
                       out.WriteLine();
@@ -106,7 +109,7 @@ TEST(AptStreamOut, WriteLineNeverBreaks) {
 TEST(AptStreamOut, EveryKindOfLineEndBecomesCrLf) {
   // Raw text goes out as it is, with each LF, lone CR and CR LF made CR LF;
   // the pending statement stays pending.
-  std::string written = Written(120, [](AptStreamOut& out) {
+  std::string written = Written(120, [](apt::AptStreamOut& out) {
     out.Append("MULTAX/ON");
     out.WriteRaw("OPERTN/1\nA\rB\r\nC\n\nD");
     out.WriteRaw("\r");
@@ -118,7 +121,7 @@ TEST(AptStreamOut, EveryKindOfLineEndBecomesCrLf) {
 }
 
 TEST(AptStreamOut, CrLfSplitAcrossTwoRawWritesStaysOneLineEnd) {
-  std::string written = Written(120, [](AptStreamOut& out) {
+  std::string written = Written(120, [](apt::AptStreamOut& out) {
     out.WriteRaw("A\r");
     out.WriteRaw("\nB");
     out.WriteRaw("\r");
@@ -174,7 +177,7 @@ TEST(AptStreamOut, CountsTheLinesAsTheFileHasThem) {
 
 TEST(AptStreamOut, LinesReachTheFileOnlyWhenFlushedOrDestroyed) {
   std::ostringstream target;
-  auto out = std::make_unique<AptStreamOut>(target, 120);
+  auto out = std::make_unique<apt::AptStreamOut>(target, 120);
   for (int i = 0; i < 100; ++i) out->Write("GOTO/1,2,3");
   out->WriteLine();
   EXPECT_EQ(target.str(), "") << "no line end may push output to the file";
@@ -187,7 +190,7 @@ TEST(AptStreamOut, LinesReachTheFileOnlyWhenFlushedOrDestroyed) {
 
 TEST(AptStreamOut, LargeOutputArrivesCompleteAndInOrder) {
   std::string expected;
-  std::string written = Written(20, [&](AptStreamOut& out) {
+  std::string written = Written(20, [&](apt::AptStreamOut& out) {
     for (int i = 0; i < 50000; ++i) {
       const std::string statement = "GOTO/" + std::to_string(i) + ",123.456,-7.5";
       out.Write(statement);
@@ -202,3 +205,5 @@ TEST(AptStreamOut, LargeOutputArrivesCompleteAndInOrder) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

@@ -25,9 +25,11 @@
 #include "apt/FixedDecimal.h"
 #include "apt/NumberFormat.h"
 
+namespace quorlan {
+
 namespace {
 
-constexpr int kPrecisionMax = quorlan::kFixedDecimalPrecisionMax;
+constexpr int kPrecisionMax = apt::kFixedDecimalPrecisionMax;
 
 /// Runs the formatter and snprintf side by side, counts the values compared
 /// and keeps the first few differences for the failure message.
@@ -37,11 +39,11 @@ class PrintfComparison {
   template <typename Real>
   void Check(Real value, int precision) {
     const std::string_view fixed = Reference(static_cast<double>(value), precision);
-    char buffer[quorlan::MaxTrimmedLength(1074)];
-    const std::string_view trimmed(buffer, quorlan::PutTrimmed(buffer, value, precision));
+    char buffer[apt::MaxTrimmedLength(1074)];
+    const std::string_view trimmed(buffer, apt::PutTrimmed(buffer, value, precision));
     if (trimmed != Trimmed(fixed, precision)) Record("trimmed", value, precision, trimmed, Trimmed(fixed, precision));
     text_.clear();
-    quorlan::AppendFixed(text_, static_cast<double>(value), precision);
+    apt::AppendFixed(text_, static_cast<double>(value), precision);
     if (text_ != fixed) Record("fixed", value, precision, text_, fixed);
     ++checked_;
   }
@@ -203,7 +205,7 @@ TEST(FixedDecimal, RoundsExactTiesHalfToEven) {
       {0.00000762939453125, 16, "0.0000076293945312"},
       {0.00000762939453125 * 3, 16, "0.0000228881835938"},
   };
-  for (const Case& c : cases) EXPECT_EQ(quorlan::FormatTrimmed(c.value, c.precision), c.trimmed) << c.value;
+  for (const Case& c : cases) EXPECT_EQ(apt::FormatTrimmed(c.value, c.precision), c.trimmed) << c.value;
 
   // The binary ties at p decimals are the odd multiples of 2^-(p+1).
   std::mt19937_64 random(107);
@@ -241,7 +243,7 @@ TEST(FixedDecimal, CarriesThroughEveryDigit) {
       {0.99951171875, 4, "0.9995"},
       {9999999.9999999981, 8, "10000000"},
   };
-  for (const Case& c : cases) EXPECT_EQ(quorlan::FormatTrimmed(c.value, c.precision), c.trimmed) << c.value;
+  for (const Case& c : cases) EXPECT_EQ(apt::FormatTrimmed(c.value, c.precision), c.trimmed) << c.value;
 
   PrintfComparison comparison;
   for (int power = 0; power <= 16; ++power) {
@@ -278,7 +280,7 @@ TEST(FixedDecimal, SignedZerosSubnormalsAndTheExtremes) {
       {FLT_MAX, 16, "340282346638528859811704183484516925440"},
       {-FLT_MAX, 0, "-340282346638528859811704183484516925440"},
   };
-  for (const Case& c : cases) EXPECT_EQ(quorlan::FormatTrimmed(c.value, c.precision), c.trimmed) << c.value;
+  for (const Case& c : cases) EXPECT_EQ(apt::FormatTrimmed(c.value, c.precision), c.trimmed) << c.value;
 
   PrintfComparison comparison;
   const double specials[] = {0.0,
@@ -313,23 +315,24 @@ TEST(FixedDecimal, SignedZerosSubnormalsAndTheExtremes) {
 }
 
 TEST(FixedDecimal, CoversMagnitudesBelow2To128AndLeavesTheRest) {
-  char buffer[quorlan::kFixedDecimalLengthMax];
-  using quorlan::PutFixedDecimal;
-  using quorlan::TrailingZeros;
+  char buffer[apt::kFixedDecimalLengthMax];
+  using apt::PutFixedDecimal;
+  using apt::TrailingZeros;
   const double below = std::nextafter(0x1p128, 0.0);
-  EXPECT_NE(PutFixedDecimal(buffer, below, 16, TrailingZeros::kKeep), nullptr);
-  EXPECT_NE(PutFixedDecimal(buffer, -FLT_MAX, 16, TrailingZeros::kKeep), nullptr);
-  EXPECT_NE(PutFixedDecimal(buffer, std::numeric_limits<double>::denorm_min(), 0, TrailingZeros::kDrop), nullptr);
+  EXPECT_NE(apt::PutFixedDecimal(buffer, below, 16, apt::TrailingZeros::Keep), nullptr);
+  EXPECT_NE(apt::PutFixedDecimal(buffer, -FLT_MAX, 16, apt::TrailingZeros::Keep), nullptr);
+  EXPECT_NE(apt::PutFixedDecimal(buffer, std::numeric_limits<double>::denorm_min(), 0, apt::TrailingZeros::Drop),
+            nullptr);
   for (double outside :
        {0x1p128, -0x1p128, DBL_MAX, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()})
-    EXPECT_EQ(PutFixedDecimal(buffer, outside, 6, TrailingZeros::kKeep), nullptr) << outside;
+    EXPECT_EQ(apt::PutFixedDecimal(buffer, outside, 6, apt::TrailingZeros::Keep), nullptr) << outside;
   for (int precision : {-1, 17, 1074})
-    EXPECT_EQ(PutFixedDecimal(buffer, 1.5, precision, TrailingZeros::kDrop), nullptr);
+    EXPECT_EQ(apt::PutFixedDecimal(buffer, 1.5, precision, apt::TrailingZeros::Drop), nullptr);
 
   // The longest text it writes fills the documented room exactly.
-  const char* end = PutFixedDecimal(buffer, -FLT_MAX, 16, TrailingZeros::kKeep);
+  const char* end = apt::PutFixedDecimal(buffer, -FLT_MAX, 16, apt::TrailingZeros::Keep);
   EXPECT_EQ(std::string_view(buffer, end), "-340282346638528859811704183484516925440.0000000000000000");
-  EXPECT_EQ(end - buffer, quorlan::kFixedDecimalLengthMax);
+  EXPECT_EQ(end - buffer, apt::kFixedDecimalLengthMax);
 
   PrintfComparison comparison;
   double value = std::nextafter(below, 0.0);
@@ -373,7 +376,7 @@ TEST(FixedDecimal, InfinitiesAndNansWithAnyPayloadAtAnyPrecision) {
 TEST(FixedDecimal, WriteTrimmedStaysWithinItsDocumentedRoom) {
   // A heap block of exactly the documented size: AddressSanitizer stops any
   // write past it, and the answered end must lie inside it.
-  static_assert(quorlan::kMaxTrimmedLength == 327);
+  static_assert(apt::kMaxTrimmedLength == 327);
   const double widest[] = {-DBL_MAX,
                            -std::numeric_limits<double>::denorm_min(),
                            -(0x1p52 - 1 + 0x1p-1),
@@ -382,14 +385,16 @@ TEST(FixedDecimal, WriteTrimmedStaysWithinItsDocumentedRoom) {
                            -0.1,
                            -std::numeric_limits<double>::quiet_NaN()};
   for (int precision : {-3, 0, 1, 6, 16, 17, 40, 1073, 1074, 1075, 100000}) {
-    const auto room = static_cast<std::size_t>(quorlan::MaxTrimmedLength(precision));
+    const auto room = static_cast<std::size_t>(apt::MaxTrimmedLength(precision));
     for (double value : widest) {
       const auto buffer = std::make_unique<char[]>(room);
-      const char* end = quorlan::PutTrimmed(buffer.get(), value, precision);
+      const char* end = apt::PutTrimmed(buffer.get(), value, precision);
       ASSERT_LE(static_cast<std::size_t>(end - buffer.get()), room) << value << " at " << precision;
-      EXPECT_EQ(std::string_view(buffer.get(), end), quorlan::FormatTrimmed(value, precision));
+      EXPECT_EQ(std::string_view(buffer.get(), end), apt::FormatTrimmed(value, precision));
     }
   }
 }
 
 }  // namespace
+
+}  // namespace quorlan

@@ -20,10 +20,12 @@
 #include "apt/NumberFormat.h"
 #include "apt/Statement.h"
 
+namespace quorlan {
+
 namespace {
 
-using quorlan::AppendFixed;
-using quorlan::FormatTrimmed;
+using apt::AppendFixed;
+using apt::FormatTrimmed;
 
 std::string Printf(double value, int precision) {
   char buffer[2048];
@@ -128,7 +130,7 @@ TEST(NumberFormat, MatchesPrintfForDoublesAtEveryPrecision) {
   for (double v : RandomDoubles()) values.push_back(v);
   for (int precision = 1; precision <= 16; ++precision)
     for (double value : values)
-      ASSERT_EQ(FormatTrimmed(value, precision), Expected(value, precision))
+      ASSERT_EQ(apt::FormatTrimmed(value, precision), Expected(value, precision))
           << "value " << Printf(value, 25) << " at precision " << precision;
 }
 
@@ -148,7 +150,7 @@ TEST(NumberFormat, MatchesPrintfForFloatsWidenedExactly) {
   for (int precision = 1; precision <= 16; ++precision) {
     for (float value : values) {
       std::string text;
-      quorlan::AppendTrimmed(text, value, precision);
+      apt::AppendTrimmed(text, value, precision);
       ASSERT_EQ(text, Expected(static_cast<double>(value), precision))
           << "float " << Printf(value, 25) << " at precision " << precision;
     }
@@ -165,16 +167,16 @@ TEST(NumberFormat, PrintsTheDocumentedExamples) {
       {12.0, 6, "12"},   {12.5, 6, "12.5"},    {1.25, 4, "1.25"}, {100.0, 4, "100"},   {1234.56789, 3, "1234.568"},
       {0.00049, 3, "0"}, {0.0005, 3, "0.001"}, {0.0, 6, "0"},     {-0.00001, 4, "-0"}, {-0.0, 6, "-0"},
       {0.1, 10, "0.1"}};
-  for (const Case& c : cases) EXPECT_EQ(FormatTrimmed(c.value, c.precision), c.text) << c.value;
+  for (const Case& c : cases) EXPECT_EQ(apt::FormatTrimmed(c.value, c.precision), c.text) << c.value;
 
   std::string text;
-  quorlan::AppendTrimmed(text, 0.1f, 10);
+  apt::AppendTrimmed(text, 0.1f, 10);
   EXPECT_EQ(text, "0.1000000015");
   text.clear();
-  quorlan::AppendTrimmed(text, 0.1f, 6);
+  apt::AppendTrimmed(text, 0.1f, 6);
   EXPECT_EQ(text, "0.1");
   text.clear();
-  quorlan::AppendTrimmed(text, -0.0f, 6);
+  apt::AppendTrimmed(text, -0.0f, 6);
   EXPECT_EQ(text, "-0");
 }
 
@@ -184,10 +186,10 @@ TEST(NumberFormat, NanAndInfinityPrintAsPrintfPrintsThem) {
   const char* texts[] = {"inf", "-inf", "nan", "-nan"};
   for (int i = 0; i < 4; ++i) {
     for (int precision : {0, 1, 6, 16}) {
-      EXPECT_EQ(FormatTrimmed(values[i], precision), texts[i]);
-      EXPECT_EQ(FormatTrimmed(values[i], precision), Reference(values[i], precision));
+      EXPECT_EQ(apt::FormatTrimmed(values[i], precision), texts[i]);
+      EXPECT_EQ(apt::FormatTrimmed(values[i], precision), Reference(values[i], precision));
       std::string fixed;
-      AppendFixed(fixed, values[i], precision);
+      apt::AppendFixed(fixed, values[i], precision);
       EXPECT_EQ(fixed, Reference(values[i], precision));
 #ifdef __GLIBC__
       // The spelling kept is glibc's own.
@@ -216,15 +218,15 @@ TEST(NumberFormat, NanAndInfinityAreTheSameTextInEveryNotation) {
   };
   for (const Case& c : cases) {
     for (int precision : {-5, 0, 1, 6, 16, 41, 1074, 2000}) {
-      EXPECT_EQ(FormatTrimmed(c.value, precision), c.text) << c.text << " at " << precision;
+      EXPECT_EQ(apt::FormatTrimmed(c.value, precision), c.text) << c.text << " at " << precision;
       std::string fixed;
-      AppendFixed(fixed, c.value, precision);
+      apt::AppendFixed(fixed, c.value, precision);
       EXPECT_EQ(fixed, c.text) << c.text << " at " << precision;
       std::string general;
-      quorlan::AppendGeneral(general, c.value, precision);
+      apt::AppendGeneral(general, c.value, precision);
       EXPECT_EQ(general, c.text) << c.text << " at " << precision;
-      quorlan::Statement statement(precision);
-      statement << "X" << quorlan::TrimmedDouble{c.value};
+      apt::Statement statement(precision);
+      statement << "X" << apt::TrimmedDouble{c.value};
       EXPECT_EQ(statement.view(), std::string("X") + c.text) << c.text << " at " << precision;
     }
   }
@@ -238,15 +240,16 @@ TEST(NumberFormat, PrecisionZeroAndBelowRoundsToAWholeNumberUntrimmed) {
   };
   const Case cases[] = {{1250.0, 0, "1250"}, {100.0, -3, "100"}, {2.5, 0, "2"},     {3.5, 0, "4"},
                         {-0.4, 0, "-0"},     {0.0, -1, "0"},     {-7.6, -40, "-8"}, {1e20, 0, "100000000000000000000"}};
-  for (const Case& c : cases) EXPECT_EQ(FormatTrimmed(c.value, c.precision), c.text) << c.value << " " << c.precision;
-  for (double value : SpecialDoubles()) EXPECT_EQ(FormatTrimmed(value, 0), Printf(value, 0)) << value;
+  for (const Case& c : cases)
+    EXPECT_EQ(apt::FormatTrimmed(c.value, c.precision), c.text) << c.value << " " << c.precision;
+  for (double value : SpecialDoubles()) EXPECT_EQ(apt::FormatTrimmed(value, 0), Printf(value, 0)) << value;
 }
 
 TEST(NumberFormat, FixedIsPrintfUntrimmedAlsoBeyondTheExactDigits) {
   for (double value : {0.0, -0.0, 12.5, 1.0 / 3.0, -2.675, 1e-300, std::numeric_limits<double>::denorm_min()}) {
     for (int precision : {0, 1, 6, 17, 40, 200, 1074, 1100}) {
       std::string text;
-      AppendFixed(text, value, precision);
+      apt::AppendFixed(text, value, precision);
       EXPECT_EQ(text, Printf(value, precision)) << value << " at " << precision;
     }
   }
@@ -254,29 +257,31 @@ TEST(NumberFormat, FixedIsPrintfUntrimmedAlsoBeyondTheExactDigits) {
 
 TEST(NumberFormat, HugePrecisionsFromTheCommandLineStayExactAndBounded) {
   // Digits past the exact expansion are zeros, which the trimming drops.
-  EXPECT_EQ(FormatTrimmed(0.1, 60), "0.1000000000000000055511151231257827021181583404541015625");
-  EXPECT_EQ(FormatTrimmed(0.1, 2147483647), "0.1000000000000000055511151231257827021181583404541015625");
-  EXPECT_EQ(FormatTrimmed(std::numeric_limits<double>::denorm_min(), 5000),
+  EXPECT_EQ(apt::FormatTrimmed(0.1, 60), "0.1000000000000000055511151231257827021181583404541015625");
+  EXPECT_EQ(apt::FormatTrimmed(0.1, 2147483647), "0.1000000000000000055511151231257827021181583404541015625");
+  EXPECT_EQ(apt::FormatTrimmed(std::numeric_limits<double>::denorm_min(), 5000),
             Expected(std::numeric_limits<double>::denorm_min(), 1074));
 }
 
 TEST(NumberFormat, StatementComposesWithItsOwnPrecision) {
-  quorlan::Statement s(4);
-  s << "GOTO/" << quorlan::TrimmedFloat{1.23456f} << ',' << quorlan::TrimmedDouble{-0.00001};
+  apt::Statement s(4);
+  s << "GOTO/" << apt::TrimmedFloat{1.23456f} << ',' << apt::TrimmedDouble{-0.00001};
   s.precision(10);
-  s << ',' << quorlan::TrimmedFloat{0.1f} << ',' << 42 << ',' << -7 << ',' << std::uint32_t{4294967295u} << ','
+  s << ',' << apt::TrimmedFloat{0.1f} << ',' << 42 << ',' << -7 << ',' << std::uint32_t{4294967295u} << ','
     << std::int8_t{-5};
   EXPECT_EQ(s.str(), "GOTO/1.2346,-0,0.1000000015,42,-7,4294967295,-5");
 }
 
 template <typename T>
-concept Insertable = requires(quorlan::Statement& s, T v) {
+concept Insertable = requires(apt::Statement& s, T v) {
   s << v;
 };
 // A bare real must not slip in converted to a char.
 static_assert(!Insertable<double> && !Insertable<float> && !Insertable<bool>);
-static_assert(Insertable<quorlan::TrimmedDouble> && Insertable<std::int8_t> && Insertable<char>);
+static_assert(Insertable<apt::TrimmedDouble> && Insertable<std::int8_t> && Insertable<char>);
 // Every statement states its precision.
-static_assert(!std::is_default_constructible_v<quorlan::Statement>);
+static_assert(!std::is_default_constructible_v<apt::Statement>);
 
 }  // namespace
+
+}  // namespace quorlan

@@ -11,21 +11,23 @@
 #include "apt/OutputChain.h"
 #include "apt/OutputTarget.h"
 
+namespace quorlan {
+
 namespace {
 
-using quorlan::BlockWriter;
-using quorlan::OutputError;
+using apt::BlockWriter;
+using apt::OutputError;
 
 const char* const kDiskFull = "Unable to write APT file \"part.apt\": No space left on device";
 
 /// Takes `room` bytes, then fails as a full disk does.
-class FillingTarget final : public quorlan::OutputTarget {
+class FillingTarget final : public apt::OutputTarget {
  public:
   explicit FillingTarget(std::size_t room) : room_(room) {}
   void Write(const char* data, std::size_t size) override {
     if (taken.size() + size > room_) {
       taken.append(data, room_ - taken.size());
-      throw OutputError(kDiskFull);
+      throw apt::OutputError(kDiskFull);
     }
     taken.append(data, size);
   }
@@ -36,14 +38,14 @@ class FillingTarget final : public quorlan::OutputTarget {
   std::size_t room_;
 };
 
-class EachThreading : public testing::TestWithParam<BlockWriter::Threading> {};
+class EachThreading : public testing::TestWithParam<apt::BlockWriter::Threading> {};
 
 TEST_P(EachThreading, BlocksArriveInOrderWithCrLfLineEnds) {
   FillingTarget target(std::string::npos);
   std::string expected;
   {
-    quorlan::OutputChain chain(target);
-    BlockWriter writer(chain, GetParam());
+    apt::OutputChain chain(target);
+    apt::BlockWriter writer(chain, GetParam());
     for (int i = 0; i < 2000; ++i) {
       std::string block = "block " + std::to_string(i) + "\n";
       expected += "block " + std::to_string(i) + "\r\n";
@@ -58,8 +60,8 @@ TEST_P(EachThreading, BlocksArriveInOrderWithCrLfLineEnds) {
 
 TEST_P(EachThreading, AFailingTargetStopsTheProducerWithItsMessage) {
   FillingTarget target(1000);
-  quorlan::OutputChain chain(target);
-  BlockWriter writer(chain, GetParam());
+  apt::OutputChain chain(target);
+  apt::BlockWriter writer(chain, GetParam());
   std::size_t submitted = 0;
   try {
     // Far more than the target takes: the producer must hear of the failure
@@ -70,18 +72,19 @@ TEST_P(EachThreading, AFailingTargetStopsTheProducerWithItsMessage) {
     }
     writer.Flush();
     FAIL() << "the failure was not reported";
-  } catch (const OutputError& e) {
+  } catch (const apt::OutputError& e) {
     EXPECT_STREQ(e.what(), kDiskFull);
   }
   EXPECT_LT(submitted, 10u);
   EXPECT_EQ(target.taken, std::string(1000, 'x'));
-  EXPECT_THROW(writer.Flush(), OutputError) << "the failure stays";
+  EXPECT_THROW(writer.Flush(), apt::OutputError) << "the failure stays";
 }
 
 INSTANTIATE_TEST_SUITE_P(OutputChain, EachThreading,
-                         testing::Values(BlockWriter::Threading::Automatic, BlockWriter::Threading::Synchronous),
+                         testing::Values(apt::BlockWriter::Threading::Automatic,
+                                         apt::BlockWriter::Threading::Synchronous),
                          [](const auto& info) {
-                           return info.param == BlockWriter::Threading::Automatic ? "Threaded" : "Synchronous";
+                           return info.param == apt::BlockWriter::Threading::Automatic ? "Threaded" : "Synchronous";
                          });
 
 // The failure of the Nth byte reaches whoever writes statements, at the
@@ -92,14 +95,14 @@ TEST(AptStreamOut, ATargetThatFailsAfterSomeBytesFailsTheStream) {
     std::string expected;
     bool failed = false;
     try {
-      quorlan::AptStreamOut out(target, 120);
+      apt::AptStreamOut out(target, 120);
       for (int i = 0; i < 100000; ++i) {
         const std::string statement = "GOTO/" + std::to_string(i) + ".5,1,2";
         out.Write(statement);
         expected += statement + "\r\n";
       }
       out.Flush();
-    } catch (const OutputError& e) {
+    } catch (const apt::OutputError& e) {
       failed = true;
       EXPECT_STREQ(e.what(), kDiskFull);
     }
@@ -109,3 +112,5 @@ TEST(AptStreamOut, ATargetThatFailsAfterSomeBytesFailsTheStream) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

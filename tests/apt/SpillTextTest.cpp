@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+namespace quorlan {
+
 namespace {
 
-using quorlan::SpillText;
+using apt::SpillText;
 
 std::string Numbered(int count) {
   std::string text;
@@ -17,7 +19,7 @@ std::string Numbered(int count) {
   return text;
 }
 
-std::vector<std::string> Parts(const SpillText& text, char terminator) {
+std::vector<std::string> Parts(const apt::SpillText& text, char terminator) {
   std::vector<std::string> parts;
   text.ForEachPart(terminator, [&](std::string_view part) { parts.emplace_back(part); });
   return parts;
@@ -28,7 +30,7 @@ std::vector<std::string> Parts(const SpillText& text, char terminator) {
 TEST(SpillText, ComesBackWholeWhateverTheMemoryBound) {
   const std::string text = Numbered(100000);
   for (const std::size_t bound : {std::size_t{0}, std::size_t{7}, std::size_t{1} << 16, std::size_t{1} << 30}) {
-    SpillText held(bound);
+    apt::SpillText held(bound);
     for (std::size_t at = 0; at < text.size(); at += 1000) held.Append(std::string_view(text).substr(at, 1000));
     EXPECT_EQ(held.size(), text.size());
     EXPECT_EQ(held.ToString(), text) << bound;
@@ -40,13 +42,13 @@ TEST(SpillText, ComesBackWholeWhateverTheMemoryBound) {
 }
 
 TEST(SpillText, EmptyPartsAndATailWithoutTerminatorAreHandedOn) {
-  SpillText held(3);
+  apt::SpillText held(3);
   held.Append(std::string("\0a\0\0bc", 6));
   EXPECT_EQ(Parts(held, '\0'), (std::vector<std::string>{"", "a", "", "bc"}));
 }
 
 TEST(SpillText, ClearStartsAgainAfterSpilling) {
-  SpillText held(4);
+  apt::SpillText held(4);
   held.Append("0123456789");
   held.Clear();
   EXPECT_TRUE(held.empty());
@@ -56,3 +58,5 @@ TEST(SpillText, ClearStartsAgainAfterSpilling) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

@@ -8,22 +8,24 @@
 #include "apt/AptStreamOut.h"
 #include "context/ConversionContext.h"
 
+namespace quorlan {
+
 namespace auxtest {
 
 class WriterHarness {
  public:
-  explicit WriterHarness(ConversionSettings settings = DefaultSettings())
+  explicit WriterHarness(context::ConversionSettings settings = DefaultSettings())
       : settings_(std::move(settings)), out_(target_, settings_.columnWidth) {}
 
-  static ConversionSettings DefaultSettings() {
-    ConversionSettings settings;
+  static context::ConversionSettings DefaultSettings() {
+    context::ConversionSettings settings;
     settings.columnWidth = 120;
     return settings;
   }
 
-  ConversionContext& context() { return context_; }
-  quorlan::AptStreamOut& out() { return out_; }
-  SharedModalState& state() { return state_; }
+  context::ConversionContext& context() { return context_; }
+  apt::AptStreamOut& out() { return out_; }
+  context::SharedModalState& state() { return state_; }
 
   /// Everything written so far, CR LF line ends included.
   std::string Text() {
@@ -32,11 +34,13 @@ class WriterHarness {
   }
 
  private:
-  ConversionSettings settings_;
-  SharedModalState state_;
+  context::ConversionSettings settings_;
+  context::SharedModalState state_;
   std::ostringstream target_;
-  quorlan::AptStreamOut out_;
-  ConversionContext context_{settings_, state_};
+  apt::AptStreamOut out_;
+  context::ConversionContext context_{settings_, state_};
 };
 
 }  // namespace auxtest
+
+}  // namespace quorlan

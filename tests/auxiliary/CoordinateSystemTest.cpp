@@ -2,15 +2,17 @@
 
 #include "apt/HeldText.h"
 #include "tests/auxiliary/AuxiliaryHarness.h"
-#include "tests/cycles/CycleHarness.h"
+#include "tests/support/HandlerHarness.h"
 #include "tests/support/TestSupport.h"
 #include "writers/auxiliary/CoordinateSystems.h"
+
+namespace quorlan {
 
 namespace {
 
 using testsupport::CrLf;
 
-void ExpectFrameEq(const CoordinateFrame& a, const CoordinateFrame& b) {
+void ExpectFrameEq(const context::CoordinateFrame& a, const context::CoordinateFrame& b) {
   const Vector3* rowsA[] = {&a.R0, &a.R1, &a.R2, &a.T};
   const Vector3* rowsB[] = {&b.R0, &b.R1, &b.R2, &b.T};
   for (int i = 0; i < 4; ++i) {
@@ -21,13 +23,13 @@ void ExpectFrameEq(const CoordinateFrame& a, const CoordinateFrame& b) {
 }
 
 // A quarter turn about z with its origin at (10, 0, 0).
-const CoordinateFrame kTurned{{0, 1, 0}, {-1, 0, 0}, {0, 0, 1}, {10, 0, 0}};
+const context::CoordinateFrame kTurned{{0, 1, 0}, {-1, 0, 0}, {0, 0, 1}, {10, 0, 0}};
 const char* const kTurnedRecord = "CoordinateSystem r0=0,1,0 r1=-1,0,0 r2=0,0,1 t=10,0,0";
 // Its inverse: the columns as rows, the origin -(T.R0, T.R1, T.R2).
-const CoordinateFrame kTurnedInverse{{0, -1, 0}, {1, 0, 0}, {0, 0, 1}, {-0.0, 10, -0.0}};
+const context::CoordinateFrame kTurnedInverse{{0, -1, 0}, {1, 0, 0}, {0, 0, 1}, {-0.0, 10, -0.0}};
 
-ConversionSettings Settings(bool world, bool reverse, bool cview = false) {
-  ConversionSettings settings = auxtest::WriterHarness::DefaultSettings();
+context::ConversionSettings Settings(bool world, bool reverse, bool cview = false) {
+  context::ConversionSettings settings = auxtest::WriterHarness::DefaultSettings();
   settings.worldCoordinates = world;
   settings.reverseLcs = reverse;
   settings.cviewInfo = cview;
@@ -35,12 +37,12 @@ ConversionSettings Settings(bool world, bool reverse, bool cview = false) {
 }
 
 TEST(ConstructionView, WithViewLinesAsInTheExample) {
-  cyclestest::HandlerHarness harness("ConstructionView name=\"TOP\" number=3 t=10,0,5", Settings(false, false, true));
+  testsupport::HandlerHarness harness("ConstructionView name=\"TOP\" number=3 t=10,0,5", Settings(false, false, true));
   harness.StepAll();
   EXPECT_EQ(harness.Output(),
             CrLf({"PPRINT/CView 3, TOP", "PPRINT/ONXY=0, FROMXY=89.9999999952", "DEFCV/3,ONXY,0,FROMXY,89.9999999952",
                   "REMARK/VIEWNAME:TOP", "MCS/$", "1,0,0,$", "0,1,0,$", "0,0,1,$", "10,0,5"}));
-  CoordinateFrame frame;
+  context::CoordinateFrame frame;
   frame.T = {10, 0, 5};
   ExpectFrameEq(harness.state().coordinateFrame, frame);
 }
@@ -50,13 +52,13 @@ struct WorldCase {
   bool world;
   bool reverse;
   std::vector<std::string> written;
-  CoordinateFrame kept;
+  context::CoordinateFrame kept;
 };
 
 class WorldCoordinates : public testing::TestWithParam<WorldCase> {};
 
 TEST_P(WorldCoordinates, WritesAndKeepsTheRightFrame) {
-  cyclestest::HandlerHarness harness(kTurnedRecord, Settings(GetParam().world, GetParam().reverse));
+  testsupport::HandlerHarness harness(kTurnedRecord, Settings(GetParam().world, GetParam().reverse));
   harness.StepAll();
   EXPECT_EQ(harness.Output(), CrLf(GetParam().written));
   ExpectFrameEq(harness.state().coordinateFrame, GetParam().kept);
@@ -73,11 +75,11 @@ INSTANTIATE_TEST_SUITE_P(Switches, WorldCoordinates,
                          [](const testing::TestParamInfo<WorldCase>& info) { return std::string(info.param.name); });
 
 TEST(WriteCoordinateSystem, HeldLinesGoToTheHeldTextWithLineFeeds) {
-  quorlan::SpillText held;
+  apt::SpillText held;
   held.Append("OPERTN/1\n");
-  quorlan::HeldTextOut heldOut(held);
-  WriteViewLines(heldOut, ViewDescription{7, "SIDE"}, kTurned, 10);
-  WriteCoordinateSystem(heldOut, 6, 10, kTurned);
+  apt::HeldTextOut heldOut(held);
+  writers::WriteViewLines(heldOut, writers::ViewDescription{7, "SIDE"}, kTurned, 10);
+  writers::WriteCoordinateSystem(heldOut, 6, 10, kTurned);
   EXPECT_EQ(held.ToString(),
             "OPERTN/1\nPPRINT/CView 7, SIDE\nPPRINT/ONXY=0, FROMXY=89.9999999952\n"
             "DEFCV/7,ONXY,0,FROMXY,89.9999999952\nREMARK/VIEWNAME:SIDE\n"
@@ -86,8 +88,8 @@ TEST(WriteCoordinateSystem, HeldLinesGoToTheHeldTextWithLineFeeds) {
 
 TEST(WriteCoordinateSystem, RowNoiseAtTheVectorPrecisionKeepsItsSign) {
   auxtest::WriterHarness harness;
-  CoordinateFrame frame{{1, -0.00000000001, 0}, {0, 1, 0}, {0, 0, 1}, {0.0000001, 0, 0}};
-  WriteCoordinateSystem(harness.out(), 6, 10, frame);
+  context::CoordinateFrame frame{{1, -0.00000000001, 0}, {0, 1, 0}, {0, 0, 1}, {0.0000001, 0, 0}};
+  writers::WriteCoordinateSystem(harness.out(), 6, 10, frame);
   EXPECT_EQ(harness.Text(), CrLf({"MCS/$", "1,-0,0,$", "0,1,0,$", "0,0,1,$", "0,0,0"}));
 }
 
@@ -101,9 +103,9 @@ class ViewAngles : public testing::TestWithParam<AngleCase> {};
 
 TEST_P(ViewAngles, AzimuthAndElevationOfR2) {
   auxtest::WriterHarness harness;
-  CoordinateFrame frame;
+  context::CoordinateFrame frame;
   frame.R2 = GetParam().r2;
-  WriteViewLines(harness.out(), {1, "V"}, frame, GetParam().vectorPrecision);
+  writers::WriteViewLines(harness.out(), {1, "V"}, frame, GetParam().vectorPrecision);
   const std::string text = harness.Text();
   const std::size_t start = text.find("PPRINT/ONXY=");
   ASSERT_NE(start, std::string::npos);
@@ -119,3 +121,5 @@ INSTANTIATE_TEST_SUITE_P(Directions, ViewAngles,
                                          AngleCase{{-1, 0, 1}, 4, "PPRINT/ONXY=180, FROMXY=45"}));
 
 }  // namespace
+
+}  // namespace quorlan

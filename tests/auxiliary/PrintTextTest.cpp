@@ -4,6 +4,8 @@
 #include "tests/support/TestSupport.h"
 #include "writers/auxiliary/PrintText.h"
 
+namespace quorlan {
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -19,7 +21,9 @@ const std::string k12(12, 'B');
 
 class PrintTextSplit : public testing::TestWithParam<SplitCase> {};
 
-TEST_P(PrintTextSplit, GivesTheExpectedLines) { EXPECT_EQ(PrintTextLines(GetParam().text), GetParam().expected); }
+TEST_P(PrintTextSplit, GivesTheExpectedLines) {
+  EXPECT_EQ(writers::PrintTextLines(GetParam().text), GetParam().expected);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PrintTextSplit,
@@ -50,16 +54,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PrintTextSplitLimit, TakesAtMost512Lines) {
   std::string text;
   for (int i = 0; i < 600; ++i) text += std::to_string(i) + "\n";
-  const Lines lines = PrintTextLines(text);
+  const Lines lines = writers::PrintTextLines(text);
   ASSERT_EQ(lines.size(), 512u);
   EXPECT_EQ(lines.back(), "PPRINT/511");
 }
 
 TEST(PrintTextSplitLimit, The512thFeedDropsWhatFollowsIt) {
-  const Lines exactly = PrintTextLines(std::string(512, '\n') + "LOST");
+  const Lines exactly = writers::PrintTextLines(std::string(512, '\n') + "LOST");
   ASSERT_EQ(exactly.size(), 512u);
   EXPECT_EQ(exactly.back(), "PPRINT/");
-  const Lines below = PrintTextLines(std::string(511, '\n') + "KEPT");
+  const Lines below = writers::PrintTextLines(std::string(511, '\n') + "KEPT");
   ASSERT_EQ(below.size(), 512u);
   EXPECT_EQ(below.back(), "PPRINT/KEPT");
 }
@@ -67,28 +71,30 @@ TEST(PrintTextSplitLimit, The512thFeedDropsWhatFollowsIt) {
 TEST(PrintTextSplitLimit, EveryLineFitsTheTextWidth) {
   std::string text;
   for (int i = 0; i < 300; ++i) text += (i % 7 == 0 ? ' ' : static_cast<char>('a' + i % 26));
-  for (const std::string& line : PrintTextLines(text)) {
-    EXPECT_LE(line.size(), kPrintLineMax);
+  for (const std::string& line : writers::PrintTextLines(text)) {
+    EXPECT_LE(line.size(), writers::kPrintLineMax);
     EXPECT_EQ(line.rfind("PPRINT/", 0), 0u);
   }
 }
 
 TEST(WritePrintText, OneLineIsFramedByDisplayNext) {
   auxtest::WriterHarness harness;
-  WritePrintText(harness.out(), "HELLO");
+  writers::WritePrintText(harness.out(), "HELLO");
   EXPECT_EQ(harness.Text(), testsupport::CrLf({"DISPLY/NEXT", "PPRINT/HELLO"}));
 }
 
 TEST(WritePrintText, SeveralLinesAreFramedByDisplayOnAndOff) {
   auxtest::WriterHarness harness;
-  WritePrintText(harness.out(), "A\nB");
+  writers::WritePrintText(harness.out(), "A\nB");
   EXPECT_EQ(harness.Text(), testsupport::CrLf({"DISPLY/ON", "PPRINT/A", "PPRINT/B", "DISPLY/OFF"}));
 }
 
 TEST(WritePrintText, ALongLineBrokenInTwoCountsAsSeveral) {
   auxtest::WriterHarness harness;
-  WritePrintText(harness.out(), k58 + k12);
+  writers::WritePrintText(harness.out(), k58 + k12);
   EXPECT_EQ(harness.Text(), testsupport::CrLf({"DISPLY/ON", "PPRINT/" + k58, "PPRINT/" + k12, "DISPLY/OFF"}));
 }
 
 }  // namespace
+
+}  // namespace quorlan

@@ -6,6 +6,8 @@
 #include "tests/support/TestSupport.h"
 #include "writers/auxiliary/StockSetup.h"
 
+namespace quorlan {
+
 namespace {
 
 using testsupport::CrLf;
@@ -26,11 +28,11 @@ class StockPath : public testing::TestWithParam<PathCase> {};
 
 TEST_P(StockPath, IsChunkedBy49) {
   auxtest::WriterHarness harness;
-  StockSetupRecord record;
+  writers::StockSetupRecord record;
   record.kind = 1;
   record.shape = 3;
   record.fileName = Path(GetParam().length);
-  WriteStockSetup(harness.out(), 4, record);
+  writers::WriteStockSetup(harness.out(), 4, record);
   std::vector<std::string> lines{"SET/STOCK,STL"};
   lines.insert(lines.end(), GetParam().lines.begin(), GetParam().lines.end());
   EXPECT_EQ(harness.Text(), CrLf(lines));
@@ -51,11 +53,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(StockSetup, AFixturePathLineOf67IsBrokenAt66) {
   auxtest::WriterHarness harness;
-  StockSetupRecord record;
+  writers::StockSetupRecord record;
   record.kind = 2;
   record.shape = 3;
   record.fileName = k49;
-  WriteStockSetup(harness.out(), 4, record);
+  writers::WriteStockSetup(harness.out(), 4, record);
   const std::string full = "REMARK/FIXTURSTL:" + k49 + "+";
   ASSERT_EQ(full.size(), 67u);
   EXPECT_EQ(harness.Text(), CrLf({"SET/FIXTUR,STL", full.substr(0, 65) + "$", full.substr(65), "REMARK/FIXTURSTL:"}));
@@ -63,30 +65,30 @@ TEST(StockSetup, AFixturePathLineOf67IsBrokenAt66) {
 
 TEST(StockSetup, APartPathFollowsTheStockPattern) {
   auxtest::WriterHarness harness;
-  StockSetupRecord record;
+  writers::StockSetupRecord record;
   record.kind = 3;
   record.shape = 3;
   record.fileName = Path(50);
-  WriteStockSetup(harness.out(), 4, record);
+  writers::WriteStockSetup(harness.out(), 4, record);
   EXPECT_EQ(harness.Text(), CrLf({"SET/PART,STL", "REMARK/PARTSTL:" + k49 + "+", "REMARK/PARTSTL:x"}));
 }
 
 TEST(StockSetup, ShapesBoxAndCylinder) {
   auxtest::WriterHarness harness;
-  StockSetupRecord box{1, 1, {0, 0, -1, 4, 3, 0}, 0, 0, ""};
-  StockSetupRecord cylinder{2, 2, {0, 0, -2, 9, 9, 9}, 1.5f, 2, ""};
-  StockSetupRecord part{3, 1, {0.1f, 0, 0, 1, 1, 1}, 0, 0, ""};
-  WriteStockSetup(harness.out(), 4, box);
-  WriteStockSetup(harness.out(), 4, cylinder);
-  WriteStockSetup(harness.out(), 10, part);
+  writers::StockSetupRecord box{1, 1, {0, 0, -1, 4, 3, 0}, 0, 0, ""};
+  writers::StockSetupRecord cylinder{2, 2, {0, 0, -2, 9, 9, 9}, 1.5f, 2, ""};
+  writers::StockSetupRecord part{3, 1, {0.1f, 0, 0, 1, 1, 1}, 0, 0, ""};
+  writers::WriteStockSetup(harness.out(), 4, box);
+  writers::WriteStockSetup(harness.out(), 4, cylinder);
+  writers::WriteStockSetup(harness.out(), 10, part);
   EXPECT_EQ(harness.Text(), CrLf({"SET/STOCK,BOX,0,0,-1,4,3,0", "SET/FIXTUR,DIAMTR,3,LENGTH,2,ORIGIN,0,0,-2",
                                   "SET/PART,BOX,0.1000000015,0,0,1,1,1"}));
 }
 
 TEST(StockSetup, UnknownShapeWritesTheKeywordAlone) {
   auxtest::WriterHarness harness;
-  WriteStockSetup(harness.out(), 4, StockSetupRecord{1, 0, {}, 0, 0, "ignored.stl"});
-  WriteStockSetup(harness.out(), 4, StockSetupRecord{2, 4, {}, 0, 0, "ignored.stl"});
+  writers::WriteStockSetup(harness.out(), 4, writers::StockSetupRecord{1, 0, {}, 0, 0, "ignored.stl"});
+  writers::WriteStockSetup(harness.out(), 4, writers::StockSetupRecord{2, 4, {}, 0, 0, "ignored.stl"});
   EXPECT_EQ(harness.Text(), CrLf({"SET/STOCK,", "SET/FIXTUR,"}));
 }
 
@@ -94,7 +96,7 @@ TEST(StockSetup, UnknownKindFailsBeforeWriting) {
   for (std::int32_t kind : {0, 4, -1}) {
     auxtest::WriterHarness harness;
     try {
-      WriteStockSetup(harness.out(), 4, StockSetupRecord{kind, 3, {}, 0, 0, "x.stl"});
+      writers::WriteStockSetup(harness.out(), 4, writers::StockSetupRecord{kind, 3, {}, 0, 0, "x.stl"});
       ADD_FAILURE() << "kind " << kind << " was accepted";
     } catch (const std::runtime_error& e) {
       EXPECT_STREQ(e.what(), "Invalid stock record encountered");
@@ -104,3 +106,5 @@ TEST(StockSetup, UnknownKindFailsBeforeWriting) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

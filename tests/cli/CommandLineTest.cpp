@@ -12,10 +12,12 @@
 #include "app/RememberedValues.h"
 #include "tests/support/MemoryStore.h"
 
+namespace quorlan {
+
 namespace {
 
 struct Parsed {
-  ConversionSettings settings;
+  context::ConversionSettings settings;
   StartupOptions startup;
   std::vector<std::string> documentNames;
   std::vector<std::string> warnings;
@@ -30,7 +32,7 @@ Parsed Parse(const std::vector<std::string>& arguments) {
   return parsed;
 }
 
-bool SameSettings(const ConversionSettings& a, const ConversionSettings& b) {
+bool SameSettings(const context::ConversionSettings& a, const context::ConversionSettings& b) {
   return a.feedAngleLimit == b.feedAngleLimit && a.inputPath == b.inputPath && a.outputPath == b.outputPath &&
          a.rapidAngleLimit == b.rapidAngleLimit && a.precision == b.precision &&
          a.vectorPrecision == b.vectorPrecision && a.columnWidth == b.columnWidth &&
@@ -44,24 +46,24 @@ bool SameSettings(const ConversionSettings& a, const ConversionSettings& b) {
 }
 
 TEST(CommandLine, EveryFlagSwitchTurnsOnItsOwnFieldInAnyCaseWithMinusOrSlash) {
-  using Field = bool ConversionSettings::*;
-  const std::map<std::string, Field> flags = {{"W", &ConversionSettings::worldCoordinates},
-                                              {"5", &ConversionSettings::toolAxisVectors},
-                                              {"X", &ConversionSettings::quadrantMotion},
-                                              {"B", &ConversionSettings::rowStartEnd},
-                                              {"N", &ConversionSettings::rapidFormat},
-                                              {"C", &ConversionSettings::warnOverwrite},
-                                              {"FAR", &ConversionSettings::feedAfterRapid},
-                                              {"P", &ConversionSettings::nextToolSelect},
-                                              {"D", &ConversionSettings::showDialog},
-                                              {"OP", &ConversionSettings::operationInfo},
-                                              {"TOOLINFO", &ConversionSettings::toolInfo},
-                                              {"CVIEW", &ConversionSettings::cviewInfo},
-                                              {"EVENT", &ConversionSettings::eventData},
-                                              {"DEBUG", &ConversionSettings::debugData},
-                                              {"TC", &ConversionSettings::turningCycleData},
-                                              {"TOOLNO", &ConversionSettings::toolNumberFormat},
-                                              {"STOCKDEF", &ConversionSettings::stockDefinition}};
+  using Field = bool context::ConversionSettings::*;
+  const std::map<std::string, Field> flags = {{"W", &context::ConversionSettings::worldCoordinates},
+                                              {"5", &context::ConversionSettings::toolAxisVectors},
+                                              {"X", &context::ConversionSettings::quadrantMotion},
+                                              {"B", &context::ConversionSettings::rowStartEnd},
+                                              {"N", &context::ConversionSettings::rapidFormat},
+                                              {"C", &context::ConversionSettings::warnOverwrite},
+                                              {"FAR", &context::ConversionSettings::feedAfterRapid},
+                                              {"P", &context::ConversionSettings::nextToolSelect},
+                                              {"D", &context::ConversionSettings::showDialog},
+                                              {"OP", &context::ConversionSettings::operationInfo},
+                                              {"TOOLINFO", &context::ConversionSettings::toolInfo},
+                                              {"CVIEW", &context::ConversionSettings::cviewInfo},
+                                              {"EVENT", &context::ConversionSettings::eventData},
+                                              {"DEBUG", &context::ConversionSettings::debugData},
+                                              {"TC", &context::ConversionSettings::turningCycleData},
+                                              {"TOOLNO", &context::ConversionSettings::toolNumberFormat},
+                                              {"STOCKDEF", &context::ConversionSettings::stockDefinition}};
   for (const auto& [name, field] : flags) {
     std::string lower = name;
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -136,7 +138,7 @@ TEST(CommandLine, NumbersAreReadAsScanfReadsThemAndUnreadableOnesAreDropped) {
 }
 
 TEST(CommandLine, SwitchTextsAreComparedInFull) {
-  const int unset = ConversionSettings{}.columnWidth;
+  const int unset = context::ConversionSettings{}.columnWidth;
   const Parsed widthx = Parse({"-WIDTHX", "30"});
   EXPECT_EQ(widthx.settings.columnWidth, unset);
   EXPECT_FALSE(widthx.settings.worldCoordinates);
@@ -198,7 +200,7 @@ TEST(CommandLine, EachProblemIsReportedOnALineOfItsOwnAndChangesNothing) {
                                 w + "-F ohne Wert wird ignoriert (das nächste Argument -7 ist selbst ein Schalter)"}));
   EXPECT_TRUE(Parse({"-I", "a.inc", "-O", "a.apt", "/toolno", "-WIDTH", "80"}).warnings.empty());
   const Parsed bad = Parse({"-FOOBAR", "-PRECISION", "abc", "-F", "x", "-WIDTH"});
-  EXPECT_TRUE(SameSettings(bad.settings, ConversionSettings{}));
+  EXPECT_TRUE(SameSettings(bad.settings, context::ConversionSettings{}));
   EXPECT_TRUE(bad.documentNames.empty());
 }
 
@@ -221,7 +223,7 @@ TEST(CommandLine, StartUpSwitchesGoToTheStartUpOptionsOnly) {
     EXPECT_EQ(parsed.startup.showVersion, c.version) << c.arguments[0];
     EXPECT_TRUE(parsed.warnings.empty()) << c.arguments[0];
     EXPECT_TRUE(parsed.documentNames.empty()) << c.arguments[0];
-    EXPECT_TRUE(SameSettings(parsed.settings, ConversionSettings{})) << c.arguments[0];
+    EXPECT_TRUE(SameSettings(parsed.settings, context::ConversionSettings{})) << c.arguments[0];
   }
   // Only the spellings in the table: "-help" and "-version" are unknown switches.
   const Parsed single = Parse({"-help", "-version", "/help"});
@@ -254,7 +256,7 @@ TEST(RememberedValues, AWidthBelow32AndAnyNegativeWidthBecome120) {
   for (const Case& c : cases) {
     FakeStore store;
     if (c.stored) store.values["Width"] = *c.stored;
-    ConversionSettings settings;
+    context::ConversionSettings settings;
     LoadRememberedValues(store, settings);
     EXPECT_EQ(settings.columnWidth, c.width) << c.stored.value_or(-1);
   }
@@ -263,7 +265,7 @@ TEST(RememberedValues, AWidthBelow32AndAnyNegativeWidthBecome120) {
 TEST(RememberedValues, PrecisionsAreReadAndAllThreeWrittenBackUnderTheirNames) {
   FakeStore store;
   store.values = {{"Precision", 3}, {"Vector Precision", 0}};
-  ConversionSettings settings;
+  context::ConversionSettings settings;
   LoadRememberedValues(store, settings);
   EXPECT_EQ(settings.precision, 3);
   EXPECT_EQ(settings.vectorPrecision, 0);
@@ -278,3 +280,5 @@ TEST(RememberedValues, PrecisionsAreReadAndAllThreeWrittenBackUnderTheirNames) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

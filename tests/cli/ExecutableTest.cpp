@@ -12,6 +12,8 @@
 #include "tests/support/TestSupport.h"
 #include "tools/incasm/Assembler.h"
 
+namespace quorlan {
+
 #ifdef QUORLAN_EXECUTABLE
 
 namespace fs = std::filesystem;
@@ -126,3 +128,5 @@ TEST(Executable, ARememberedWidthBelow32Gives120AndTheCommandLineWins) {
 }  // namespace
 
 #endif  // QUORLAN_EXECUTABLE
+
+}  // namespace quorlan

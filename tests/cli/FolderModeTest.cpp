@@ -15,6 +15,8 @@
 #include "tests/support/TestSupport.h"
 #include "tools/incasm/Assembler.h"
 
+namespace quorlan {
+
 #ifdef QUORLAN_EXECUTABLE
 
 namespace fs = std::filesystem;
@@ -168,3 +170,5 @@ TEST(FolderMode, AnEmptyFolderConvertsNothingAndSucceeds) {
 }  // namespace
 
 #endif  // QUORLAN_EXECUTABLE
+
+}  // namespace quorlan

@@ -15,6 +15,8 @@
 #include "tests/support/TestSupport.h"
 #include "tools/incasm/Assembler.h"
 
+namespace quorlan {
+
 #if defined(QUORLAN_EXECUTABLE) && defined(INCDUMP_EXECUTABLE)
 
 namespace fs = std::filesystem;
@@ -295,3 +297,5 @@ TEST(LineMap, NoMapBesideADevice) {
 }  // namespace
 
 #endif
+
+}  // namespace quorlan

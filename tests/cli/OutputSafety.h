@@ -11,6 +11,8 @@
 
 #include "tests/cli/ProgramRun.h"
 
+namespace quorlan {
+
 namespace outputsafety {
 
 inline constexpr const char* kEarlier = "an earlier APT file that must stay whole\r\n";
@@ -44,3 +46,5 @@ inline bool WaitForOutputUnderWay(programrun::Background& run, const std::filesy
 inline bool EndsWithFini(const std::string& apt) { return apt.ends_with("FINI\r\n"); }
 
 }  // namespace outputsafety
+
+}  // namespace quorlan

@@ -17,6 +17,8 @@
 #include "tests/support/TestSupport.h"
 #include "tools/incasm/Assembler.h"
 
+namespace quorlan {
+
 #ifdef QUORLAN_EXECUTABLE
 
 namespace fs = std::filesystem;
@@ -101,3 +103,5 @@ INSTANTIATE_TEST_SUITE_P(Signals, Interrupted,
 }  // namespace
 
 #endif  // QUORLAN_EXECUTABLE
+
+}  // namespace quorlan

@@ -15,6 +15,8 @@
 #include "tests/support/TestSupport.h"
 #include "tools/incasm/Assembler.h"
 
+namespace quorlan {
+
 #ifdef QUORLAN_EXECUTABLE
 
 namespace fs = std::filesystem;
@@ -94,3 +96,5 @@ TEST(OutputSafety, AMoveOfManyStepsIsWarnedOfWithItsRecordOffset) {
 }  // namespace
 
 #endif  // QUORLAN_EXECUTABLE
+
+}  // namespace quorlan

@@ -9,6 +9,8 @@
 
 #include "tests/support/TestSupport.h"
 
+namespace quorlan {
+
 namespace programrun {
 
 struct Started {
@@ -69,3 +71,5 @@ void WriteRemembered(const testsupport::TempDir& dir, const std::string& lines);
 std::string Remembered(const testsupport::TempDir& dir);
 
 }  // namespace programrun
+
+}  // namespace quorlan

@@ -11,6 +11,8 @@
 #include <chrono>
 #include <cstdlib>
 
+namespace quorlan {
+
 #ifdef QUORLAN_EXECUTABLE
 
 namespace fs = std::filesystem;
@@ -184,3 +186,5 @@ std::string Remembered(const TempDir& dir) {
 }  // namespace programrun
 
 #endif  // QUORLAN_EXECUTABLE
+
+}  // namespace quorlan

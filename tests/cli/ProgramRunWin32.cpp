@@ -20,6 +20,8 @@
 #include "platform/UserSettings.h"
 #include "tests/cli/ProgramRun.h"
 
+namespace quorlan {
+
 #ifdef QUORLAN_EXECUTABLE
 
 namespace fs = std::filesystem;
@@ -334,3 +336,5 @@ std::string Remembered(const TempDir& dir) {
 }  // namespace programrun
 
 #endif  // QUORLAN_EXECUTABLE
+
+}  // namespace quorlan

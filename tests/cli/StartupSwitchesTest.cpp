@@ -12,6 +12,8 @@
 #include "tests/support/TestSupport.h"
 #include "tools/incasm/Assembler.h"
 
+namespace quorlan {
+
 #ifdef QUORLAN_EXECUTABLE
 
 using programrun::Remembered;
@@ -178,3 +180,5 @@ TEST(StartupSwitches, TheOverwriteQuestionTakesItsAnswerFromTheTerminal) {
 }
 
 #endif  // QUORLAN_EXECUTABLE
+
+}  // namespace quorlan

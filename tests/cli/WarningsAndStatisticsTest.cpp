@@ -12,6 +12,8 @@
 #include "tests/support/TestSupport.h"
 #include "tools/incasm/Assembler.h"
 
+namespace quorlan {
+
 #ifdef QUORLAN_EXECUTABLE
 
 using programrun::Start;
@@ -127,3 +129,5 @@ TEST(FailureLocation, ACutOffFileNamesTheRecordThatWasCut) {
 }  // namespace
 
 #endif  // QUORLAN_EXECUTABLE
+
+}  // namespace quorlan

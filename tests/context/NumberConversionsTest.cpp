@@ -8,6 +8,8 @@
 
 #include "context/NumberConversions.h"
 
+namespace quorlan {
+
 namespace {
 
 TEST(RoundedToInt32, RoundsHalfUpAndAnswersIntMinOutsideTheRange) {
@@ -24,15 +26,17 @@ TEST(RoundedToInt32, RoundsHalfUpAndAnswersIntMinOutsideTheRange) {
                         {-0.5, 0},
                         {2147483646.5, 2147483647},
                         {2147483647.5, INT_MIN}};
-  for (const Case& c : cases) EXPECT_EQ(RoundedToInt32(c.value), c.rounded) << c.value;
+  for (const Case& c : cases) EXPECT_EQ(context::RoundedToInt32(c.value), c.rounded) << c.value;
 }
 
 TEST(TruncatedToInt32, TruncatesTowardZero) {
-  EXPECT_EQ(TruncatedToInt32(2.9), 2);
-  EXPECT_EQ(TruncatedToInt32(-2.9), -2);
-  EXPECT_EQ(TruncatedToInt32(-2147483648.9), INT_MIN);
-  EXPECT_EQ(TruncatedToInt32(2147483648.0), INT_MIN);
-  EXPECT_EQ(TruncatedToInt32(INFINITY), INT_MIN);
+  EXPECT_EQ(context::TruncatedToInt32(2.9), 2);
+  EXPECT_EQ(context::TruncatedToInt32(-2.9), -2);
+  EXPECT_EQ(context::TruncatedToInt32(-2147483648.9), INT_MIN);
+  EXPECT_EQ(context::TruncatedToInt32(2147483648.0), INT_MIN);
+  EXPECT_EQ(context::TruncatedToInt32(INFINITY), INT_MIN);
 }
 
 }  // namespace
+
+}  // namespace quorlan

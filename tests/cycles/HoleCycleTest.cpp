@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <optional>
 
 #include "inc/MotionRecords.h"
-#include "tests/cycles/CycleHarness.h"
+#include "tests/support/HandlerHarness.h"
 #include "writers/cycles/HoleCycles.h"
 
-using cyclestest::HandlerHarness;
+namespace quorlan {
+
 using testsupport::CrLf;
+using testsupport::HandlerHarness;
 
 namespace {
 
@@ -102,23 +105,41 @@ TEST(CycleFeedUnit, BrokenStateFailsWithUnitsTestedFirst) {
   }
 }
 
-TEST(CycleState, ParametersKeepPayloadAndEndTheActiveDepthSilently) {
+TEST(CycleState, ParametersAreKeptDecodedAndEndTheActiveDepthSilently) {
   HandlerHarness h(
       "CycleParameters code=3 feed=4\n"
       "CyclePoint 0 0 0 depth=-2\n"
-      "CycleParametersExtended code=1 feed=9\n");
+      "CycleParametersExtended code=1 feed=9 pullback=1\n");
+  // Before any parameter record the extended form's zeros are in force.
+  EXPECT_EQ(h.run().loop.cycleParameters.cycleCode, 0);
+  EXPECT_EQ(h.run().loop.cycleParameters.pullBack, std::optional<std::uint16_t>(0));
   h.Step();
-  EXPECT_FALSE(h.state().cycleUsesExtendedForm);
+  EXPECT_EQ(h.run().loop.cycleParameters.cycleCode, 3);
+  EXPECT_EQ(h.run().loop.cycleParameters.feed, 4.0f);
+  EXPECT_FALSE(h.run().loop.cycleParameters.pullBack);
   h.Step();
   EXPECT_EQ(h.run().loop.cycleDepth, -2.0f);
   const std::string before = h.Output();
   h.Step();
-  EXPECT_TRUE(h.state().cycleUsesExtendedForm);
+  EXPECT_EQ(h.run().loop.cycleParameters.cycleCode, 1);
+  EXPECT_EQ(h.run().loop.cycleParameters.pullBack, std::optional<std::uint16_t>(1));
   EXPECT_EQ(h.run().loop.cycleDepth, FLT_MAX);
   EXPECT_EQ(h.Output(), before);  // no CYCLE/OFF
-  // Each form keeps its own copy: the short one is still there.
-  EXPECT_EQ(inc::CycleParametersLayout::cycleCode(h.run().loop.shortCycleParameters), 3);
-  EXPECT_EQ(inc::CycleParametersLayout::cycleCode(h.run().loop.extendedCycleParameters), 1);
+}
+
+TEST(CycleState, APointTakesTheLastParameterRecordWhateverItsForm) {
+  const auto outcome = testsupport::ConvertFixture(
+      "header\n"
+      "CycleParametersExtended code=1 feed=9\n"
+      "CycleParameters code=0 feed=4\n"
+      "CyclePoint 0 0 0 depth=-2\n"
+      "CycleParametersExtended code=16 feed=5 pullback=1\n"
+      "CyclePoint 0 0 0 depth=-3\n");
+  EXPECT_NE(outcome.apt.find("\r\nCYCLE/DRILL,FEDTO,-2,IPM,4,DWELL,0,RAPTO,0,RTRCTO,0\r\n"), std::string::npos)
+      << outcome.apt;
+  EXPECT_NE(outcome.apt.find("\r\nCYCLE/BRKCHP,FEDTO,-3,IPM,5,DWELL,0,INCR,0,RAPTO,0,RTRCTO,0,PULBAC,99\r\n"),
+            std::string::npos)
+      << outcome.apt;
 }
 
 TEST(CycleState, PointsUpdateTheLastPosition) {
@@ -178,3 +199,5 @@ TEST(CycleRecords, WrongLengths) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "inc/IncErrors.h"
-#include "tests/cycles/CycleHarness.h"
+#include "tests/support/HandlerHarness.h"
 
-using cyclestest::HandlerHarness;
+namespace quorlan {
+
 using testsupport::CrLf;
+using testsupport::HandlerHarness;
 
 namespace {
 
@@ -136,3 +138,5 @@ TEST(ThreadSequence, MalformedOrCutOffSequencesAreFormatErrors) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

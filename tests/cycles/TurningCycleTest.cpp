@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "inc/IncErrors.h"
-#include "tests/cycles/CycleHarness.h"
+#include "tests/support/HandlerHarness.h"
 
-using cyclestest::HandlerHarness;
+namespace quorlan {
+
 using testsupport::CrLf;
+using testsupport::HandlerHarness;
 
 namespace {
 
@@ -15,7 +17,7 @@ const char* kFullRecord =
 TEST(TurningCycle, WritesTheBlockWithSixDecimalsWhateverThePrecision) {
   for (const char* args : {"-TC", "-TC -PRECISION 2"}) {
     HandlerHarness h(std::string(kFullRecord) + "Stop\n", args);
-    h.run().loop.turningCycleContext = TurningCycleContext{1, false, false};
+    h.run().loop.turningCycleContext = context::TurningCycleContext{1, false, false};
     h.StepAll();
     EXPECT_EQ(
         h.Output(),
@@ -39,7 +41,7 @@ TEST(TurningCycle, KindAndFeedUnitWord) {
                {7, false, false, "CYCLE/FACE", "IPM"}};
   for (const auto& c : cases) {
     HandlerHarness h("TurningCycleData feed=0.5 plunge=-1\n", "-TC");
-    h.run().loop.turningCycleContext = TurningCycleContext{c.kind, c.metric, c.perRevolution};
+    h.run().loop.turningCycleContext = context::TurningCycleContext{c.kind, c.metric, c.perRevolution};
     h.StepAll();
     const std::string out = h.Output();
     EXPECT_EQ(out.substr(0, out.find('\r')), c.cycle);
@@ -50,14 +52,14 @@ TEST(TurningCycle, KindAndFeedUnitWord) {
 
 TEST(TurningCycle, PassCountsAreSigned) {
   HandlerHarness h("TurningCycleData finpas=-3 sprpas=4294967295\n", "-TC");
-  h.run().loop.turningCycleContext = TurningCycleContext{};
+  h.run().loop.turningCycleContext = context::TurningCycleContext{};
   h.StepAll();
   EXPECT_NE(h.Output().find("SET/FINPAS, -3\r\nSET/SPRPAS, -1\r\n"), std::string::npos) << h.Output();
 }
 
 TEST(TurningCycle, RoundsToSixDecimals) {
   HandlerHarness h("TurningCycleData depth1=0.0000015 depth2=-123456.1234567 stock1=1e20 stock2=-0.0000001\n", "-TC");
-  h.run().loop.turningCycleContext = TurningCycleContext{};
+  h.run().loop.turningCycleContext = context::TurningCycleContext{};
   h.StepAll();
   EXPECT_NE(h.Output().find("SET/DEPTH, 0.000002, -123456.123457\r\n"), std::string::npos) << h.Output();
   // No exponent for large values; a negative value that rounds to zero keeps its sign, as printf does.
@@ -80,7 +82,7 @@ TEST(TurningCycle, PassedOverWithoutSwitchOrContextWhateverItsLength) {
                  {"record TurningCycleData length=64 zeros:10\n", ""}};
     for (const auto& s : skips) {
       HandlerHarness h(s.records, c.args);
-      if (c.context) h.run().loop.turningCycleContext = TurningCycleContext{};
+      if (c.context) h.run().loop.turningCycleContext = context::TurningCycleContext{};
       h.StepAll();
       EXPECT_EQ(h.Output(), s.expected) << c.args << " " << s.records;
       EXPECT_EQ(h.Position(), h.run().reader.Length());
@@ -96,7 +98,7 @@ TEST(TurningCycle, WrongLengthWithSwitchAndContextIsAFormatError) {
   };
   for (const std::string& records : cases) {
     HandlerHarness h(records, "-TC");
-    h.run().loop.turningCycleContext = TurningCycleContext{};
+    h.run().loop.turningCycleContext = context::TurningCycleContext{};
     EXPECT_THROW(h.StepAll(), inc::FormatError) << records;
     EXPECT_EQ(h.Output(), "");
   }
@@ -132,3 +134,5 @@ TEST(TurningCycle, UnitWordFollowsTheToolChangesAfterTheOperation) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

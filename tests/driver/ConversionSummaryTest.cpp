@@ -11,26 +11,28 @@
 #include "tests/support/TestSupport.h"
 #include "tools/incasm/Assembler.h"
 
+namespace quorlan {
+
 namespace {
 
-class SummaryObserver : public IConversionObserver {
+class SummaryObserver : public context::IConversionObserver {
  public:
   void ShowMessage(const std::string& text) override { messages += text + "\n"; }
-  void ConversionFinished(const ConversionSummary& summary) override {
+  void ConversionFinished(const context::ConversionSummary& summary) override {
     ++finished;
     last = summary;
   }
   std::string messages;
   int finished = 0;
-  ConversionSummary last;
+  context::ConversionSummary last;
 };
 
 SummaryObserver Convert(const std::string& incasm, bool debug = false) {
   const std::vector<std::uint8_t> bytes = incasm::Assemble(incasm);
-  ConversionSettings settings = testsupport::SettingsFromArgs(debug ? "-DEBUG" : "");
+  context::ConversionSettings settings = testsupport::SettingsFromArgs(debug ? "-DEBUG" : "");
   std::ostringstream apt;
   SummaryObserver observer;
-  ConvertBytesToStream(inc::Bytes(bytes.data(), bytes.size()), settings, apt, observer);
+  driver::ConvertBytesToStream(inc::Bytes(bytes.data(), bytes.size()), settings, apt, observer);
   return observer;
 }
 
@@ -39,7 +41,7 @@ TEST(ConversionSummary, CountsRecordsUnknownTypesSilentToolChangesToolsAndStatem
       "header\nToolChange tool=4\nrecord 250\nOperation 5\nToolChange tool=7\nCuttingFeed 10\n"
       "ToolChangeShort tool=9\nrecord 250 hex:01020304\nrecord 251\nFeedPoint 1 2 3\n");
   ASSERT_EQ(run.finished, 1);
-  const ConversionSummary& s = run.last;
+  const context::ConversionSummary& s = run.last;
   EXPECT_EQ(s.recordsRead, 9u) << "the CuttingFeed the tool change consumed counts too";
   EXPECT_EQ(s.recordsByType[inc::type::ToolChange], 2u);
   EXPECT_EQ(s.recordsByType[inc::type::CuttingFeed], 1u);
@@ -68,12 +70,14 @@ TEST(ConversionSummary, AFailedRunStillReportsWhatItRead) {
 }
 
 TEST(FailureMessage, OnlyLocatedErrorsGetASecondLine) {
-  EXPECT_EQ(FailureMessage(std::runtime_error("Unable to open apt stream")), "Unable to open apt stream");
-  EXPECT_EQ(FailureMessage(inc::FormatError()), inc::kMessage104);
-  EXPECT_EQ(FailureMessage(inc::RecordError("Invalid units", inc::RecordLocation{4000000000, 7, 238, {}})),
+  EXPECT_EQ(driver::FailureMessage(std::runtime_error("Unable to open apt stream")), "Unable to open apt stream");
+  EXPECT_EQ(driver::FailureMessage(inc::FormatError()), inc::kMessage104);
+  EXPECT_EQ(driver::FailureMessage(inc::RecordError("Invalid units", inc::RecordLocation{4000000000, 7, 238, {}})),
             "Invalid units\nOrt: Byte 4000000000, Eintrag 7, Typ 238 (HighFeed)");
-  EXPECT_EQ(LocationLine({120, 2, 229, inc::LengthFault{inc::LengthFault::Kind::kCutOff, 1, 6}}),
+  EXPECT_EQ(driver::LocationLine({120, 2, 229, inc::LengthFault{inc::LengthFault::Kind::CutOff, 1, 6}}),
             "Ort: Byte 120, Eintrag 2, Typ 229 (unbekannt), abgeschnitten: 1 von 6 Bytes vorhanden");
 }
 
 }  // namespace
+
+}  // namespace quorlan

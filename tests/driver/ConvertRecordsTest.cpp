@@ -15,6 +15,8 @@
 #include "tests/support/TestSupport.h"
 #include "tools/incasm/Assembler.h"
 
+namespace quorlan {
+
 namespace {
 
 using testsupport::ConvertFixture;
@@ -166,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FramingFault, testing::ValuesIn(kFaults),
                          [](const testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
 
 /// Records what the loop reports to the progress window.
-class RecordingObserver : public IConversionObserver {
+class RecordingObserver : public context::IConversionObserver {
  public:
   void ShowMessage(const std::string& text) override { events << "message " << text << ';'; }
   void ProgressStarted(std::uint64_t length) override { events << "start " << length << ';'; }
@@ -177,16 +179,16 @@ class RecordingObserver : public IConversionObserver {
 
 std::string ProgressOf(const std::string& incasm) {
   const std::vector<std::uint8_t> file = incasm::Assemble(incasm);
-  ConversionSettings settings;
+  context::ConversionSettings settings;
   settings.columnWidth = 120;
-  SharedModalState state;
+  context::SharedModalState state;
   std::ostringstream apt;
-  quorlan::AptStreamOut out(apt, settings.columnWidth);
+  apt::AptStreamOut out(apt, settings.columnWidth);
   inc::IncReader reader(file);
   RecordingObserver observer;
-  Run run(settings, state, out, reader, observer);
+  driver::Run run(settings, state, out, reader, observer);
   try {
-    const int result = ConvertRecords(run);
+    const int result = driver::ConvertRecords(run);
     observer.events << "result " << result << ';';
   } catch (const std::exception& e) {
     observer.events << "error " << e.what() << ';';
@@ -209,9 +211,9 @@ TEST(ConvertRecords, ReportsTheFilePositionAfterEveryRecordAndAlwaysClosesThePro
 namespace {
 
 /// The lines each record wrote, as "Type@offset#number:first+count;".
-class LineOriginObserver : public CollectingObserver {
+class LineOriginObserver : public context::CollectingObserver {
  public:
-  void LinesWritten(const RecordOrigin& origin, std::uint64_t firstLine, std::uint64_t count) override {
+  void LinesWritten(const context::RecordOrigin& origin, std::uint64_t firstLine, std::uint64_t count) override {
     events << inc::RecordType(origin.type).name << '@' << origin.offset << '#' << origin.number << ':' << firstLine
            << '+' << count << ';';
   }
@@ -219,12 +221,12 @@ class LineOriginObserver : public CollectingObserver {
 };
 
 std::string LineOriginsOf(const std::string& incasm, int columnWidth, std::string& apt) {
-  ConversionSettings settings;
+  context::ConversionSettings settings;
   settings.columnWidth = columnWidth;
   std::ostringstream text;
   LineOriginObserver observer;
   const std::vector<std::uint8_t> file = incasm::Assemble(incasm);
-  ConvertBytesToStream(file, settings, text, observer);
+  driver::ConvertBytesToStream(file, settings, text, observer);
   apt = text.str();
   return observer.events.str();
 }
@@ -253,3 +255,5 @@ TEST(ConvertRecords, CountsEveryLineOfABrokenStatement) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

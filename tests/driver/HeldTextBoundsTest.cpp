@@ -8,6 +8,8 @@
 #include "tests/support/TestSupport.h"
 #include "writers/auxiliary/PrintText.h"
 
+namespace quorlan {
+
 namespace {
 
 using testsupport::ConvertFixture;
@@ -27,7 +29,7 @@ TEST(HeldTextBounds, APrintTextRunBeyondTheKeptLinesIsReadToItsEnd) {
   ASSERT_EQ(outcome.result, 0) << outcome.messages;
 
   std::string expected = "DISPLY/ON\r\n";
-  for (const std::string& line : PrintTextLines(joined)) expected += line + "\r\n";
+  for (const std::string& line : writers::PrintTextLines(joined)) expected += line + "\r\n";
   expected += "DISPLY/OFF\r\nAFTER\r\n";
   EXPECT_NE(outcome.apt.find(expected), std::string::npos);
 }
@@ -50,3 +52,5 @@ TEST(HeldTextBounds, DeferredTextsBeyondTheMemoryBoundComeOutInOrder) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

@@ -24,6 +24,8 @@
 #include "tests/support/TestSupport.h"
 #include "tools/incasm/Assembler.h"
 
+namespace quorlan {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -37,17 +39,17 @@ struct Outcome {
 
 /// The conversion run without the files: the loop over bytes in memory, with
 /// every standard error turned into -1 as the run does.
-Outcome ConvertInMemory(const Bytes& file, const ConversionSettings& settings) {
+Outcome ConvertInMemory(const Bytes& file, const context::ConversionSettings& settings) {
   Outcome outcome;
   std::ostringstream apt;
   {
-    SharedModalState state;
-    quorlan::AptStreamOut out(apt, settings.columnWidth);
+    context::SharedModalState state;
+    apt::AptStreamOut out(apt, settings.columnWidth);
     inc::IncReader reader(file);
-    CollectingObserver observer;
-    Run run(settings, state, out, reader, observer);
+    context::CollectingObserver observer;
+    driver::Run run(settings, state, out, reader, observer);
     try {
-      outcome.result = ConvertRecords(run);
+      outcome.result = driver::ConvertRecords(run);
     } catch (const std::exception&) {
       outcome.result = -1;
     }
@@ -56,7 +58,7 @@ Outcome ConvertInMemory(const Bytes& file, const ConversionSettings& settings) {
   return outcome;
 }
 
-std::vector<ConversionSettings> SwitchSets() {
+std::vector<context::ConversionSettings> SwitchSets() {
   return {
       testsupport::SettingsFromArgs("-W -M -5 -X -B -N -FAR -P -OP -TOOLINFO -CVIEW -EVENT -DEBUG -TC -TOOLNO "
                                     "-STOCKDEF -F 10 -R 5 -PRECISION 4 -VPRECISION 12 -WIDTH 40"),
@@ -158,7 +160,7 @@ Bytes Mutated(std::mt19937& random, Bytes file) {
 }
 
 /// Every line end is CR LF; a run that ended normally closes with END and FINI.
-void ExpectWellFormed(const Outcome& outcome, const ConversionSettings& settings, const std::string& label) {
+void ExpectWellFormed(const Outcome& outcome, const context::ConversionSettings& settings, const std::string& label) {
   ASSERT_TRUE(outcome.result == 0 || outcome.result == -1) << label;
   const std::string& apt = outcome.apt;
   for (std::size_t i = 0; i < apt.size(); ++i) {
@@ -177,11 +179,11 @@ void ExpectWellFormed(const Outcome& outcome, const ConversionSettings& settings
 }
 
 TEST(RandomizedInput, RandomRecordsAfterAValidHeader) {
-  const std::vector<ConversionSettings> switchSets = SwitchSets();
+  const std::vector<context::ConversionSettings> switchSets = SwitchSets();
   std::mt19937 random(1);
   for (int n = 0; n < 4000; ++n) {
     const Bytes file = RandomRecords(random);
-    const ConversionSettings& settings = switchSets[n % switchSets.size()];
+    const context::ConversionSettings& settings = switchSets[n % switchSets.size()];
     ExpectWellFormed(ConvertInMemory(file, settings), settings, "random case " + std::to_string(n));
     if (HasFatalFailure()) return;
   }
@@ -190,12 +192,13 @@ TEST(RandomizedInput, RandomRecordsAfterAValidHeader) {
 TEST(RandomizedInput, MutatedGoldenFixtures) {
   const std::vector<Bytes> seeds = GoldenSeeds();
   ASSERT_FALSE(seeds.empty());
-  const std::vector<ConversionSettings> switchSets = SwitchSets();
+  const std::vector<context::ConversionSettings> switchSets = SwitchSets();
   std::mt19937 random(2);
   for (int n = 0; n < 8000; ++n) {
     const Bytes& seed = seeds[static_cast<std::size_t>(n) % seeds.size()];
     const Bytes file = Mutated(random, seed);
-    const ConversionSettings& settings = switchSets[(static_cast<std::size_t>(n) / seeds.size()) % switchSets.size()];
+    const context::ConversionSettings& settings =
+        switchSets[(static_cast<std::size_t>(n) / seeds.size()) % switchSets.size()];
     ExpectWellFormed(ConvertInMemory(file, settings), settings, "mutated case " + std::to_string(n));
     if (HasFatalFailure()) return;
   }
@@ -203,7 +206,7 @@ TEST(RandomizedInput, MutatedGoldenFixtures) {
 
 TEST(RandomizedInput, EveryGoldenFixtureUnderEverySwitchSet) {
   for (const Bytes& seed : GoldenSeeds())
-    for (const ConversionSettings& settings : SwitchSets()) {
+    for (const context::ConversionSettings& settings : SwitchSets()) {
       ExpectWellFormed(ConvertInMemory(seed, settings), settings, "golden seed");
       if (HasFatalFailure()) return;
     }
@@ -212,19 +215,21 @@ TEST(RandomizedInput, EveryGoldenFixtureUnderEverySwitchSet) {
 TEST(RandomizedInput, TheFileBasedRunAgreesWithTheInMemoryLoop) {
   // A handful through the real files, so the run's own paths see broken input too.
   std::mt19937 random(3);
-  const ConversionSettings settings = SwitchSets()[0];
+  const context::ConversionSettings settings = SwitchSets()[0];
   for (int n = 0; n < 20; ++n) {
     const Bytes file = RandomRecords(random);
     const Outcome memory = ConvertInMemory(file, settings);
     testsupport::TempDir dir;
-    ConversionSettings onDisk = settings;
+    context::ConversionSettings onDisk = settings;
     onDisk.inputPath = (dir / "in.inc").string();
     onDisk.outputPath = (dir / "out.apt").string();
     testsupport::WriteFile(onDisk.inputPath, file);
-    CollectingObserver observer;
-    EXPECT_EQ(RunConversion(onDisk, observer), memory.result) << n;
+    context::CollectingObserver observer;
+    EXPECT_EQ(driver::RunConversion(onDisk, observer), memory.result) << n;
     EXPECT_EQ(testsupport::ReadFile(onDisk.outputPath), memory.apt) << n;
   }
 }
 
 }  // namespace
+
+}  // namespace quorlan

@@ -19,6 +19,8 @@
 #include "tests/support/TestSupport.h"
 #include "tools/incasm/Assembler.h"
 
+namespace quorlan {
+
 namespace fs = std::filesystem;
 using testsupport::CrLf;
 using testsupport::NamesIn;
@@ -36,12 +38,12 @@ struct RunOutcome {
 };
 
 RunOutcome Convert(const std::string& input, const std::string& output) {
-  ConversionSettings settings;
+  context::ConversionSettings settings;
   settings.columnWidth = 120;
   settings.inputPath = input;
   settings.outputPath = output;
-  CollectingObserver observer;
-  const int result = RunConversion(settings, observer);
+  context::CollectingObserver observer;
+  const int result = driver::RunConversion(settings, observer);
   return {result, observer.messages};
 }
 
@@ -191,7 +193,7 @@ namespace {
 
 /// An observer that fails as the environment can while the records are
 /// converted: `failure` is thrown at the second record.
-class FailingEnvironment : public CollectingObserver {
+class FailingEnvironment : public context::CollectingObserver {
  public:
   explicit FailingEnvironment(std::function<void()> failure) : failure_(std::move(failure)) {}
   void ProgressPosition(std::uint64_t) override {
@@ -206,11 +208,11 @@ class FailingEnvironment : public CollectingObserver {
 std::string MessagesOfAFailingEnvironment(std::function<void()> failure) {
   TempDir dir;
   WriteFile(dir / "part.inc", incasm::Assemble("header\nFeedPoint 1 0 0\nFeedPoint 2 0 0\nFeedPoint 3 0 0\n"));
-  ConversionSettings settings;
+  context::ConversionSettings settings;
   settings.inputPath = (dir / "part.inc").string();
   settings.outputPath = (dir / "part.apt").string();
   FailingEnvironment observer(std::move(failure));
-  EXPECT_EQ(RunConversion(settings, observer), -1);
+  EXPECT_EQ(driver::RunConversion(settings, observer), -1);
   return observer.messages;
 }
 
@@ -222,11 +224,31 @@ TEST(RunConversion, AFailureThatIsNotTheIncFilesHasNoPlace) {
   EXPECT_EQ(MessagesOfAFailingEnvironment([] { throw std::bad_alloc(); }), "Not enough memory for the conversion\n");
 }
 
-// A value no statement can take is the record's fault and names it.
+// A value no statement can take is the record's fault and names it, from
+// whichever writer or handler finds it.
 TEST(RunConversion, AnInvalidValueNamesItsRecord) {
-  const testsupport::ConversionOutcome outcome = testsupport::ConvertFixture("header\nFeedPoint 1 0 0\nOperation 99\n");
-  EXPECT_EQ(outcome.result, -1);
-  EXPECT_EQ(outcome.messages, "Operation type is out of range.\nOrt: Byte 108, Eintrag 2, Typ 243 (Operation)\n");
+  const struct {
+    const char* records;
+    const char* args;
+    const char* messages;
+  } cases[] = {
+      {"FeedPoint 1 0 0\nOperation 99\n", "",
+       "Operation type is out of range.\nOrt: Byte 108, Eintrag 2, Typ 243 (Operation)\n"},
+      {"LatheToolDefinition orientation=9\n", "-TOOLINFO",
+       "Invalid groove orientation\nOrt: Byte 94, Eintrag 1, Typ 10 (LatheToolDefinition)\n"},
+      {"Stop\nStockSetup kind=4\n", "-STOCKDEF",
+       "Invalid stock record encountered\nOrt: Byte 96, Eintrag 2, Typ 230 (StockSetup)\n"},
+      {"RotaryAxis kind=3 point=0,0,0 direction=0,0,1\nFeedPointAxisNormal 1 1 0 axis=-1,0,0 normal=0,0,1\n", "-X",
+       "Quad vector outside of tolerance\nOrt: Byte 148, Eintrag 2, Typ 115 (FeedPointAxisNormal)\n"},
+  };
+  for (const auto& c : cases) {
+    const testsupport::ConversionOutcome outcome =
+        testsupport::ConvertFixture(std::string("header\n") + c.records, c.args);
+    EXPECT_EQ(outcome.result, -1) << c.records;
+    EXPECT_EQ(outcome.messages, c.messages) << c.records;
+  }
 }
 
 }  // namespace
+
+}  // namespace quorlan

@@ -16,6 +16,8 @@
 #include "tests/support/TestSupport.h"
 #include "tools/incasm/Assembler.h"
 
+namespace quorlan {
+
 namespace {
 
 /// Bytes in memory that the reader must copy through its windows, as from a file.
@@ -31,17 +33,17 @@ class CopyingSource final : public inc::ByteSource {
   inc::MemorySource memory_;
 };
 
-std::string Convert(const inc::ByteSource& source, const ConversionSettings& settings) {
+std::string Convert(const inc::ByteSource& source, const context::ConversionSettings& settings) {
   std::ostringstream apt;
   std::string result;
   {
-    SharedModalState state;
-    quorlan::AptStreamOut out(apt, settings.columnWidth);
+    context::SharedModalState state;
+    apt::AptStreamOut out(apt, settings.columnWidth);
     inc::IncReader reader(source);
-    CollectingObserver observer;
-    Run run(settings, state, out, reader, observer);
+    context::CollectingObserver observer;
+    driver::Run run(settings, state, out, reader, observer);
     try {
-      result = "result " + std::to_string(ConvertRecords(run));
+      result = "result " + std::to_string(driver::ConvertRecords(run));
     } catch (const std::exception& e) {
       result = std::string("error ") + e.what();
     }
@@ -88,7 +90,7 @@ TEST(WindowedReading, MatchesBytesInMemoryAcrossWindowEdges) {
   const inc::MemorySource direct(file);
   const CopyingSource windowed(file);
   for (const char* args : {"-P -OP -TOOLNO", "-TOOLINFO -5 -F 10"}) {
-    const ConversionSettings settings = testsupport::SettingsFromArgs(args);
+    const context::ConversionSettings settings = testsupport::SettingsFromArgs(args);
     const std::string expected = Convert(direct, settings);
     EXPECT_TRUE(expected.ends_with("FINI\r\nresult 0")) << args;  // the whole file was read
     EXPECT_GT(expected.size(), 2u << 20) << args;
@@ -97,3 +99,5 @@ TEST(WindowedReading, MatchesBytesInMemoryAcrossWindowEdges) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

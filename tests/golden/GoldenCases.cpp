@@ -5,6 +5,8 @@
 
 #include "tests/support/TestSupport.h"
 
+namespace quorlan {
+
 namespace fs = std::filesystem;
 
 namespace golden {
@@ -50,3 +52,5 @@ std::string Trimmed(std::string text) {
 }
 
 }  // namespace golden
+
+}  // namespace quorlan

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace quorlan {
+
 namespace golden {
 
 struct Case {
@@ -31,3 +33,5 @@ std::string TestName(const std::string& caseName);
 std::string Trimmed(std::string text);
 
 }  // namespace golden
+
+}  // namespace quorlan

@@ -7,6 +7,8 @@
 #include "tests/golden/GoldenCases.h"
 #include "tests/support/TestSupport.h"
 
+namespace quorlan {
+
 using namespace testsupport;
 
 namespace {
@@ -35,3 +37,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, Golden, testing::ValuesIn(golden::CaseNames()), 
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Golden);
 
 }  // namespace
+
+}  // namespace quorlan

@@ -17,6 +17,8 @@
 #include "tests/support/TestSupport.h"
 #include "tools/incasm/Assembler.h"
 
+namespace quorlan {
+
 using namespace testsupport;
 
 namespace {
@@ -59,9 +61,9 @@ void ExpectMapMatchesApt(const golden::Case& c, const std::string& args) {
   settings.inputPath = (dir / "input.inc").string();
   settings.outputPath = (dir / "output.apt").string();
   WriteFile(settings.inputPath, incasm::Assemble(c.input));
-  CollectingObserver observer;
+  context::CollectingObserver observer;
   LineMapWriter map(observer, settings);
-  const int result = RunConversion(settings, map);
+  const int result = driver::RunConversion(settings, map);
   ASSERT_EQ(map.Finish(result == 0), "");
   if (!std::filesystem::exists(settings.outputPath)) return;  // nothing written, nothing mapped
   const std::vector<std::string> apt = AptLines(ReadFile(settings.outputPath));
@@ -114,3 +116,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, LineMapGolden, testing::ValuesIn(golden::CaseNam
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(LineMapGolden);
 
 }  // namespace
+
+}  // namespace quorlan

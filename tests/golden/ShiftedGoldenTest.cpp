@@ -34,6 +34,8 @@
 #include "tests/support/TestSupport.h"
 #include "tools/incasm/Assembler.h"
 
+namespace quorlan {
+
 namespace fs = std::filesystem;
 using testsupport::ReadFile;
 using testsupport::TempDir;
@@ -204,3 +206,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, ShiftedGolden, testing::ValuesIn(golden::CaseNam
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ShiftedGolden);
 
 }  // namespace
+
+}  // namespace quorlan

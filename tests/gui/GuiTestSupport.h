@@ -10,6 +10,8 @@
 
 #include "app/DialogPrompts.h"
 
+namespace quorlan {
+
 /// While it lives, the next modal window of type W that opens is handed to
 /// `act` (from the event loop the window's exec() runs), once.
 template <typename W>
@@ -58,3 +60,5 @@ class RecordingPrompts : public IDialogPrompts {
 
 /// Offscreen unless the caller chose a platform.
 void UseOffscreenPlatformByDefault();
+
+}  // namespace quorlan

@@ -26,6 +26,8 @@
 #include "tests/support/TestSupport.h"
 #include "tools/incasm/Assembler.h"
 
+namespace quorlan {
+
 namespace {
 
 QLineEdit* Edit(QWidget& dialog, const char* name) { return dialog.findChild<QLineEdit*>(name); }
@@ -498,10 +500,12 @@ void OptionsDialogTest::rememberedValuesInQSettings() {
   QVERIFY2(file.find("Vector%20Precision=12") != std::string::npos, file.c_str());
 }
 
+}  // namespace quorlan
+
 int main(int argc, char** argv) {
-  UseOffscreenPlatformByDefault();
+  quorlan::UseOffscreenPlatformByDefault();
   QApplication application(argc, argv);
-  OptionsDialogTest test;
+  quorlan::OptionsDialogTest test;
   return QTest::qExec(&test, argc, argv);
 }
 

@@ -10,6 +10,8 @@
 #include "tests/support/TestSupport.h"
 #include "tools/incasm/Assembler.h"
 
+namespace quorlan {
+
 namespace {
 
 struct Outcome {
@@ -93,10 +95,12 @@ void ProgramTest::overwriteWithoutTerminalCountsAsNo() {
   QCOMPARE(box.Remembered(), std::string());
 }
 
+}  // namespace quorlan
+
 int main(int argc, char** argv) {
-  UseOffscreenPlatformByDefault();
+  quorlan::UseOffscreenPlatformByDefault();
   QCoreApplication application(argc, argv);
-  ProgramTest test;
+  quorlan::ProgramTest test;
   return QTest::qExec(&test, argc, argv);
 }
 

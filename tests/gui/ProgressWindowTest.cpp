@@ -14,6 +14,8 @@
 #include "tests/support/TestSupport.h"
 #include "tools/incasm/Assembler.h"
 
+namespace quorlan {
+
 namespace {
 
 constexpr qint64 k50MB = 50LL * 1024 * 1024;
@@ -147,7 +149,7 @@ void ProgressWindowTest::ownerIsDisabledWhileTheWindowLives() {
 
 void ProgressWindowTest::conversionShowsAndClosesTheWindow() {
   testsupport::TempDir dir;
-  ConversionSettings settings;
+  context::ConversionSettings settings;
   settings.columnWidth = 120;
   settings.inputPath = (dir / "part.inc").string();
   settings.outputPath = (dir / "part.apt").string();
@@ -157,7 +159,7 @@ void ProgressWindowTest::conversionShowsAndClosesTheWindow() {
   testsupport::WriteFile(settings.inputPath, bytes);
 
   WatchingObserver observer;
-  QCOMPARE(RunConversion(settings, observer), 0);
+  QCOMPARE(driver::RunConversion(settings, observer), 0);
   QVERIFY(observer.visible);
   QCOMPARE(observer.texts.size(), 200);
   QCOMPARE(observer.texts.last(), QString("100%"));
@@ -168,14 +170,14 @@ void ProgressWindowTest::conversionShowsAndClosesTheWindow() {
   // A failing run closes the window as well.
   testsupport::WriteFile(settings.inputPath, std::string("not an INC file"));
   WatchingObserver failing;
-  QCOMPARE(RunConversion(settings, failing), -1);
+  QCOMPARE(driver::RunConversion(settings, failing), -1);
   QCOMPARE(failing.messages.size(), 1);
   QVERIFY(OpenProgressWindows().isEmpty());
 }
 
 void ProgressWindowTest::aFailureBoxShowsWhereOnItsSecondLine() {
   testsupport::TempDir dir;
-  ConversionSettings settings;
+  context::ConversionSettings settings;
   settings.columnWidth = 120;
   settings.inputPath = (dir / "cut.inc").string();
   settings.outputPath = (dir / "cut.apt").string();
@@ -189,15 +191,17 @@ void ProgressWindowTest::aFailureBoxShowsWhereOnItsSecondLine() {
     box->accept();
   });
   QtConversionObserver observer;  // the real message box
-  QCOMPARE(RunConversion(settings, observer), -1);
+  QCOMPARE(driver::RunConversion(settings, observer), -1);
   QCOMPARE(shown, QString("Invalid INC record encountered\n"
                           "Ort: Byte 108, Eintrag 2, Typ 1 (FeedPoint), abgeschnitten: 7 von 12 Bytes vorhanden"));
 }
 
+}  // namespace quorlan
+
 int main(int argc, char** argv) {
-  UseOffscreenPlatformByDefault();
+  quorlan::UseOffscreenPlatformByDefault();
   QApplication application(argc, argv);
-  ProgressWindowTest test;
+  quorlan::ProgressWindowTest test;
   return QTest::qExec(&test, argc, argv);
 }
 

@@ -12,6 +12,8 @@
 #include "inc/RecordTypes.h"
 #include "tools/incasm/Assembler.h"
 
+namespace quorlan {
+
 namespace {
 
 using inc::IncReader;
@@ -176,3 +178,5 @@ TEST(IncReaderFind, ACutOffRecordAtTheEndIsNotReadPastTheFile) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

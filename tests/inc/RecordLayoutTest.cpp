@@ -14,6 +14,8 @@
 #include "inc/RecordTypes.h"
 #include "tools/incasm/Assembler.h"
 
+namespace quorlan {
+
 namespace {
 
 using inc::PayloadCheck;
@@ -169,3 +171,5 @@ TEST(ScanPartText, StartsWhereTheReaderStandsAndKeepsTheGivenTextWithoutTextReco
 }
 
 }  // namespace
+
+}  // namespace quorlan

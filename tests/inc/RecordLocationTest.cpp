@@ -12,6 +12,8 @@
 #include "inc/RecordTypes.h"
 #include "tools/incasm/Assembler.h"
 
+namespace quorlan {
+
 namespace {
 
 using inc::IncReader;
@@ -45,9 +47,9 @@ TEST(RecordLocation, PayloadReadsNoteTheirLengthFault) {
     std::uint32_t required;  // 0: read whole
     LengthFault fault;
   } cases[] = {
-      {"header\nrecord FeedPoint zeros:14", 0, 12, {Kind::kWrongLength, 14, 12}},
-      {"header\nrecord FeedPoint zeros:12", 5, 12, {Kind::kCutOff, 7, 12}},
-      {"header\nrecord 250 zeros:10", 4, 0, {Kind::kCutOff, 6, 10}},
+      {"header\nrecord FeedPoint zeros:14", 0, 12, {Kind::WrongLength, 14, 12}},
+      {"header\nrecord FeedPoint zeros:12", 5, 12, {Kind::CutOff, 7, 12}},
+      {"header\nrecord 250 zeros:10", 4, 0, {Kind::CutOff, 6, 10}},
   };
   for (const auto& c : cases) {
     std::vector<std::uint8_t> file = incasm::Assemble(c.incasm);
@@ -66,7 +68,7 @@ TEST(RecordLocation, PayloadReadsNoteTheirLengthFault) {
   IncReader reader(typeOnly);
   ASSERT_TRUE(reader.CheckHeader());
   EXPECT_THROW(reader.ReadRecordHeader(), inc::FormatError);
-  EXPECT_EQ(reader.LastRecord(), (RecordLocation{94, 1, 133, LengthFault{Kind::kNoLengthByte, 0, 0}}));
+  EXPECT_EQ(reader.LastRecord(), (RecordLocation{94, 1, 133, LengthFault{Kind::NoLengthByte, 0, 0}}));
 }
 
 TEST(RecordLocation, AConsumingFindTakesItsRecordAndAFindThatComesBackTakesNone) {
@@ -93,3 +95,5 @@ TEST(RecordLocation, TheErrorKeepsTheFirstLocationAttached) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

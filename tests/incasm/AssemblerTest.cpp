@@ -12,6 +12,8 @@
 #include "tools/incasm/Forms.h"
 #include "tools/incasm/Words.h"
 
+namespace quorlan {
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -188,3 +190,5 @@ TEST(AssemblerWords, NumbersAndIntegers) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

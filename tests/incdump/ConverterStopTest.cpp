@@ -18,6 +18,8 @@
 #include "tests/support/TestSupport.h"
 #include "tools/incasm/Assembler.h"
 
+namespace quorlan {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -28,9 +30,9 @@ using dumptest::DumpBytes;
 /// the converter may stop earlier on a value it cannot write.
 std::string Disagreement(const Bytes& file) {
   std::ostringstream apt;
-  CollectingObserver observer;
-  const int result = ConvertBytesToStream(file, ConversionSettings{}, apt, observer);
-  const std::optional<fuzzing::ConversionStop> stop = result == 0 ? std::nullopt : fuzzing::StopOf(observer.messages);
+  context::CollectingObserver observer;
+  const int result = driver::ConvertBytesToStream(file, context::ConversionSettings{}, apt, observer);
+  const std::optional<fuzz::ConversionStop> stop = result == 0 ? std::nullopt : fuzz::StopOf(observer.messages);
   const dumptest::Dumped dumped = DumpBytes(file);
   const std::optional<incdump::Stop>& marked = dumped.counts.converterStop;
   const std::uint64_t stopOffset = stop ? stop->offset : 0;
@@ -98,3 +100,5 @@ TEST(ConverterStop, AgreesWithTheConverterOnGeneratedAndMutatedFiles) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

@@ -7,6 +7,8 @@
 #include "tests/incdump/DumpSupport.h"
 #include "tools/incasm/Assembler.h"
 
+namespace quorlan {
+
 namespace {
 
 using dumptest::Bytes;
@@ -191,3 +193,5 @@ TEST(DumpLines, AFileThatIsNotIncSaysSoAndIsDumpedAllTheSame) {
   EXPECT_EQ(incasm::Assemble(dumped.text), Bytes(text.begin(), text.end()));
   EXPECT_FALSE(DumpBytes(incasm::Assemble("header version=301")).counts.notInc);
 }
+
+}  // namespace quorlan

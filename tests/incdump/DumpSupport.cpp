@@ -4,6 +4,8 @@
 
 #include "inc/ByteSource.h"
 
+namespace quorlan {
+
 namespace dumptest {
 
 namespace {
@@ -84,3 +86,5 @@ Bytes Tail(const Bytes& bytes, std::uint64_t from) {
 }
 
 }  // namespace dumptest
+
+}  // namespace quorlan

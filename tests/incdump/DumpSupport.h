@@ -8,6 +8,8 @@
 
 #include "tools/incdump/Dumper.h"
 
+namespace quorlan {
+
 namespace dumptest {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -44,3 +46,5 @@ std::vector<DumpLine> Lines(const std::string& text);
 Bytes Tail(const Bytes& bytes, std::uint64_t from);
 
 }  // namespace dumptest
+
+}  // namespace quorlan

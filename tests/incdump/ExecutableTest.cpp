@@ -14,6 +14,8 @@
 #include "tests/support/TestSupport.h"
 #include "tools/incasm/Assembler.h"
 
+namespace quorlan {
+
 namespace {
 
 using testsupport::ProgramOutcome;
@@ -96,3 +98,5 @@ TEST(IncdumpProgram, NamesOutsideTheAnsiCodePageRoundTrip) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

@@ -9,6 +9,8 @@
 #include "tests/support/TestSupport.h"
 #include "tools/incasm/Assembler.h"
 
+namespace quorlan {
+
 namespace {
 
 using dumptest::DumpLine;
@@ -58,3 +60,5 @@ TEST(FailingRecord, TheDumpShowsTheRecordTheConversionFailsOnAtItsOffset) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

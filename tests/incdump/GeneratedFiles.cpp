@@ -10,6 +10,8 @@
 #include "inc/RecordTypes.h"
 #include "tools/incdump/LayoutFields.h"
 
+namespace quorlan {
+
 namespace dumptest {
 
 Bytes FileGenerator::Header() {
@@ -75,8 +77,8 @@ Bytes FileGenerator::LayoutPayload(std::uint8_t type, bool namedOnly) {
         break;
       case inc::FieldKind::F32: inc::PutLE(p, f.offset, Float(namedOnly)); break;
       case inc::FieldKind::F64: inc::PutLE(p, f.offset, Double(namedOnly)); break;
-      case inc::FieldKind::Float3:
-      case inc::FieldKind::Double3: break;  // LayoutFields gives their components
+      case inc::FieldKind::F32x3:
+      case inc::FieldKind::F64x3: break;  // LayoutFields gives their components
       case inc::FieldKind::Text: {
         const std::size_t length = Below(static_cast<std::uint32_t>(f.width + 1));
         for (std::size_t i = 0; i < length; ++i) payload[f.offset + i] = Chance(3) ? Byte() : 'A' + Below(26);
@@ -156,3 +158,5 @@ Bytes FileGenerator::Mutate(Bytes file) {
 }
 
 }  // namespace dumptest
+
+}  // namespace quorlan

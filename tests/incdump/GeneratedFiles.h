@@ -7,6 +7,8 @@
 #include <random>
 #include <vector>
 
+namespace quorlan {
+
 namespace dumptest {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -40,3 +42,5 @@ class FileGenerator {
 };
 
 }  // namespace dumptest
+
+}  // namespace quorlan

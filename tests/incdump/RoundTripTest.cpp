@@ -18,6 +18,8 @@
 #include "tools/incasm/Assembler.h"
 #include "tools/incdump/NamedForms.h"
 
+namespace quorlan {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -169,9 +171,9 @@ namespace {
 /// A NaN in a float or double field of the payload: no number word carries it.
 bool HoldsANaN(std::uint8_t type, const Bytes& payload) {
   for (const inc::AnyField& field : inc::RecordType(type).fields) {
-    const std::size_t count = field.kind == inc::FieldKind::Float3 || field.kind == inc::FieldKind::Double3 ? 3 : 1;
-    const bool single = field.kind == inc::FieldKind::F32 || field.kind == inc::FieldKind::Float3;
-    const bool real = single || field.kind == inc::FieldKind::F64 || field.kind == inc::FieldKind::Double3;
+    const std::size_t count = field.kind == inc::FieldKind::F32x3 || field.kind == inc::FieldKind::F64x3 ? 3 : 1;
+    const bool single = field.kind == inc::FieldKind::F32 || field.kind == inc::FieldKind::F32x3;
+    const bool real = single || field.kind == inc::FieldKind::F64 || field.kind == inc::FieldKind::F64x3;
     for (std::size_t i = 0; real && i < count; ++i) {
       const std::size_t at = field.offset + i * (single ? 4 : 8);
       if (single ? std::isnan(inc::F32(payload, at)) : std::isnan(inc::F64(payload, at))) return true;
@@ -189,7 +191,7 @@ TEST(RoundTrip, WritersOfEveryByteGiveBackAnyPayload) {
   int checked = 0;
   for (int code = 0; code < 256; ++code) {
     const auto type = static_cast<std::uint8_t>(code);
-    if (!incdump::NamedWriters().WritesEveryByte(type)) continue;
+    if (!incdump::NamedLineHoldsEveryByte(type)) continue;
     for (int i = 0; i < 300; ++i) {
       Bytes payload(inc::RecordType(type).payloadBytes);
       for (std::uint8_t& b : payload) b = static_cast<std::uint8_t>(random());
@@ -206,3 +208,5 @@ TEST(RoundTrip, WritersOfEveryByteGiveBackAnyPayload) {
   }
   EXPECT_GT(checked, 1000);
 }
+
+}  // namespace quorlan

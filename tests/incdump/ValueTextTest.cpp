@@ -14,6 +14,8 @@
 #include "tools/incasm/Words.h"
 #include "tools/incdump/ValueText.h"
 
+namespace quorlan {
+
 namespace {
 
 using incdump::DoubleWord;
@@ -126,3 +128,5 @@ TEST(ValueText, TextsKeepEveryByteThroughQuotesAndEscapes) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

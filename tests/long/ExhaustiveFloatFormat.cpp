@@ -28,6 +28,8 @@
 #include "apt/FixedDecimal.h"
 #include "apt/NumberFormat.h"
 
+namespace quorlan {
+
 namespace {
 
 constexpr std::uint64_t kSliceSize = std::uint64_t{1} << 20;
@@ -62,8 +64,8 @@ class Run {
  private:
   void CheckSlice(std::uint64_t begin, std::uint64_t end) {
     char reference[128];
-    char trimmed[quorlan::kMaxTrimmedLength];
-    char fixed[quorlan::kFixedDecimalLengthMax];
+    char trimmed[apt::kMaxTrimmedLength];
+    char fixed[apt::kFixedDecimalLengthMax];
     for (std::uint64_t bits = begin; bits < end; ++bits) {
       const float value = std::bit_cast<float>(static_cast<std::uint32_t>(bits));
       const int length = std::snprintf(reference, sizeof reference, "%.*f", precision_, static_cast<double>(value));
@@ -73,10 +75,10 @@ class Run {
         while (expected.back() == '0') expected.remove_suffix(1);
         if (expected.back() == '.') expected.remove_suffix(1);
       }
-      const std::string_view got(trimmed, quorlan::PutTrimmed(trimmed, value, precision_));
+      const std::string_view got(trimmed, apt::PutTrimmed(trimmed, value, precision_));
       if (got != expected) Record(bits, "trimmed", got, expected);
       // Only infinities and NaNs are left to the general path.
-      const char* fixedEnd = quorlan::PutFixedDecimal(fixed, value, precision_, quorlan::TrailingZeros::kKeep);
+      const char* fixedEnd = apt::PutFixedDecimal(fixed, value, precision_, apt::TrailingZeros::Keep);
       if (fixedEnd == nullptr ? std::isfinite(value) : std::string_view(fixed, fixedEnd) != expectedFixed)
         Record(bits, "fixed", fixedEnd == nullptr ? "(not covered)" : std::string_view(fixed, fixedEnd), expectedFixed);
     }
@@ -103,9 +105,11 @@ class Run {
 
 }  // namespace
 
+}  // namespace quorlan
+
 int main(int argc, char** argv) {
   std::vector<int> precisions;
-  Range range;
+  quorlan::Range range;
   unsigned threads = std::max(1u, std::thread::hardware_concurrency());
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
@@ -125,7 +129,7 @@ int main(int argc, char** argv) {
   std::uint64_t totalMismatches = 0;
   for (int precision : precisions) {
     const auto start = std::chrono::steady_clock::now();
-    Run run(range, precision);
+    quorlan::Run run(range, precision);
     std::vector<std::thread> workers;
     for (unsigned t = 0; t < threads; ++t) workers.emplace_back([&run] { run.Work(); });
     for (std::thread& worker : workers) worker.join();

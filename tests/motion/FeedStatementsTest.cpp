@@ -6,6 +6,8 @@
 #include "tests/support/TestSupport.h"
 #include "writers/motion/FeedStatements.h"
 
+namespace quorlan {
+
 namespace {
 
 using motiontest::WriterFixture;
@@ -17,10 +19,10 @@ TEST(FeedUnitText, CombinesUnitsAndMode) {
     const char* text;
   };
   for (const Case& c : {Case{0, 0, "IPM"}, Case{0, 1, "IPR"}, Case{1, 0, "MMPM"}, Case{1, 1, "MMPR"}}) {
-    SharedModalState state;
+    context::SharedModalState state;
     state.units = c.units;
     state.feedRateMode = c.mode;
-    EXPECT_EQ(FeedUnitText(state), c.text);
+    EXPECT_EQ(writers::FeedUnitText(state), c.text);
   }
 }
 
@@ -31,11 +33,11 @@ TEST(FeedUnitText, OutOfRangeValuesAreErrorsUnitsFirst) {
   };
   for (const Case& c : {Case{2, 0, "Invalid units"}, Case{-1, 0, "Invalid units"}, Case{2, 5, "Invalid units"},
                         Case{0, 2, "Invalid feed rate mode"}, Case{1, -1, "Invalid feed rate mode"}}) {
-    SharedModalState state;
+    context::SharedModalState state;
     state.units = c.units;
     state.feedRateMode = c.mode;
     try {
-      FeedUnitText(state);
+      writers::FeedUnitText(state);
       ADD_FAILURE() << c.message;
     } catch (const std::runtime_error& e) {
       EXPECT_STREQ(e.what(), c.message);
@@ -49,11 +51,11 @@ TEST(WriteMoveFeed, FedratOnlyOnChangeAlwaysSixDecimals) {
   f.state.units = 1;
   f.state.feedRateMode = 1;
   f.state.cuttingFeed = 0.15f;
-  WriteMoveFeed(f.out, f.context, MoveKind::Cutting);
-  WriteMoveFeed(f.out, f.context, MoveKind::Cutting);
-  WriteMoveFeed(f.out, f.context, MoveKind::Keep);
+  writers::WriteMoveFeed(f.out, f.context, context::FeedKind::Cutting);
+  writers::WriteMoveFeed(f.out, f.context, context::FeedKind::Cutting);
+  writers::WriteMoveFeed(f.out, f.context, context::FeedKind::Keep);
   f.state.cuttingFeed = 10.1234567f;
-  WriteMoveFeed(f.out, f.context, MoveKind::Cutting);
+  writers::WriteMoveFeed(f.out, f.context, context::FeedKind::Cutting);
   EXPECT_EQ(f.Output(), CrLf({"FEDRAT/MMPR,0.15", "FEDRAT/MMPR,10.123457"}));
   EXPECT_EQ(f.state.currentFeed, 10.1234567f);
 }
@@ -65,7 +67,7 @@ TEST(WriteMoveFeed, RapidWritesRapidUnlessTheRapdFormatIsOn) {
       f.settings.rapidFormat = rapidFormat;
       f.settings.feedAfterRapid = feedAfterRapid;
       f.state.currentFeed = 2.0f;
-      WriteMoveFeed(f.out, f.context, MoveKind::Rapid);
+      writers::WriteMoveFeed(f.out, f.context, context::FeedKind::Rapid);
       EXPECT_EQ(f.Output(), rapidFormat ? "" : CrLf({"RAPID"}));
       EXPECT_EQ(f.state.currentFeed, feedAfterRapid ? -1.0f : 2.0f);
     }
@@ -76,35 +78,37 @@ TEST(WriteMoveFeed, FeedEqualToTheWrittenOneIsNotBuilt) {
   WriterFixture f;
   f.state.cuttingFeed = -1.0f;  // as a CuttingFeed of -1 right after a tool change
   f.state.units = 7;            // never looked at: no statement is built
-  WriteMoveFeed(f.out, f.context, MoveKind::Cutting);
+  writers::WriteMoveFeed(f.out, f.context, context::FeedKind::Cutting);
   EXPECT_EQ(f.Output(), "");
 }
 
 TEST(SwitchRapidMode, WritesOnChangeOnlyWithTheRapdFormat) {
   WriterFixture f;
-  SwitchRapidMode(f.out, f.context, RapidMode::Rapid);
-  EXPECT_EQ(f.state.rapidMode, RapidMode::NotWritten);
+  writers::SwitchRapidMode(f.out, f.context, context::RapidMode::Rapid);
+  EXPECT_EQ(f.state.rapidMode, context::RapidMode::NotWritten);
   f.settings.rapidFormat = true;
-  SwitchRapidMode(f.out, f.context, RapidMode::Feed);
-  SwitchRapidMode(f.out, f.context, RapidMode::Feed);
-  SwitchRapidMode(f.out, f.context, RapidMode::Rapid);
+  writers::SwitchRapidMode(f.out, f.context, context::RapidMode::Feed);
+  writers::SwitchRapidMode(f.out, f.context, context::RapidMode::Feed);
+  writers::SwitchRapidMode(f.out, f.context, context::RapidMode::Rapid);
   EXPECT_EQ(f.Output(), CrLf({"RAPD0/", "RAPD1/"}));
-  EXPECT_EQ(f.state.rapidMode, RapidMode::Rapid);
+  EXPECT_EQ(f.state.rapidMode, context::RapidMode::Rapid);
 }
 
 TEST(SetFeeds, WrittenAtThePrecisionExceptUnderHoleMaking) {
   WriterFixture f;
   f.settings.precision = 2;
-  WriteSetFeed(f.out, f.context, 10.1234567f);
-  WriteSetPlunge(f.out, f.context, -1.0f);
-  WriteSetHighFeed(f.out, f.context, 100.125);
+  writers::WriteSetFeed(f.out, f.context, 10.1234567f);
+  writers::WriteSetPlunge(f.out, f.context, -1.0f);
+  writers::WriteSetHighFeed(f.out, f.context, 100.125);
   for (int holeMaking : {8, 15, 20, 25}) {
     f.state.operationType = holeMaking;
-    WriteSetFeed(f.out, f.context, 1.0f);
-    WriteSetPlunge(f.out, f.context, 1.0f);
-    WriteSetHighFeed(f.out, f.context, 1.0);
+    writers::WriteSetFeed(f.out, f.context, 1.0f);
+    writers::WriteSetPlunge(f.out, f.context, 1.0f);
+    writers::WriteSetHighFeed(f.out, f.context, 1.0);
   }
   EXPECT_EQ(f.Output(), CrLf({"SET/FEED,IPM,10.12", "SET/PLUNGE,IPM,-1", "SET/HFEED,IPM,100.12"}));
 }
 
 }  // namespace
+
+}  // namespace quorlan

@@ -10,6 +10,8 @@
 #include "writers/motion/Interpolation.h"
 #include "writers/motion/QuadrantCrossing.h"
 
+namespace quorlan {
+
 namespace {
 
 using motiontest::WriterFixture;
@@ -24,29 +26,29 @@ TEST(StepCount, DividesTheAngleByTheLimit) {
   const Vector3f up{0, 0, 1}, x{1, 0, 0}, fifteen{0.258819f, 0, 0.9659258f};
   for (const Case& c : {Case{up, x, 10, 9}, Case{up, fifteen, 10, 2}, Case{up, x, 360, 1}, Case{up, {0, 0, -1}, 360, 1},
                         Case{up, up, 10, 0}, Case{up, {0, 0, 0}, 10, 0}, Case{up, x, 0.5, 180}, Case{up, x, -10, -9}})
-    EXPECT_EQ(StepCount(c.from, c.to, c.limit), c.steps) << c.limit;
+    EXPECT_EQ(writers::StepCount(c.from, c.to, c.limit), c.steps) << c.limit;
 }
 
 TEST(StepCount, CountsNoInt32HoldsMeanNoSubdivision) {
   const Vector3f up{0, 0, 1}, x{1, 0, 0};
-  EXPECT_LE(StepCount(up, x, 0), 1);      // infinite
-  EXPECT_LE(StepCount(up, up, 0), 1);     // 0 / 0
-  EXPECT_LE(StepCount(up, x, 1e-12), 1);  // beyond the int32 range
+  EXPECT_LE(writers::StepCount(up, x, 0), 1);      // infinite
+  EXPECT_LE(writers::StepCount(up, up, 0), 1);     // 0 / 0
+  EXPECT_LE(writers::StepCount(up, x, 1e-12), 1);  // beyond the int32 range
 }
 
 TEST(RotaryAxisAt, PointsFromTheLineToThePoint) {
-  SharedModalState state;
+  context::SharedModalState state;
   state.rotaryAxisPoint = {0, 0, 1};
   state.rotaryAxisDirection = {1, 0, 0};
-  EXPECT_EQ(RotaryAxisAt(state, {5, 0, 4}), (Vector3f{0, 0, 1}));
-  EXPECT_EQ(RotaryAxisAt(state, {-2, -3, 1}), (Vector3f{0, -1, 0}));
+  EXPECT_EQ(writers::RotaryAxisAt(state, {5, 0, 4}), (Vector3f{0, 0, 1}));
+  EXPECT_EQ(writers::RotaryAxisAt(state, {-2, -3, 1}), (Vector3f{0, -1, 0}));
 }
 
 TEST(Interpolate, HalfWayNormalisesAxisAndSurface) {
-  SharedModalState state;
-  const ToolPosition from{{0, 0, 0}, {1, 0, 0}, {0, 0, 1}};
-  const ToolPosition to{{2, 4, 6}, {0, 1, 0}, {0, 0, 1}};
-  const ToolPosition mid = Interpolate(state, from, to, 0.5);
+  context::SharedModalState state;
+  const context::ToolPosition from{{0, 0, 0}, {1, 0, 0}, {0, 0, 1}};
+  const context::ToolPosition to{{2, 4, 6}, {0, 1, 0}, {0, 0, 1}};
+  const context::ToolPosition mid = writers::Interpolate(state, from, to, 0.5);
   EXPECT_EQ(mid.point, (Vector3f{1, 2, 3}));
   EXPECT_FLOAT_EQ(mid.axis.x, std::sqrt(0.5f));
   EXPECT_FLOAT_EQ(mid.axis.y, std::sqrt(0.5f));
@@ -57,11 +59,11 @@ TEST(CrossesQuadrant, SignChangesAndEndsOnThePlane) {
   struct Case {
     Vector3f a;
     Vector3f b;
-    QuadrantHalf half;
+    writers::QuadrantHalf half;
     bool crosses;
     const char* output;
   };
-  using enum QuadrantHalf;
+  using enum writers::QuadrantHalf;
   const Case cases[] = {
       {{0.5f, 0, 1}, {-0.5f, 0, 1}, First, true, ""},   {{0.5f, 0, 1}, {-0.5f, 0, 1}, Second, true, ""},
       {{0, 0, 1}, {-0.5f, 0, 1}, First, false, ""},  // starts on the plane
@@ -73,23 +75,25 @@ TEST(CrossesQuadrant, SignChangesAndEndsOnThePlane) {
   };
   for (const Case& c : cases) {
     WriterFixture f;
-    EXPECT_EQ(CrossesQuadrant(f.out, AxisComponent::X, c.a, c.b, c.half), c.crosses);
+    EXPECT_EQ(writers::CrossesQuadrant(f.out, writers::AxisComponent::X, c.a, c.b, c.half), c.crosses);
     EXPECT_EQ(f.Output(), c.output[0] ? CrLf({c.output}) : "");
   }
 }
 
 TEST(InterpolatedMove, StepsUpdateTheLastPosition) {
   WriterFixture f;
-  f.state.multaxState = MultaxState::On;
+  f.state.multaxState = context::MultaxState::On;
   f.state.currentFeed = 2.0f;
-  const CutterGeometry cutter;
-  ToolPosition last{{0, 0, 0}, {0, 0, 1}, {0, 0, 1}};
-  ToolPosition target{{2, 0, 0}, {0, 0, 4}, {0, 0, 0}};  // normalised in place
-  InterpolatedMove(f.out, f.context, last, target, 10, MoveKind::Cutting, SurfaceVectors::Without, cutter);
+  const context::CutterGeometry cutter;
+  context::ToolPosition last{{0, 0, 0}, {0, 0, 1}, {0, 0, 1}};
+  context::ToolPosition target{{2, 0, 0}, {0, 0, 4}, {0, 0, 0}};  // normalised in place
+  writers::InterpolatedMove(f.out, f.context, last, target, 10, context::FeedKind::Cutting,
+                            writers::SurfaceVectors::Without, cutter);
   EXPECT_EQ(target.axis, (Vector3f{0, 0, 1}));
   EXPECT_EQ(last.point, (Vector3f{0, 0, 0}));  // a single move leaves it to the caller
-  ToolPosition turned{{2, 0, 0}, {1, 0, 0}, {0, 0, 0}};
-  InterpolatedMove(f.out, f.context, last, turned, 45, MoveKind::Cutting, SurfaceVectors::Without, cutter);
+  context::ToolPosition turned{{2, 0, 0}, {1, 0, 0}, {0, 0, 0}};
+  writers::InterpolatedMove(f.out, f.context, last, turned, 45, context::FeedKind::Cutting,
+                            writers::SurfaceVectors::Without, cutter);
   EXPECT_EQ(last.point, (Vector3f{2, 0, 0}));
   EXPECT_EQ(last.axis, (Vector3f{1, 0, 0}));
   EXPECT_EQ(last.surface, (Vector3f{0, 0, 1}));  // without surface vectors the start's stays
@@ -120,11 +124,13 @@ TEST(WriteCircle, WorldCoordinatesReplaceCentreAndAxis) {
   f.state.coordinateFrame.R0 = {0, 1, 0};
   f.state.coordinateFrame.R1 = {-1, 0, 0};
   f.state.coordinateFrame.T = {10, 0, 0};
-  ArcMove arc{{10, 1, 0}, {1, 0, 0}, {10, 2, 0}, 1.5f};
-  WriteCircle(f.out, f.context, arc, MoveKind::Plunge);
+  writers::ArcMove arc{{10, 1, 0}, {1, 0, 0}, {10, 2, 0}, 1.5f};
+  writers::WriteCircle(f.out, f.context, arc, context::FeedKind::Plunge);
   EXPECT_EQ(f.Output(), CrLf({"MULTAX/OFF", "FEDRAT/IPM,1", "CIRCLE/1,0,0,0,-1,0,1.5"}));
   EXPECT_EQ(arc.center, (Vector3f{1, 0, 0}));
   EXPECT_EQ(arc.endPoint, (Vector3f{10, 2, 0}));  // left for the GOTO/
 }
 
 }  // namespace
+
+}  // namespace quorlan

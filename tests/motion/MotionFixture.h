@@ -9,16 +9,18 @@
 #include "context/ConversionContext.h"
 #include "context/ConversionObserver.h"
 
+namespace quorlan {
+
 namespace motiontest {
 
 struct WriterFixture {
   explicit WriterFixture(int columnWidth = 120) : out(text, columnWidth) {}
 
-  ConversionSettings settings;
-  SharedModalState state;
+  context::ConversionSettings settings;
+  context::SharedModalState state;
   std::ostringstream text;
-  quorlan::AptStreamOut out;
-  ConversionContext context{settings, state};
+  apt::AptStreamOut out;
+  context::ConversionContext context{settings, state};
 
   /// The lines written so far, each ending in CR LF.
   std::string Output() {
@@ -28,8 +30,10 @@ struct WriterFixture {
 };
 
 /// The geometry of a cutter as the contact point reads it.
-inline CutterGeometry Cutter(double radius, double cornerRadius, bool controlPoint) {
+inline context::CutterGeometry Cutter(double radius, double cornerRadius, bool controlPoint) {
   return {controlPoint ? 1 : 0, cornerRadius, radius};
 }
 
 }  // namespace motiontest
+
+}  // namespace quorlan

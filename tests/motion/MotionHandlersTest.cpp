@@ -5,9 +5,10 @@
 #include "driver/RecordDispatch.h"
 #include "inc/MotionRecords.h"
 #include "inc/RecordTypes.h"
-#include "inc/ToolRecords.h"
 #include "tests/motion/MotionFixture.h"
 #include "tests/support/TestSupport.h"
+
+namespace quorlan {
 
 namespace {
 
@@ -19,13 +20,13 @@ using testsupport::Opening;
 
 struct HandlerFixture : WriterFixture {
   inc::IncReader reader{inc::Bytes{}};
-  CollectingObserver observer;
-  Run run{settings, state, out, reader, observer};
+  context::CollectingObserver observer;
+  driver::Run run{settings, state, out, reader, observer};
 
   void Handle(std::uint8_t type, const std::vector<std::uint8_t>& payload = {}) {
-    RecordHandler handler = RecordHandlers().Get(type);
+    driver::RecordHandler handler = driver::RecordHandlers().Get(type);
     ASSERT_NE(handler, nullptr) << static_cast<int>(type);
-    handler(run, IncRecord{type, static_cast<std::uint32_t>(payload.size()), inc::Payload(payload)});
+    handler(run, driver::IncRecord{type, static_cast<std::uint32_t>(payload.size()), inc::Payload(payload)});
   }
 };
 
@@ -41,7 +42,7 @@ std::vector<std::uint8_t> Floats(std::initializer_list<float> values) {
 
 TEST(MotionHandlers, SurfaceMovesUseTheCurrentTool) {
   HandlerFixture f;
-  f.run.loop.cutter = Cutter(5, 1, true);
+  f.run.loop.currentTool = driver::CurrentTool{.cutter = Cutter(5, 1, true)};
   f.Handle(inc::type::FeedPointNormal, Floats({0, 0, 0, 1, 0, 0}));
   EXPECT_EQ(f.Output(), CrLf({"MULTAX/ON", "FEDRAT/IPM,2", "SRFVCT/-5,0,1,1,0,0", "GOTO/0,0,0,0,0,1"}));
   EXPECT_EQ(f.run.loop.lastPosition.surface, (Vector3f{1, 0, 0}));
@@ -50,11 +51,11 @@ TEST(MotionHandlers, SurfaceMovesUseTheCurrentTool) {
 
 TEST(MotionHandlers, CutcomCarriesTheRegisterOfTheLastToolChange) {
   HandlerFixture f;
-  f.state.multaxState = MultaxState::Off;
+  f.state.multaxState = context::MultaxState::Off;
   f.state.currentFeed = 2.0f;
-  inc::ToolChangeLayout::compensationRegister.Put(f.run.loop.lastToolChange, 7);
+  f.run.loop.compensationRegister = 7;
   f.Handle(inc::type::CutcomLeftPoint, Floats({1, 0, 0}));
-  inc::ToolChangeLayout::compensationRegister.Put(f.run.loop.lastToolChange, -3);
+  f.run.loop.compensationRegister = -3;
   f.Handle(inc::type::CutcomRightPoint, Floats({2, 0, 0}));
   EXPECT_EQ(f.Output(), CrLf({"CUTCOM/LEFT,7", "GOTO/1,0,0", "CUTCOM/RIGHT,-3", "GOTO/2,0,0"}));
 }
@@ -68,7 +69,7 @@ TEST(MotionHandlers, MultaxIsHeldBackWithTheOperationText) {
   f.Handle(inc::type::MultaxOff);
   EXPECT_EQ(f.Output(), "");
   EXPECT_EQ(f.run.loop.pendingOperationText.ToString(), "OPERTN/x\nMULTAX/ON\nMULTAX/OFF\n");
-  EXPECT_EQ(f.state.multaxState, MultaxState::Off);
+  EXPECT_EQ(f.state.multaxState, context::MultaxState::Off);
 }
 
 TEST(MotionHandlers, RotaryAxisStoresTheLineNarrowed) {
@@ -135,3 +136,5 @@ TEST(MotionRecordLengths, WrongLengthsEndTheRun) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

@@ -16,6 +16,8 @@
 #include "platform/SystemError.h"
 #include "tests/support/TestSupport.h"
 
+namespace quorlan {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -150,3 +152,5 @@ TEST(ScratchFile, GivesBackWhatWasWrittenAtItsOffsetsAndCanBeEmptied) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

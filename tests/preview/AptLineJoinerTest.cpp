@@ -8,6 +8,8 @@
 
 #include "tools/preview/read/AptLineJoiner.h"
 
+namespace quorlan {
+
 namespace {
 
 class Collect : public preview::IStatementSink {
@@ -125,3 +127,5 @@ TEST(AptLineJoiner, EndlessContinuationStaysBounded) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

@@ -4,6 +4,8 @@
 
 #include "tools/preview/read/AptStatement.h"
 
+namespace quorlan {
+
 namespace {
 
 using preview::AptStatement;
@@ -70,3 +72,5 @@ TEST(AptStatement, KeepsAtMostTheFixedNumberOfParameters) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

@@ -11,6 +11,8 @@
 #include "tools/preview/read/AptLineJoiner.h"
 #include "writers/auxiliary/PartHeader.h"
 
+namespace quorlan {
+
 namespace {
 
 using preview::ArcConvention;
@@ -33,7 +35,7 @@ TEST(ArcConvention, DetectedFromTheFirstTellingWord) {
     ArcConvention convention;
     const char* reason;
   } cases[] = {
-      {std::string(kBannerStatement) + "\nCIRCLE/0,0,0,0,0,1,5\n", ArcConvention::kCounterClockwise,
+      {std::string(writers::kBannerStatement) + "\nCIRCLE/0,0,0,0,0,1,5\n", ArcConvention::kCounterClockwise,
        "quorlan's header line (line 1)"},
       {"$$ made by hand\nTOOL PATH/CONTOUR,TOOL,EM10\n", ArcConvention::kClockwise, "TOOL PATH/ (line 2)"},
       {"MSYS/0,0,0,1,0,0,0,1,0\n", ArcConvention::kClockwise, "MSYS/ (line 1)"},
@@ -114,3 +116,5 @@ TEST(ArcConvention, TimesMakesAHelixOfThatManyTurns) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

@@ -7,6 +7,8 @@
 
 #include "tools/preview/model/Arc.h"
 
+namespace quorlan {
+
 namespace {
 
 using preview::Arc;
@@ -118,3 +120,5 @@ TEST(Arc, NoArcWithoutAnAxisOrWithAPointOnIt) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

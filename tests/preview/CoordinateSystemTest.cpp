@@ -13,6 +13,8 @@
 #include "tests/support/TestSupport.h"
 #include "tools/incasm/Assembler.h"
 
+namespace quorlan {
+
 namespace {
 
 using testsupport::TempDir;
@@ -84,13 +86,13 @@ TEST(CoordinateSystems, AnAptFileKnowsItWasWrittenWithDashWFromTheLineMapBesideI
     settings.inputPath = (dir / "two.inc").string();
     settings.outputPath = (dir / "two.apt").string();
     std::filesystem::remove(dir / "two.apt.linemap");
-    CollectingObserver observer;
+    context::CollectingObserver observer;
     if (c.map) {
       LineMapWriter map(observer, settings);
-      ASSERT_EQ(RunConversion(settings, map), 0) << observer.messages;
+      ASSERT_EQ(driver::RunConversion(settings, map), 0) << observer.messages;
       ASSERT_EQ(map.Finish(true), "");
     } else {
-      ASSERT_EQ(RunConversion(settings, observer), 0) << observer.messages;
+      ASSERT_EQ(driver::RunConversion(settings, observer), 0) << observer.messages;
     }
     preview::PreviewRequest request;
     request.inputPath = settings.outputPath;
@@ -161,3 +163,5 @@ TEST(CoordinateSystems, UnreadableSystemsKeepTheLastAndAreNamed) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

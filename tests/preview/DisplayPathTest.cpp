@@ -13,6 +13,8 @@
 #include "tools/preview/model/ToolpathInterpreter.h"
 #include "tools/preview/read/AptLineJoiner.h"
 
+namespace quorlan {
+
 namespace {
 
 using preview::DisplayData;
@@ -131,3 +133,5 @@ TEST(DisplayPath, CountingAloneGivesTheCountsOfTheKeptPath) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

@@ -11,6 +11,8 @@
 #include "tests/support/TestSupport.h"
 #include "tools/incasm/Assembler.h"
 
+namespace quorlan {
+
 namespace {
 
 using testsupport::ReadFile;
@@ -147,3 +149,5 @@ TEST(IncPreview, ConversionThatStopsEarlyIsSaidInTheLegend) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

@@ -11,6 +11,8 @@
 #include "tests/support/TestSupport.h"
 #include "tools/incasm/Assembler.h"
 
+namespace quorlan {
+
 #ifdef QUORLAN_PREVIEW_EXECUTABLE
 
 namespace {
@@ -141,3 +143,5 @@ TEST(PreviewExecutable, PngWithoutADisplay) {
 }  // namespace
 
 #endif  // QUORLAN_PREVIEW_EXECUTABLE
+
+}  // namespace quorlan

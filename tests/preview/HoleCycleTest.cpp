@@ -12,6 +12,8 @@
 #include "tools/preview/picture/PictureLayout.h"
 #include "tools/preview/read/AptLineJoiner.h"
 
+namespace quorlan {
+
 namespace {
 
 TEST(HoleCycle, DepthLengthAndTimeOfEachCase) {
@@ -154,3 +156,5 @@ TEST(HoleCycle, ExamplePartDrillsFourHolesToMinusTwelve) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

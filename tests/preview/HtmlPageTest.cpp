@@ -17,6 +17,8 @@
 #include "tools/preview/PreviewOptions.h"
 #include "tools/preview/page/PageOutput.h"
 
+namespace quorlan {
+
 namespace {
 
 using testsupport::ReadFile;
@@ -53,14 +55,14 @@ std::vector<double> MoveLines(const std::string& apt) {
   return lines;
 }
 
-class RowObserver : public CollectingObserver {
+class RowObserver : public context::CollectingObserver {
  public:
-  void LinesWritten(const RecordOrigin& origin, std::uint64_t first, std::uint64_t count) override {
+  void LinesWritten(const context::RecordOrigin& origin, std::uint64_t first, std::uint64_t count) override {
     rows.push_back({first, first + count - 1, origin});
   }
   struct Row {
     std::uint64_t first, last;
-    RecordOrigin origin;
+    context::RecordOrigin origin;
   };
   std::vector<Row> rows;
 };
@@ -71,11 +73,11 @@ TEST(HtmlPage, TheExamplePartsMovesLinesAndRecords) {
   const std::vector<std::uint8_t> inc = incasm::Assemble(incasm);
   WriteFile(dir / "part.inc", inc);
   for (const char* switches : {"", "-WIDTH 40 -5"}) {
-    ConversionSettings settings = testsupport::SettingsFromArgs(switches);
+    context::ConversionSettings settings = testsupport::SettingsFromArgs(switches);
     if (settings.columnWidth < 32) settings.columnWidth = 120;
     std::ostringstream apt;
     RowObserver observer;
-    ASSERT_EQ(ConvertBytesToStream(inc, settings, apt, observer), 0);
+    ASSERT_EQ(driver::ConvertBytesToStream(inc, settings, apt, observer), 0);
 
     const std::string page = Page((dir / "part.inc").string(), switches);
     const std::vector<double> lines = Array<double>(page, "q-first-lines");
@@ -179,3 +181,5 @@ TEST(HtmlPage, TheOptionsKnowThePageAndAColumnWidthBelow32CountsAsInQuorlan) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

@@ -8,6 +8,8 @@
 
 #include "tools/preview/page/HtmlText.h"
 
+namespace quorlan {
+
 namespace {
 
 using preview::Base64Writer;
@@ -92,3 +94,5 @@ TEST(HtmlText, Base64OfTheStandardVectorsInPiecesOfAnySize) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

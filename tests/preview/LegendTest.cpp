@@ -15,6 +15,8 @@
 #include "tools/preview/picture/LegendDrawing.h"
 #include "tools/preview/picture/PictureLayout.h"
 
+namespace quorlan {
+
 namespace {
 
 TEST(Legend, DurationsAndNumbers) {
@@ -195,3 +197,5 @@ TEST(Legend, TooManyLinesEndInAnEllipsisInsideTheArea) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

@@ -6,11 +6,15 @@
 
 #include "tools/preview/model/LineOriginJoin.h"
 
+namespace quorlan {
+
 namespace {
 
 using preview::LineOriginJoin;
 
-RecordOrigin Origin(std::uint64_t offset, std::uint64_t number, std::uint8_t type) { return {offset, number, type}; }
+context::RecordOrigin Origin(std::uint64_t offset, std::uint64_t number, std::uint8_t type) {
+  return {offset, number, type};
+}
 
 TEST(LineOriginJoin, RowsBeforeAndAfterTheirNeeds) {
   LineOriginJoin join;
@@ -51,3 +55,5 @@ TEST(LineOriginJoin, RowsGoOnceTheirLinesHavePassed) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

@@ -12,6 +12,8 @@
 #include "tools/preview/model/NurbsCurve.h"
 #include "tools/preview/picture/PictureLayout.h"
 
+namespace quorlan {
+
 namespace {
 
 using preview::CurveData;
@@ -147,3 +149,5 @@ TEST(NurbsCurve, CurvePartsOutsideACurveAndTooFewPointsArePassedOver) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

@@ -13,7 +13,7 @@ std::string PageOf(const std::string& path, const std::string& switches, preview
                    preview::TextLimits text) {
   preview::PreviewRequest request;
   request.inputPath = path;
-  request.conversion = testsupport::SettingsFromArgs(switches);
+  request.conversion = quorlan::testsupport::SettingsFromArgs(switches);
   if (request.conversion.columnWidth < 32) request.conversion.columnWidth = 120;
   std::ostringstream out;
   preview::WritePage(request, {display, text}, out);
@@ -21,8 +21,8 @@ std::string PageOf(const std::string& path, const std::string& switches, preview
 }
 
 std::string PageOfApt(const std::string& apt, preview::DisplayLimits display, preview::TextLimits text) {
-  testsupport::TempDir dir;
-  testsupport::WriteFile(dir / "part.apt", apt);
+  quorlan::testsupport::TempDir dir;
+  quorlan::testsupport::WriteFile(dir / "part.apt", apt);
   return PageOf((dir / "part.apt").string(), "", display, text);
 }
 

@@ -10,6 +10,8 @@
 
 #include "tools/preview/picture/PathMerger.h"
 
+namespace quorlan {
+
 namespace {
 
 using preview::LineKind;
@@ -171,3 +173,5 @@ TEST(PathMerger, FlushTwiceDrawsNothingTwice) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

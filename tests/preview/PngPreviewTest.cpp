@@ -17,6 +17,8 @@
 #include "tools/preview/picture/png/OffscreenGui.h"
 #include "tools/preview/picture/png/PngCanvas.h"
 
+namespace quorlan {
+
 namespace {
 
 using testsupport::TempDir;
@@ -99,5 +101,7 @@ TEST(PngPreview, UnwritablePictureIsAnError) {
 }
 
 }  // namespace
+
+}  // namespace quorlan
 
 #endif  // QUORLAN_PREVIEW_PNG

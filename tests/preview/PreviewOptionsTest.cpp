@@ -7,6 +7,8 @@
 #include "tools/incasm/Assembler.h"
 #include "tools/preview/PreviewOptions.h"
 
+namespace quorlan {
+
 namespace {
 
 using preview::ParsePreviewOptions;
@@ -92,3 +94,5 @@ TEST(PreviewOptions, UsageErrors) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

@@ -6,6 +6,8 @@
 #include "tools/preview/picture/SvgCanvas.h"
 #include "tools/preview/read/AptLineJoiner.h"
 
+namespace quorlan {
+
 namespace previewtest {
 
 preview::ToolpathStatistics StatisticsOf(const std::string& apt, const preview::InterpreterRules& rules) {
@@ -111,3 +113,5 @@ bool HasText(const ParsedSvg& svg, const std::string& part) {
 }
 
 }  // namespace previewtest
+
+}  // namespace quorlan

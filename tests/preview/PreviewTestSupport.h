@@ -12,6 +12,8 @@
 #include "tools/preview/model/Vec.h"
 #include "tools/preview/picture/PictureOutput.h"
 
+namespace quorlan {
+
 namespace previewtest {
 
 /// The statistics of APT text read statement by statement.
@@ -60,3 +62,5 @@ PixelBox BoxOf(const ParsedSvg& svg, int view, const std::string& lineClass);
 bool HasText(const ParsedSvg& svg, const std::string& part);
 
 }  // namespace previewtest
+
+}  // namespace quorlan

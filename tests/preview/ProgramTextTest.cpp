@@ -11,6 +11,8 @@
 #include "tests/preview/PageTestSupport.h"
 #include "tools/preview/page/ProgramText.h"
 
+namespace quorlan {
+
 namespace {
 
 using preview::ProgramText;
@@ -119,3 +121,5 @@ TEST(ProgramText, AtItsBoundTheStreamStopsWholeAndSaysWhere) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

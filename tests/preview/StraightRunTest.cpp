@@ -10,6 +10,8 @@
 
 #include "tools/preview/model/StraightRun.h"
 
+namespace quorlan {
+
 namespace {
 
 using preview::StraightRun;
@@ -74,3 +76,5 @@ TEST(StraightRun, WhatItAcceptsStaysWithinTheTolerance) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

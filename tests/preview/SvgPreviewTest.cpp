@@ -11,6 +11,8 @@
 #include "tests/support/TestSupport.h"
 #include "tools/preview/picture/PictureLayout.h"
 
+namespace quorlan {
+
 namespace {
 
 using previewtest::BoxOf;
@@ -187,3 +189,5 @@ TEST(SvgPreviewBounds, MillionsOfTinyStepsDrawAsAFewSegments) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

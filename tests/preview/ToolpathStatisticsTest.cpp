@@ -10,6 +10,8 @@
 #include "tests/preview/PreviewTestSupport.h"
 #include "tools/preview/read/AptLineJoiner.h"
 
+namespace quorlan {
+
 namespace {
 
 using previewtest::StatisticsOf;
@@ -226,3 +228,5 @@ TEST(ToolpathStatistics, ListsStayBoundedWhateverTheFileHolds) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

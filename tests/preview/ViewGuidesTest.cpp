@@ -11,6 +11,8 @@
 #include "tools/preview/picture/SegmentClip.h"
 #include "tools/preview/picture/ViewGuides.h"
 
+namespace quorlan {
+
 namespace {
 
 TEST(ViewGuides, RoundSteps) {
@@ -123,3 +125,5 @@ TEST(SegmentClip, PolylineLeavingAndComingBackGivesTwoRuns) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

@@ -8,6 +8,8 @@
 
 #include "app/RememberedValues.h"
 
+namespace quorlan {
+
 namespace testsupport {
 
 class MemoryStore : public IRememberedValues {
@@ -25,3 +27,5 @@ class MemoryStore : public IRememberedValues {
 };
 
 }  // namespace testsupport
+
+}  // namespace quorlan

@@ -15,6 +15,8 @@
 #include "inc/RecordTypes.h"
 #include "tools/incasm/Assembler.h"
 
+namespace quorlan {
+
 namespace testsupport {
 
 std::filesystem::path SourceDir() { return QUORLAN_SOURCE_DIR; }
@@ -60,8 +62,8 @@ void WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t
   WriteFile(path, std::string(bytes.begin(), bytes.end()));
 }
 
-ConversionSettings SettingsFromArgs(const std::string& args) {
-  ConversionSettings settings;
+context::ConversionSettings SettingsFromArgs(const std::string& args) {
+  context::ConversionSettings settings;
   settings.columnWidth = 120;
   std::vector<std::string> words = incasm::SplitWords(args);
   for (std::string& word : words)
@@ -73,13 +75,13 @@ ConversionSettings SettingsFromArgs(const std::string& args) {
 ConversionOutcome ConvertBytes(const std::vector<std::uint8_t>& inc, const std::string& args,
                                const inc::ReadWindows& windows) {
   TempDir dir;
-  ConversionSettings settings = SettingsFromArgs(args);
+  context::ConversionSettings settings = SettingsFromArgs(args);
   settings.inputPath = (dir / "input.inc").string();
   settings.outputPath = (dir / "output.apt").string();
   WriteFile(settings.inputPath, inc);
-  CollectingObserver observer;
+  context::CollectingObserver observer;
   ConversionOutcome outcome;
-  outcome.result = RunConversion(settings, observer, windows);
+  outcome.result = driver::RunConversion(settings, observer, windows);
   outcome.messages = observer.messages;
   if (std::filesystem::exists(settings.outputPath)) outcome.apt = ReadFile(settings.outputPath);
   return outcome;
@@ -117,3 +119,5 @@ std::string Opening(const std::string& partno, const std::string& units) {
 }
 
 }  // namespace testsupport
+
+}  // namespace quorlan

@@ -10,6 +10,8 @@
 #include "context/ConversionSettings.h"
 #include "inc/ByteSource.h"
 
+namespace quorlan {
+
 namespace testsupport {
 
 std::filesystem::path SourceDir();
@@ -72,7 +74,7 @@ void RemoveWhenReleased(const std::filesystem::path& path);
 
 /// Settings as the command line would make them (remembered values not read;
 /// the column width starts at 120 as after start-up).
-ConversionSettings SettingsFromArgs(const std::string& args);
+context::ConversionSettings SettingsFromArgs(const std::string& args);
 
 struct ConversionOutcome {
   int result = 0;
@@ -102,3 +104,5 @@ std::string CrLf(const std::vector<std::string>& lines);
 std::string Opening(const std::string& partno = "0", const std::string& units = "INCH");
 
 }  // namespace testsupport
+
+}  // namespace quorlan

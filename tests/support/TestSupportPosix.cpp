@@ -18,6 +18,8 @@
 
 extern char** environ;
 
+namespace quorlan {
+
 namespace testsupport {
 namespace {
 
@@ -87,3 +89,5 @@ ProgramOutcome RunInFolder(const std::filesystem::path& folder, const std::strin
 void ForgetRememberedValues() {}
 
 }  // namespace testsupport
+
+}  // namespace quorlan

@@ -13,6 +13,8 @@
 #include "platform/win32/Wide.h"
 #include "tests/support/TestSupport.h"
 
+namespace quorlan {
+
 namespace testsupport {
 namespace {
 
@@ -101,3 +103,5 @@ void RemoveWhenReleased(const std::filesystem::path& path) {
 void ForgetRememberedValues() { ::RegDeleteKeyW(HKEY_CURRENT_USER, L"Software\\TALMIRCO\\Quorlan\\Settings"); }
 
 }  // namespace testsupport
+
+}  // namespace quorlan

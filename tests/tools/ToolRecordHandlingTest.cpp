@@ -6,6 +6,8 @@
 
 #include "tests/support/TestSupport.h"
 
+namespace quorlan {
+
 namespace {
 
 using testsupport::ConvertFixture;
@@ -62,3 +64,5 @@ TEST(SpindleSpeed, RemembersOnlyTheLow16BitsWhileRepeatsAreSuppressed) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

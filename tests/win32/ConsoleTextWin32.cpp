@@ -14,6 +14,8 @@
 #include "tests/win32/WindowDriving.h"
 #include "tools/incasm/Assembler.h"
 
+namespace quorlan {
+
 namespace {
 
 using platform::detail::Utf8;
@@ -87,3 +89,5 @@ TEST(ConsoleText, AGermanWarningReadsRightInACodePage850ConsoleWhoseCodePageStay
 #endif  // QUORLAN_EXECUTABLE
 
 }  // namespace
+
+}  // namespace quorlan

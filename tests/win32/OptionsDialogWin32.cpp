@@ -25,6 +25,8 @@
 #include "tests/support/TestSupport.h"
 #include "tests/win32/WindowDriving.h"
 
+namespace quorlan {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -61,7 +63,7 @@ bool FitsOnOneLine(HWND control, int reserved = 0) {
   return reserved + size.cx <= client.right;
 }
 /// Runs the dialog on this thread while `act` drives it from another.
-DialogOutcome RunDialog(ConversionSettings& fields, const std::function<void(HWND)>& act) {
+DialogOutcome RunDialog(context::ConversionSettings& fields, const std::function<void(HWND)>& act) {
   std::thread person([&] {
     const HWND dialog = WaitForWindow(kCaption, GetCurrentProcessId());
     if (dialog == nullptr) return;
@@ -73,11 +75,11 @@ DialogOutcome RunDialog(ConversionSettings& fields, const std::function<void(HWN
 }
 
 TEST(Win32OptionsDialog, ShowsEveryFieldOfTheSwitchTableAndTakesTypedValues) {
-  ConversionSettings fields = DialogDefaults();
+  context::ConversionSettings fields = DialogDefaults();
   fields.precision = 5;
   fields.toolInfo = true;
   fields.inputPath = "C:\\Teile\\部品.INC";
-  const ConversionSettings shown = fields;
+  const context::ConversionSettings shown = fields;
   std::vector<std::string> problems;
   const DialogOutcome outcome = RunDialog(fields, [&](HWND dialog) {
     for (const SwitchRow& row : Switches()) {
@@ -118,7 +120,7 @@ TEST(Win32OptionsDialog, ShowsEveryFieldOfTheSwitchTableAndTakesTypedValues) {
 }
 
 TEST(Win32OptionsDialog, ARefusedValueIsNamedInAMessageBoxAndTheDialogStaysOpen) {
-  ConversionSettings fields = DialogDefaults();
+  context::ConversionSettings fields = DialogDefaults();
   std::string said;
   const DialogOutcome outcome = RunDialog(fields, [&](HWND dialog) {
     SetItemText(dialog, ControlId("PRECISION"), "17");
@@ -136,7 +138,7 @@ TEST(Win32OptionsDialog, ARefusedValueIsNamedInAMessageBoxAndTheDialogStaysOpen)
 // "Über Quorlan..." opens the About box over the dialog with the version;
 // its OK closes it and the dialog stays.
 TEST(Win32OptionsDialog, TheAboutBoxNamesTheVersionAndClosesBackToTheDialog) {
-  ConversionSettings fields = DialogDefaults();
+  context::ConversionSettings fields = DialogDefaults();
   std::string text, version;
   bool dialogStayed = false, aboutShowsTheIcon = false;
   const DialogOutcome outcome = RunDialog(fields, [&](HWND dialog) {
@@ -316,3 +318,5 @@ TEST(Win32OptionsDialog, TheProgramOpensWithTheRememberedValuesAndConvertsFromIt
 #endif
 
 }  // namespace
+
+}  // namespace quorlan

@@ -20,6 +20,8 @@
 
 #ifdef QUORLAN_EXECUTABLE
 
+namespace quorlan {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -130,5 +132,7 @@ TEST(Win32ProgramStart, WithoutAConsoleTheOverwriteQuestionIsAMessageBox) {
 }
 
 }  // namespace
+
+}  // namespace quorlan
 
 #endif  // QUORLAN_EXECUTABLE

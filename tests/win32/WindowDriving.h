@@ -52,7 +52,7 @@ enum class ConsoleKind {
 };
 /// quorlan.exe started in `dir`; with `redirect`, standard output and error go
 /// to dir/stdout.txt and dir/stderr.txt.
-void Start(StartedProgram& program, const testsupport::TempDir& dir, const std::vector<std::string>& arguments,
+void Start(StartedProgram& program, const quorlan::testsupport::TempDir& dir, const std::vector<std::string>& arguments,
            ConsoleKind console, bool redirect);
 
 /// A picture of `window` as a BMP file, for the documentation.

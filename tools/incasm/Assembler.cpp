@@ -9,7 +9,7 @@
 #include "tools/incasm/Forms.h"
 #include "tools/incasm/Words.h"
 
-namespace incasm {
+namespace quorlan::incasm {
 namespace {
 
 using Output = std::vector<std::uint8_t>;
@@ -240,4 +240,4 @@ std::vector<std::uint8_t> Assemble(std::string_view source) {
   return out;
 }
 
-}  // namespace incasm
+}  // namespace quorlan::incasm

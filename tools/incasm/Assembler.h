@@ -20,7 +20,7 @@
 #include <string_view>
 #include <vector>
 
-namespace incasm {
+namespace quorlan::incasm {
 
 class AssembleError : public std::runtime_error {
  public:
@@ -34,4 +34,4 @@ std::vector<std::uint8_t> Assemble(std::string_view source);
 /// stays one word and keeps its quotes.
 std::vector<std::string> SplitWords(std::string_view line);
 
-}  // namespace incasm
+}  // namespace quorlan::incasm

@@ -9,7 +9,7 @@
 #include "tools/incasm/Assembler.h"
 #include "tools/incasm/Words.h"
 
-namespace incasm {
+namespace quorlan::incasm {
 
 const std::string& FormArgs::at(std::size_t i) const {
   if (i >= positional_.size())
@@ -70,15 +70,11 @@ const Form* FormTable::Find(const std::string& name) const {
 const FormTable& RecordForms() {
   static const FormTable table = [] {
     FormTable t;
-    RegisterMotionForms(t);
-    RegisterToolForms(t);
-    RegisterControlForms(t);
-    RegisterCycleForms(t);
-    RegisterSetupForms(t);
+    RegisterLayoutForms(t);
     RegisterTextForms(t);
     return t;
   }();
   return table;
 }
 
-}  // namespace incasm
+}  // namespace quorlan::incasm

@@ -1,7 +1,10 @@
 #pragma once
 // Named record forms of the fixture assembler, so fixtures read like
-// toolpaths: "FeedPoint 10.5 -2 0.125" instead of typed bytes. Each record
-// family registers its forms from its own file.
+// toolpaths: "FeedPoint 10.5 -2 0.125" instead of typed bytes. A record with
+// a payload layout has the form its layout's fields and their form words
+// make (inc/*Records.h, tools/incasm/LayoutForms.cpp), a record without a
+// payload the bare name; the text records and the event markers have forms
+// of their own (tools/incasm/TextForms.cpp).
 
 #include <cstdint>
 #include <functional>
@@ -9,12 +12,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <vector>
 
-#include "inc/Field.h"
-
-namespace incasm {
+namespace quorlan::incasm {
 
 /// The arguments of one form line: positional words and key=value pairs.
 class FormArgs {
@@ -42,37 +42,6 @@ class FormArgs {
   std::map<std::string, std::string> named_;
 };
 
-/// Builds a payload field by field through the record layouts' fields
-/// (inc/*Records.h).
-class PayloadBuilder {
- public:
-  explicit PayloadBuilder(std::size_t size) : bytes_(size, 0) {}
-  /// A number into a field of the layout, converted as a C cast would (so
-  /// -1 and 65535 give the same 16 bits).
-  template <typename T, typename V>
-  requires std::is_arithmetic_v<T> PayloadBuilder& Put(const inc::Field<T>& field, V value) {
-    field.Put(bytes_, static_cast<T>(value));
-    return *this;
-  }
-  /// Three numbers into a Float3 or Double3 field.
-  template <typename T>
-  PayloadBuilder& Put(const inc::Field<T>& field, const std::vector<double>& v) {
-    using Component = decltype(T{}.x);
-    field.Put(bytes_,
-              T{static_cast<Component>(v.at(0)), static_cast<Component>(v.at(1)), static_cast<Component>(v.at(2))});
-    return *this;
-  }
-  template <std::size_t Width>
-  PayloadBuilder& Put(const inc::Field<inc::Text<Width>>& field, std::string_view text) {
-    field.Put(bytes_, text);
-    return *this;
-  }
-  std::vector<std::uint8_t>& bytes() { return bytes_; }
-
- private:
-  std::vector<std::uint8_t> bytes_;
-};
-
 struct FormRecord {
   std::uint8_t type = 0;
   std::vector<std::uint8_t> payload;
@@ -96,11 +65,7 @@ class FormTable {
 /// Every family's forms, built once.
 const FormTable& RecordForms();
 
-void RegisterMotionForms(FormTable& table);
-void RegisterToolForms(FormTable& table);
-void RegisterControlForms(FormTable& table);
-void RegisterCycleForms(FormTable& table);
-void RegisterSetupForms(FormTable& table);
+void RegisterLayoutForms(FormTable& table);
 void RegisterTextForms(FormTable& table);
 
-}  // namespace incasm
+}  // namespace quorlan::incasm

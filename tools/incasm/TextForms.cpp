@@ -1,6 +1,7 @@
-// Forms of the print, raw text and event records, e.g.
+// Forms of the text records, whose payload is the text itself, and of the
+// event markers, e.g.
 //   PrintText "FIRST LINE\nSECOND"   (the text as the payload, byte for byte)
-//   RawText "G04 P1"
+//   RawText "G04 P1"      Text "PART A"      ToolText "USE COOLANT"      DeferredText "CHECK"
 //   EventMarker 223                  (or by name: EventMarker LDIN_S, or LDIN_S alone)
 
 #include "inc/RecordTypes.h"
@@ -8,7 +9,7 @@
 #include "tools/incasm/Forms.h"
 #include "tools/incasm/Words.h"
 
-namespace incasm {
+namespace quorlan::incasm {
 namespace {
 
 constexpr std::size_t kTextPayloadMax = 510;
@@ -34,8 +35,9 @@ std::vector<FormRecord> EventMarkerForm(const FormArgs& args) { return {{EventCo
 }  // namespace
 
 void RegisterTextForms(FormTable& table) {
-  table.Add(inc::type::PrintText, TextRecordForm(inc::type::PrintText));
-  table.Add(inc::type::RawText, TextRecordForm(inc::type::RawText));
+  namespace t = inc::type;
+  for (const std::uint8_t type : {t::PrintText, t::RawText, t::DeferredText, t::Text, t::ToolText})
+    table.Add(type, TextRecordForm(type));
   for (int code = 0; code < 256; ++code) {
     const auto type = static_cast<std::uint8_t>(code);
     if (inc::EventMarkerName(type).empty()) continue;
@@ -45,4 +47,4 @@ void RegisterTextForms(FormTable& table) {
   }
 }
 
-}  // namespace incasm
+}  // namespace quorlan::incasm

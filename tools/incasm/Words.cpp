@@ -6,7 +6,7 @@
 
 #include "tools/incasm/Assembler.h"
 
-namespace incasm {
+namespace quorlan::incasm {
 
 std::int64_t ParseInteger(std::string_view word) {
   std::string_view digits = word;
@@ -65,4 +65,4 @@ std::string Unquote(std::string_view word) {
   return text;
 }
 
-}  // namespace incasm
+}  // namespace quorlan::incasm

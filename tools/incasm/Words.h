@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace incasm {
+namespace quorlan::incasm {
 
 /// A decimal or floating number ("10.5", "-2", "1e-5"); 0x.. hex is taken as an integer.
 double ParseNumber(std::string_view word);
@@ -14,4 +14,4 @@ std::int64_t ParseInteger(std::string_view word);
 /// A word in double quotes, with its escapes resolved; other words as they are.
 std::string Unquote(std::string_view word);
 
-}  // namespace incasm
+}  // namespace quorlan::incasm

@@ -29,14 +29,14 @@ int main(int argc, char** argv) {
   std::stringstream source;
   source << in.rdbuf();
   try {
-    const std::vector<std::uint8_t> bytes = incasm::Assemble(source.str());
+    const std::vector<std::uint8_t> bytes = quorlan::incasm::Assemble(source.str());
     std::ofstream out(platform::PathFromUtf8(output), std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (!out) {
       std::cerr << "incasm: cannot write " << output << "\n";
       return 1;
     }
-  } catch (const incasm::AssembleError& e) {
+  } catch (const quorlan::incasm::AssembleError& e) {
     std::cerr << input << ": " << e.what() << "\n";
     return 1;
   }

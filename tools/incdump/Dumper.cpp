@@ -16,7 +16,7 @@
 #include "tools/incdump/ValueNames.h"
 #include "tools/incdump/ValueText.h"
 
-namespace incdump {
+namespace quorlan::incdump {
 namespace {
 
 constexpr std::size_t kRawBytesPerLine = 16;
@@ -152,7 +152,7 @@ class DumpWriter {
     }
     const std::uint8_t type = head[0], lengthWords = head[1];
     const std::uint32_t declared = 2u * lengthWords;
-    const inc::Frame frame = inc::FrameRecord(role, type, declared);
+    const inc::Framing frame = inc::FrameRecord(role, type, declared);
     const bool wrongLength = frame.wrongLength != inc::FrameFault::None && declared != frame.payloadBytes;
     if (wrongLength)
       StopAt(offset, FaultText(frame.wrongLength) + ": " + TypeWord(type) + " has " + std::to_string(declared) +
@@ -227,7 +227,7 @@ class DumpWriter {
   void PayloadRecord(std::uint64_t offset, std::uint8_t type, inc::Bytes record, inc::FrameRole role) {
     const inc::Bytes payload = record.subspan(2);
     const bool point = role == inc::FrameRole::ThreadFirstPoint || role == inc::FrameRole::ThreadPoint;
-    std::optional<std::string> named = NamedWriters().Line(type, payload);
+    std::optional<std::string> named = NamedLine(type, payload);
     std::string note;
     const inc::RecordTypeInfo& info = inc::RecordType(type);
     if (point && type != inc::type::FeedPoint && type != inc::type::RapidPoint && type != inc::type::PlungePoint)
@@ -238,8 +238,8 @@ class DumpWriter {
       note = std::string(info.name) + ": " + std::to_string(payload.size()) + " payload bytes, its layout has " +
              std::to_string(info.payloadBytes);
     if (const std::string names = ValueNames(type, payload); !names.empty()) label_ += " (" + names + ")";
-    // Line answers only for payloads of the layout's length here.
-    const bool exact = named && NamedWriters().WritesEveryByte(type);
+    // NamedLine answers only for payloads of the layout's length here.
+    const bool exact = named && NamedLineHoldsEveryByte(type);
     Emit(
         offset, record, named, exact, [&] { return GenericStatement(type, payload, std::nullopt); }, note);
   }
@@ -286,4 +286,4 @@ DumpCounts Dump(const inc::ByteSource& source, std::ostream& out, const DumpOpti
   return DumpWriter(source, out, options).Run();
 }
 
-}  // namespace incdump
+}  // namespace quorlan::incdump

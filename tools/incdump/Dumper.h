@@ -16,7 +16,7 @@
 
 #include "inc/ByteSource.h"
 
-namespace incdump {
+namespace quorlan::incdump {
 
 struct DumpOptions {
   /// The dump starts at the record (or the header) that holds this byte; the
@@ -55,4 +55,4 @@ struct DumpCounts {
 /// @throw std::runtime_error when fromByte lies beyond the end of the file.
 DumpCounts Dump(const inc::ByteSource& source, std::ostream& out, const DumpOptions& options = {});
 
-}  // namespace incdump
+}  // namespace quorlan::incdump

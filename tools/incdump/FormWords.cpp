@@ -2,7 +2,7 @@
 
 #include "tools/incdump/ValueText.h"
 
-namespace incdump {
+namespace quorlan::incdump {
 
 void FormWords::Word(std::string_view word) {
   line_ += ' ';
@@ -37,7 +37,7 @@ FormWords& FormWords::Integer(std::int64_t value) {
   return *this;
 }
 
-FormWords& FormWords::Point(const inc::Float3& point) { return Number(point.x).Number(point.y).Number(point.z); }
+FormWords& FormWords::Point(const Vector3f& point) { return Number(point.x).Number(point.y).Number(point.z); }
 
 FormWords& FormWords::Text(inc::Bytes bytes) {
   Word(QuotedText(bytes));
@@ -61,15 +61,17 @@ FormWords& FormWords::KeyInteger(std::string_view key, std::int64_t value) {
   return *this;
 }
 
-FormWords& FormWords::Key(std::string_view key, const inc::Float3& value) {
-  return KeyFloats(key, {value.x, value.y, value.z});
+FormWords& FormWords::Key(std::string_view key, const Vector3f& value) {
+  const float values[] = {value.x, value.y, value.z};
+  return KeyFloats(key, values);
 }
 
-FormWords& FormWords::Key(std::string_view key, const inc::Double3& value) {
-  return KeyDoubles(key, {value.x, value.y, value.z});
+FormWords& FormWords::Key(std::string_view key, const Vector3& value) {
+  const double values[] = {value.x, value.y, value.z};
+  return KeyDoubles(key, values);
 }
 
-FormWords& FormWords::KeyFloats(std::string_view key, std::initializer_list<float> values) {
+FormWords& FormWords::KeyFloats(std::string_view key, std::span<const float> values) {
   KeyStart(key);
   for (const float value : values) {
     if (line_.back() != '=') line_ += ',';
@@ -78,7 +80,7 @@ FormWords& FormWords::KeyFloats(std::string_view key, std::initializer_list<floa
   return *this;
 }
 
-FormWords& FormWords::KeyDoubles(std::string_view key, std::initializer_list<double> values) {
+FormWords& FormWords::KeyDoubles(std::string_view key, std::span<const double> values) {
   KeyStart(key);
   for (const double value : values) {
     if (line_.back() != '=') line_ += ',';
@@ -97,4 +99,4 @@ std::optional<std::string> FormWords::Line() const {
   return line_;
 }
 
-}  // namespace incdump
+}  // namespace quorlan::incdump

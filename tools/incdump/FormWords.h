@@ -6,13 +6,14 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "inc/ByteFields.h"
 #include "inc/Field.h"
 
-namespace incdump {
+namespace quorlan::incdump {
 
 class FormWords {
  public:
@@ -21,17 +22,17 @@ class FormWords {
   FormWords& Number(float value);
   FormWords& Number(double value);
   FormWords& Integer(std::int64_t value);
-  FormWords& Point(const inc::Float3& point);  ///< three positional numbers
-  FormWords& Text(inc::Bytes bytes);           ///< one quoted positional word
+  FormWords& Point(const Vector3f& point);  ///< three positional numbers
+  FormWords& Text(inc::Bytes bytes);        ///< one quoted positional word
 
   FormWords& Key(std::string_view key, float value);
   FormWords& Key(std::string_view key, double value);
   FormWords& KeyInteger(std::string_view key, std::int64_t value);
-  FormWords& Key(std::string_view key, const inc::Float3& value);
-  FormWords& Key(std::string_view key, const inc::Double3& value);
+  FormWords& Key(std::string_view key, const Vector3f& value);
+  FormWords& Key(std::string_view key, const Vector3& value);
   /// "key=a,b,..." from floats (the values as floats take them back exactly).
-  FormWords& KeyFloats(std::string_view key, std::initializer_list<float> values);
-  FormWords& KeyDoubles(std::string_view key, std::initializer_list<double> values);
+  FormWords& KeyFloats(std::string_view key, std::span<const float> values);
+  FormWords& KeyDoubles(std::string_view key, std::span<const double> values);
   /// key="text", the text without the NUL bytes that pad its field.
   FormWords& KeyText(std::string_view key, inc::Bytes field);
 
@@ -49,4 +50,4 @@ class FormWords {
   bool lost_ = false;
 };
 
-}  // namespace incdump
+}  // namespace quorlan::incdump

@@ -6,7 +6,7 @@
 #include "tools/incdump/LayoutFields.h"
 #include "tools/incdump/ValueText.h"
 
-namespace incdump {
+namespace quorlan::incdump {
 namespace {
 
 /// Bytes outside every field: a run of zeros by its count, else hexadecimal.
@@ -27,8 +27,8 @@ std::string FieldWords(const inc::AnyField& field, inc::Bytes p) {
     case inc::FieldKind::U32: return "u32:" + std::to_string(inc::U32(p, at));
     case inc::FieldKind::F32: return FloatWord(inc::F32(p, at));
     case inc::FieldKind::F64: return DoubleWord(inc::F64(p, at));
-    case inc::FieldKind::Float3:
-    case inc::FieldKind::Double3: break;  // split into components by LayoutFields
+    case inc::FieldKind::F32x3:
+    case inc::FieldKind::F64x3: break;  // split into components by LayoutFields
     case inc::FieldKind::Text:
       return "text" + std::to_string(field.width) + ":" + QuotedText(WithoutTrailingNuls(p.subspan(at, field.width)));
   }
@@ -64,4 +64,4 @@ std::string GenericStatement(std::uint8_t type, inc::Bytes payload, std::optiona
   return line;
 }
 
-}  // namespace incdump
+}  // namespace quorlan::incdump

@@ -10,7 +10,7 @@
 
 #include "inc/ByteFields.h"
 
-namespace incdump {
+namespace quorlan::incdump {
 
 /// The record's type word: its name where the name gives back this code,
 /// else the code.
@@ -20,4 +20,4 @@ std::string TypeWord(std::uint8_t type);
 /// payload's own (a record whose payload the converter does not read).
 std::string GenericStatement(std::uint8_t type, inc::Bytes payload, std::optional<std::uint8_t> lengthWords);
 
-}  // namespace incdump
+}  // namespace quorlan::incdump

@@ -6,7 +6,7 @@
 
 #include "inc/RecordTypes.h"
 
-namespace incdump {
+namespace quorlan::incdump {
 namespace {
 
 using Fields = std::vector<inc::AnyField>;
@@ -16,14 +16,15 @@ using Fields = std::vector<inc::AnyField>;
 Fields Components(const Fields& fields) {
   Fields split;
   for (const inc::AnyField& f : fields) {
-    if (f.kind != inc::FieldKind::Float3 && f.kind != inc::FieldKind::Double3) {
+    if (f.kind != inc::FieldKind::F32x3 && f.kind != inc::FieldKind::F64x3) {
       split.push_back(f);
       continue;
     }
-    const bool single = f.kind == inc::FieldKind::Float3;
+    const bool single = f.kind == inc::FieldKind::F32x3;
     const std::size_t width = single ? 4 : 8;
     for (std::size_t i = 0; i < 3; ++i)
-      split.push_back({f.name, f.offset + i * width, single ? inc::FieldKind::F32 : inc::FieldKind::F64, width});
+      split.push_back(
+          {f.name, f.offset + i * width, single ? inc::FieldKind::F32 : inc::FieldKind::F64, width, f.word});
   }
   return split;
 }
@@ -54,4 +55,4 @@ std::span<const inc::AnyField> LayoutFields(std::uint8_t type) {
   return table[type];
 }
 
-}  // namespace incdump
+}  // namespace quorlan::incdump

@@ -7,7 +7,7 @@
 
 #include "inc/Field.h"
 
-namespace incdump {
+namespace quorlan::incdump {
 
 /// The layout's fields by offset, points and vectors split into their
 /// components; empty for types without a layout. Fields
@@ -15,4 +15,4 @@ namespace incdump {
 /// are left out.
 std::span<const inc::AnyField> LayoutFields(std::uint8_t type);
 
-}  // namespace incdump
+}  // namespace quorlan::incdump

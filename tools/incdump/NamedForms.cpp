@@ -1,25 +1,38 @@
 #include "tools/incdump/NamedForms.h"
 
 #include "inc/RecordTypes.h"
+#include "tools/incdump/FormWords.h"
 
-namespace incdump {
-
-std::optional<std::string> NamedWriterTable::Line(std::uint8_t type, inc::Bytes payload) const {
-  const Entry& entry = entries_[type];
-  if (!entry.writer) return std::nullopt;
-  const inc::RecordTypeInfo& info = inc::RecordType(type);
-  if (!entry.anyLength && payload.size() != info.payloadBytes) return std::nullopt;
-  return entry.writer(info.name, payload);
-}
-
+namespace quorlan::incdump {
 namespace {
 
-/// The fields cover [0, kBytes) once each, all of them numbers.
-constexpr bool NumbersCoverTheLayout(const inc::RecordTypeInfo& info) {
-  if (info.payloadBytes == 0) return false;
+bool IsTextRecord(std::uint8_t type) {
+  namespace t = inc::type;
+  return type == t::PrintText || type == t::RawText || type == t::DeferredText || type == t::Text ||
+         type == t::ToolText;
+}
+
+/// The payload is the text; the assembler pads an odd text with one NUL, so
+/// a payload ending in NUL is written without it.
+std::optional<std::string> TextLine(std::string_view name, inc::Bytes p) {
+  const bool padded = !p.empty() && p.back() == 0;
+  return FormWords(name).Text(padded ? p.first(p.size() - 1) : p).Line();
+}
+
+constexpr bool HasLayoutForm(const inc::RecordTypeInfo& info) {
+  if (info.fields.empty() || !info.eventWord.empty()) return false;
+  for (const inc::AnyField& field : info.fields)
+    if (field.word.place != inc::FormWord::Place::Unnamed) return true;
+  return false;
+}
+
+/// The fields cover [0, kBytes) once each, all of them numbers the form names.
+constexpr bool NamedNumbersCoverTheLayout(const inc::RecordTypeInfo& info) {
+  if (info.payloadBytes == 0 || !HasLayoutForm(info)) return false;
   std::size_t next = 0;
   for (const inc::AnyField& field : info.fields) {
     if (field.kind == inc::FieldKind::Text || field.offset != next) return false;
+    if (field.word.place == inc::FormWord::Place::Unnamed) return false;
     next = field.offset + field.width;
   }
   return next == info.payloadBytes;
@@ -28,7 +41,8 @@ constexpr bool NumbersCoverTheLayout(const inc::RecordTypeInfo& info) {
 constexpr std::array<bool, 256> BuildExactTypes() {
   std::array<bool, 256> exact{};
   for (int code = 0; code < 256; ++code)
-    exact[static_cast<std::size_t>(code)] = NumbersCoverTheLayout(inc::RecordType(static_cast<std::uint8_t>(code)));
+    exact[static_cast<std::size_t>(code)] =
+        NamedNumbersCoverTheLayout(inc::RecordType(static_cast<std::uint8_t>(code)));
   return exact;
 }
 
@@ -36,20 +50,13 @@ constexpr std::array<bool, 256> kExactTypes = BuildExactTypes();
 
 }  // namespace
 
-bool NamedWriterTable::WritesEveryByte(std::uint8_t type) const {
-  return entries_[type].everyByte && kExactTypes[type];
+std::optional<std::string> NamedLine(std::uint8_t type, inc::Bytes payload) {
+  const inc::RecordTypeInfo& info = inc::RecordType(type);
+  if (IsTextRecord(type)) return TextLine(info.name, payload);
+  if (!HasLayoutForm(info) || payload.size() != info.payloadBytes) return std::nullopt;
+  return LayoutLine(info.name, type, payload);
 }
 
-const NamedWriterTable& NamedWriters() {
-  static const NamedWriterTable table = [] {
-    NamedWriterTable t;
-    AddMotionWriters(t);
-    AddToolWriters(t);
-    AddCycleWriters(t);
-    AddSetupWriters(t);
-    return t;
-  }();
-  return table;
-}
+bool NamedLineHoldsEveryByte(std::uint8_t type) { return kExactTypes[type]; }
 
-}  // namespace incdump
+}  // namespace quorlan::incdump

@@ -10,7 +10,7 @@
 #include "writers/tools/LatheTool.h"
 #include "writers/tools/MachineControl.h"
 
-namespace incdump {
+namespace quorlan::incdump {
 namespace {
 
 class Names {
@@ -27,7 +27,7 @@ class Names {
 };
 
 // The converter takes the units from the code's lowest bit.
-std::string_view Units(std::int32_t code) { return UnitsWord(code & 1); }
+std::string_view Units(std::int32_t code) { return writers::UnitsWord(code & 1); }
 
 std::string_view ToolKind(std::int64_t kind) {
   switch (static_cast<inc::ToolKind>(kind)) {
@@ -42,7 +42,7 @@ std::string_view ToolKind(std::int64_t kind) {
 
 std::string_view Orientation(std::int32_t code) {
   try {
-    return OrientationName(code);
+    return writers::OrientationName(code);
   } catch (const std::invalid_argument&) {
   } catch (const std::runtime_error&) {
   }
@@ -50,18 +50,18 @@ std::string_view Orientation(std::int32_t code) {
 }
 
 std::string_view OperationKind(std::int32_t type) {
-  if (type == operation::kIgnoresToolChanges) return "tool changes ignored";
-  if (static_cast<std::uint32_t>(type) > operation::kLastType) return "out of range";
-  if (type == operation::kTurning) return "turning";
-  if (type == operation::kFacing) return "facing";
-  if (operation::IsHoleMaking(type)) return "hole making";
-  if (operation::IsWire(type)) return "wire EDM";
-  if (operation::HoldsTextBack(type)) return "holds operation text back";
+  if (type == context::operation::kIgnoresToolChanges) return "tool changes ignored";
+  if (static_cast<std::uint32_t>(type) > context::operation::kLastType) return "out of range";
+  if (type == context::operation::kTurning) return "turning";
+  if (type == context::operation::kFacing) return "facing";
+  if (context::operation::IsHoleMaking(type)) return "hole making";
+  if (context::operation::IsWire(type)) return "wire EDM";
+  if (context::operation::HoldsTextBack(type)) return "holds operation text back";
   return {};
 }
 
 std::string_view Cycle(std::uint16_t code, bool extended) {
-  const std::string_view keyword = CycleKeyword(code, extended);
+  const std::string_view keyword = writers::CycleKeyword(code, extended);
   return keyword.empty() ? std::string_view("no cycle statement") : keyword;
 }
 
@@ -94,7 +94,7 @@ std::string ValueNames(std::uint8_t type, inc::Bytes p) {
       using C = inc::ToolChangeLayout;
       names.Add("units", C::unitsCode(p), Units(C::unitsCode(p)));
       names.Add("perrev", C::perRevolution(p), C::perRevolution(p) & 1 ? "per revolution" : "per minute");
-      names.Add("coolant", C::coolantCode(p), CoolantWords(C::coolantCode(p)));
+      names.Add("coolant", C::coolantCode(p), writers::CoolantWords(C::coolantCode(p)));
       break;
     }
     case t::ToolChangeShort: {
@@ -102,7 +102,7 @@ std::string ValueNames(std::uint8_t type, inc::Bytes p) {
       const inc::ShortChangeFlags flags{S::flagsWord(p)};
       names.Add("units", flags.unitsCode(), Units(flags.unitsIndex()));
       names.Add("perrev", flags.perRevolution(), flags.perRevolution() ? "per revolution" : "per minute");
-      names.Add("coolant", S::coolantCode(p), CoolantWords(S::coolantCode(p)));
+      names.Add("coolant", S::coolantCode(p), writers::CoolantWords(S::coolantCode(p)));
       break;
     }
     case t::ToolDefinition:
@@ -150,4 +150,4 @@ std::string ValueNames(std::uint8_t type, inc::Bytes p) {
   return names.text();
 }
 
-}  // namespace incdump
+}  // namespace quorlan::incdump

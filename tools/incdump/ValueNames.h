@@ -8,9 +8,9 @@
 
 #include "inc/ByteFields.h"
 
-namespace incdump {
+namespace quorlan::incdump {
 
 /// The named choices of a payload of its layout's length, or empty.
 std::string ValueNames(std::uint8_t type, inc::Bytes payload);
 
-}  // namespace incdump
+}  // namespace quorlan::incdump

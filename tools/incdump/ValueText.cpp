@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string_view>
 
-namespace incdump {
+namespace quorlan::incdump {
 namespace {
 
 std::string HexNumber(std::uint64_t bits, int digits) {
@@ -110,4 +110,4 @@ inc::Bytes WithoutTrailingNuls(inc::Bytes bytes) {
   return bytes.first(size);
 }
 
-}  // namespace incdump
+}  // namespace quorlan::incdump

@@ -9,7 +9,7 @@
 
 #include "inc/ByteFields.h"
 
-namespace incdump {
+namespace quorlan::incdump {
 
 /// The shortest decimal that the assembler's number parsing (a double,
 /// then cast to float) turns into exactly these bits; nullopt for a NaN,
@@ -36,4 +36,4 @@ std::string QuotedText(inc::Bytes bytes);
 /// The bytes without their trailing NUL bytes, as a NUL-padding field keeps them.
 inc::Bytes WithoutTrailingNuls(inc::Bytes bytes);
 
-}  // namespace incdump
+}  // namespace quorlan::incdump

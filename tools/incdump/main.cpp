@@ -39,7 +39,7 @@ std::optional<std::uint64_t> ParseOffset(std::string_view text) {
 int main(int argc, char** argv) {
   const platform::StandardStreams standardStreams;
   const std::vector<std::string> arguments = platform::Utf8Arguments(argc, argv);
-  incdump::DumpOptions options;
+  quorlan::incdump::DumpOptions options;
   const std::string* path = nullptr;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view arg = arguments[i];
@@ -66,8 +66,8 @@ int main(int argc, char** argv) {
   }
   std::ios::sync_with_stdio(false);
   try {
-    const inc::IncFile file(*path);
-    const incdump::DumpCounts counts = incdump::Dump(file, std::cout, options);
+    const quorlan::inc::IncFile file(*path);
+    const quorlan::incdump::DumpCounts counts = quorlan::incdump::Dump(file, std::cout, options);
     if (counts.notInc)
       std::cerr << "incdump: \"" << *path << "\" is not an INC file (it does not start with the INC header); "
                 << "its bytes are dumped all the same\n";

@@ -18,6 +18,9 @@
 #include "tools/preview/model/ArcConvention.h"
 #include "tools/preview/model/Motion.h"
 
+// The converter core's names, until this folder moves into quorlan:: too.
+using quorlan::context::ConversionSettings;
+
 namespace preview {
 
 enum class PictureFormat { kSvg, kPng, kHtml };

@@ -2,22 +2,24 @@
 
 #include "apt/Statement.h"
 
-void WriteDelay(quorlan::IAptStreamOut& out, std::uint16_t value) {
-  quorlan::Statement s(quorlan::kWithoutReals);
+namespace quorlan::writers {
+
+void WriteDelay(apt::IAptStreamOut& out, std::uint16_t value) {
+  apt::Statement s(apt::kWithoutReals);
   s << "DELAY/" << value;
   out.Write(s);
 }
 
-void WriteDelayRevolutions(quorlan::IAptStreamOut& out, std::uint16_t value) {
-  quorlan::Statement s(quorlan::kWithoutReals);
+void WriteDelayRevolutions(apt::IAptStreamOut& out, std::uint16_t value) {
+  apt::Statement s(apt::kWithoutReals);
   s << "DELAY/" << value << ",REV";
   out.Write(s);
 }
 
-void WriteRowStart(quorlan::IAptStreamOut& out) { out.Write("ROW/START"); }
-void WriteRowEnd(quorlan::IAptStreamOut& out) { out.Write("ROW/END"); }
+void WriteRowStart(apt::IAptStreamOut& out) { out.Write("ROW/START"); }
+void WriteRowEnd(apt::IAptStreamOut& out) { out.Write("ROW/END"); }
 
-void WriteWireCommand(quorlan::IAptStreamOut& out, WireCommand command) {
+void WriteWireCommand(apt::IAptStreamOut& out, WireCommand command) {
   switch (command) {
     case WireCommand::Thread: return out.Write("WIRE/THREAD");
     case WireCommand::Cut: return out.Write("WIRE/CUT");
@@ -26,14 +28,16 @@ void WriteWireCommand(quorlan::IAptStreamOut& out, WireCommand command) {
   }
 }
 
-void WriteWireFlood(quorlan::IAptStreamOut& out, std::int32_t level) {
-  quorlan::Statement s(quorlan::kWithoutReals);
+void WriteWireFlood(apt::IAptStreamOut& out, std::int32_t level) {
+  apt::Statement s(apt::kWithoutReals);
   s << "WIRE/FLOOD," << level;
   out.Write(s);
 }
 
-void WriteStop(quorlan::IAptStreamOut& out) { out.Write("STOP"); }
-void WriteOptionalStop(quorlan::IAptStreamOut& out) { out.Write("OPSTOP"); }
+void WriteStop(apt::IAptStreamOut& out) { out.Write("STOP"); }
+void WriteOptionalStop(apt::IAptStreamOut& out) { out.Write("OPSTOP"); }
 
-void WritePartChangeOut(quorlan::IAptStreamOut& out) { out.Write("PARTCH/OUT"); }
-void WritePartChangeIn(quorlan::IAptStreamOut& out) { out.Write("PARTCH/IN"); }
+void WritePartChangeOut(apt::IAptStreamOut& out) { out.Write("PARTCH/OUT"); }
+void WritePartChangeIn(apt::IAptStreamOut& out) { out.Write("PARTCH/IN"); }
+
+}  // namespace quorlan::writers

@@ -8,25 +8,29 @@
 
 #include "apt/AptStreamOut.h"
 
+namespace quorlan::writers {
+
 /// "DELAY/n" (seconds).
-void WriteDelay(quorlan::IAptStreamOut& out, std::uint16_t value);
+void WriteDelay(apt::IAptStreamOut& out, std::uint16_t value);
 /// "DELAY/n,REV" (revolutions).
-void WriteDelayRevolutions(quorlan::IAptStreamOut& out, std::uint16_t value);
+void WriteDelayRevolutions(apt::IAptStreamOut& out, std::uint16_t value);
 
 /// "ROW/START" and "ROW/END" (-B).
-void WriteRowStart(quorlan::IAptStreamOut& out);
-void WriteRowEnd(quorlan::IAptStreamOut& out);
+void WriteRowStart(apt::IAptStreamOut& out);
+void WriteRowEnd(apt::IAptStreamOut& out);
 
 enum class WireCommand { Thread, Cut, Drill, Sub };
 /// "WIRE/THREAD", "WIRE/CUT", "WIRE/DRILL", "WIRE/SUB".
-void WriteWireCommand(quorlan::IAptStreamOut& out, WireCommand command);
+void WriteWireCommand(apt::IAptStreamOut& out, WireCommand command);
 /// "WIRE/FLOOD,n".
-void WriteWireFlood(quorlan::IAptStreamOut& out, std::int32_t level);
+void WriteWireFlood(apt::IAptStreamOut& out, std::int32_t level);
 
 /// "STOP" and "OPSTOP".
-void WriteStop(quorlan::IAptStreamOut& out);
-void WriteOptionalStop(quorlan::IAptStreamOut& out);
+void WriteStop(apt::IAptStreamOut& out);
+void WriteOptionalStop(apt::IAptStreamOut& out);
 
 /// "PARTCH/OUT" and "PARTCH/IN".
-void WritePartChangeOut(quorlan::IAptStreamOut& out);
-void WritePartChangeIn(quorlan::IAptStreamOut& out);
+void WritePartChangeOut(apt::IAptStreamOut& out);
+void WritePartChangeIn(apt::IAptStreamOut& out);
+
+}  // namespace quorlan::writers

@@ -10,6 +10,8 @@
 #include "apt/AptStreamOut.h"
 #include "context/ConversionSettings.h"
 
+namespace quorlan::writers {
+
 /// CurveHeader and MultiAxisCurveHeader.
 struct CurveHeader {
   std::uint16_t count1 = 0;
@@ -28,15 +30,18 @@ struct ControlPoint {
 
 /// NCURV/ or NMXCRV/ (the `word`): the two counts, the two values at
 /// `precision`, and ",RTNL" for a rational curve.
-void WriteCurveHeader(quorlan::IAptStreamOut& out, int precision, std::string_view word, const CurveHeader& header);
+void WriteCurveHeader(apt::IAptStreamOut& out, int precision, std::string_view word, const CurveHeader& header);
 
 /// KNOT/<value>.
-void WriteKnot(quorlan::IAptStreamOut& out, int precision, double knotValue);
+void WriteKnot(apt::IAptStreamOut& out, int precision, double knotValue);
 
 /// CTRLPT/ with the five point values.
-void WriteControlPoint(quorlan::IAptStreamOut& out, int precision, const ControlPoint& point);
+void WriteControlPoint(apt::IAptStreamOut& out, int precision, const ControlPoint& point);
 
 /// CTRLMX/ with the five point values at the decimal precision, then the
 /// three axis values in general notation with the vector precision as the
 /// number of significant digits (1e-005 for 0.00001).
-void WriteControlPointAxis(quorlan::IAptStreamOut& out, const ConversionSettings& settings, const ControlPoint& point);
+void WriteControlPointAxis(apt::IAptStreamOut& out, const context::ConversionSettings& settings,
+                           const ControlPoint& point);
+
+}  // namespace quorlan::writers

@@ -2,19 +2,21 @@
 
 #include "apt/Statement.h"
 
-void WriteBanner(quorlan::IAptStreamOut& out) { out.Write(kBannerStatement); }
+namespace quorlan::writers {
 
-void WriteUnits(quorlan::IAptStreamOut& out, std::int32_t units) {
+void WriteBanner(apt::IAptStreamOut& out) { out.Write(kBannerStatement); }
+
+void WriteUnits(apt::IAptStreamOut& out, std::int32_t units) {
   out.Write(std::string("UNITS/").append(UnitsWord(units)));
 }
 
-void WriteProgramEnd(quorlan::IAptStreamOut& out) {
+void WriteProgramEnd(apt::IAptStreamOut& out) {
   out.Write("END");
   out.Write("FINI");
 }
 
-void WritePartNumber(quorlan::IAptStreamOut& out, const std::string& text, std::int32_t number) {
-  quorlan::Statement s(quorlan::kWithoutReals);
+void WritePartNumber(apt::IAptStreamOut& out, const std::string& text, std::int32_t number) {
+  apt::Statement s(apt::kWithoutReals);
   s << "PARTNO/";
   if (!text.empty())
     s << text;
@@ -23,15 +25,17 @@ void WritePartNumber(quorlan::IAptStreamOut& out, const std::string& text, std::
   out.WriteText(s);
 }
 
-void WriteThickness(quorlan::IAptStreamOut& out, int precision, float second, float third, double first) {
-  quorlan::Statement s(precision);
-  s << "SET/THICK," << quorlan::TrimmedDouble{first} << ", " << quorlan::TrimmedFloat{second} << ", "
-    << quorlan::TrimmedFloat{third};
+void WriteThickness(apt::IAptStreamOut& out, int precision, float second, float third, double first) {
+  apt::Statement s(precision);
+  s << "SET/THICK," << apt::TrimmedDouble{first} << ", " << apt::TrimmedFloat{second} << ", "
+    << apt::TrimmedFloat{third};
   out.Write(s);
 }
 
-void WriteEvent(quorlan::IAptStreamOut& out, std::string_view name) {
-  quorlan::Statement s(quorlan::kWithoutReals);
+void WriteEvent(apt::IAptStreamOut& out, std::string_view name) {
+  apt::Statement s(apt::kWithoutReals);
   s << "EVENT/" << name;
   out.Write(s);
 }
+
+}  // namespace quorlan::writers

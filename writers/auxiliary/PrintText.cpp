@@ -1,5 +1,7 @@
 #include "writers/auxiliary/PrintText.h"
 
+namespace quorlan::writers {
+
 namespace {
 
 constexpr std::string_view kPrefix = "PPRINT/";
@@ -41,7 +43,7 @@ std::vector<std::string> PrintTextLines(std::string_view text) {
   return lines;
 }
 
-void WritePrintText(quorlan::IAptStreamOut& out, std::string_view text) {
+void WritePrintText(apt::IAptStreamOut& out, std::string_view text) {
   const std::vector<std::string> lines = PrintTextLines(text);
   if (lines.size() == 1) {
     out.WriteText("DISPLY/NEXT");
@@ -52,3 +54,5 @@ void WritePrintText(quorlan::IAptStreamOut& out, std::string_view text) {
   for (const std::string& line : lines) out.WriteText(line);
   out.WriteText("DISPLY/OFF");
 }
+
+}  // namespace quorlan::writers

@@ -7,6 +7,8 @@
 
 #include "apt/AptStreamOut.h"
 
+namespace quorlan::writers {
+
 /// At most this many lines of one print text are written; the rest is dropped.
 inline constexpr std::size_t kPrintTextMaxLines = 512;
 /// Every PPRINT/ line is shorter than the text-statement width, so the stream
@@ -20,4 +22,6 @@ std::vector<std::string> PrintTextLines(std::string_view text);
 
 /// DISPLY/NEXT and the line when there is exactly one; otherwise DISPLY/ON,
 /// the lines and DISPLY/OFF.
-void WritePrintText(quorlan::IAptStreamOut& out, std::string_view text);
+void WritePrintText(apt::IAptStreamOut& out, std::string_view text);
+
+}  // namespace quorlan::writers

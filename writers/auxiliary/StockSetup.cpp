@@ -1,10 +1,11 @@
 #include "writers/auxiliary/StockSetup.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "apt/Statement.h"
 #include "context/ValueErrors.h"
+
+namespace quorlan::writers {
 
 namespace {
 
@@ -21,24 +22,24 @@ StockKind KindOf(std::int32_t kind) {
     case 1: return {"SET/STOCK,", "REMARK/STOCKSTL:"};
     case 2: return {"SET/FIXTUR,", "REMARK/FIXTURSTL:"};
     case 3: return {"SET/PART,", "REMARK/PARTSTL:"};
-    default: throw InvalidValueError(kInvalidStockRecord);
+    default: context::FailValue(kInvalidStockRecord);
   }
 }
 
-void AppendBox(quorlan::Statement& s, const StockSetupRecord& record) {
+void AppendBox(apt::Statement& s, const StockSetupRecord& record) {
   s << "BOX";
-  for (float value : record.values) s << ',' << quorlan::TrimmedFloat{value};
+  for (float value : record.values) s << ',' << apt::TrimmedFloat{value};
 }
 
-void AppendCylinder(quorlan::Statement& s, const StockSetupRecord& record) {
-  s << "DIAMTR," << quorlan::TrimmedDouble{2.0 * static_cast<double>(record.radius)} << ",LENGTH,"
-    << quorlan::TrimmedFloat{record.length} << ",ORIGIN," << quorlan::TrimmedFloat{record.values[0]} << ','
-    << quorlan::TrimmedFloat{record.values[1]} << ',' << quorlan::TrimmedFloat{record.values[2]};
+void AppendCylinder(apt::Statement& s, const StockSetupRecord& record) {
+  s << "DIAMTR," << apt::TrimmedDouble{2.0 * static_cast<double>(record.radius)} << ",LENGTH,"
+    << apt::TrimmedFloat{record.length} << ",ORIGIN," << apt::TrimmedFloat{record.values[0]} << ','
+    << apt::TrimmedFloat{record.values[1]} << ',' << apt::TrimmedFloat{record.values[2]};
 }
 
 }  // namespace
 
-void WriteStlPath(quorlan::IAptStreamOut& out, std::string_view keyword, std::string_view path) {
+void WriteStlPath(apt::IAptStreamOut& out, std::string_view keyword, std::string_view path) {
   while (path.size() >= kStlPathChunk) {
     out.WriteText(std::string(keyword) + std::string(path.substr(0, kStlPathChunk)) + "+");
     path.remove_prefix(kStlPathChunk);
@@ -46,9 +47,9 @@ void WriteStlPath(quorlan::IAptStreamOut& out, std::string_view keyword, std::st
   out.Write(std::string(keyword) + std::string(path));
 }
 
-void WriteStockSetup(quorlan::IAptStreamOut& out, int precision, const StockSetupRecord& record) {
+void WriteStockSetup(apt::IAptStreamOut& out, int precision, const StockSetupRecord& record) {
   const StockKind kind = KindOf(record.kind);
-  quorlan::Statement s(precision);
+  apt::Statement s(precision);
   s << kind.keyword;
   switch (record.shape) {
     case 1: AppendBox(s, record); break;
@@ -59,3 +60,5 @@ void WriteStockSetup(quorlan::IAptStreamOut& out, int precision, const StockSetu
   out.Write(s);
   if (record.shape == 3) WriteStlPath(out, kind.pathKeyword, record.fileName);
 }
+
+}  // namespace quorlan::writers

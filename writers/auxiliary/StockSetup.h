@@ -9,6 +9,8 @@
 
 #include "apt/AptStreamOut.h"
 
+namespace quorlan::writers {
+
 /// A StockSetup or StockSetupExtended record: the same fields, the file name
 /// at another offset.
 struct StockSetupRecord {
@@ -27,11 +29,13 @@ inline constexpr const char* kInvalidStockRecord = "Invalid stock record encount
 inline constexpr std::size_t kStlPathChunk = 49;
 
 /// SET/STOCK, SET/FIXTUR or SET/PART with BOX, DIAMTR or STL.
-/// @throw std::runtime_error kInvalidStockRecord before anything is written
+/// @throw context::InvalidValueError kInvalidStockRecord before anything is written
 /// when the kind is not 1, 2 or 3.
-void WriteStockSetup(quorlan::IAptStreamOut& out, int precision, const StockSetupRecord& record);
+void WriteStockSetup(apt::IAptStreamOut& out, int precision, const StockSetupRecord& record);
 
 /// The path in chunks of 49 characters: each full chunk as `keyword` + chunk
 /// + "+" (a text statement), then `keyword` and the remaining 0 to 48
 /// characters as an ordinary statement.
-void WriteStlPath(quorlan::IAptStreamOut& out, std::string_view keyword, std::string_view path);
+void WriteStlPath(apt::IAptStreamOut& out, std::string_view keyword, std::string_view path);
+
+}  // namespace quorlan::writers

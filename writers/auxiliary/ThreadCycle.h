@@ -7,6 +7,8 @@
 #include "apt/AptStreamOut.h"
 #include "context/GeometryTypes.h"
 
+namespace quorlan::writers {
+
 /// What THRDSQ/ prints of a threading cycle.
 struct ThreadCycle {
   bool leftHand = false;  ///< else right-hand
@@ -25,4 +27,6 @@ struct ThreadCycle {
 };
 
 /// THRDSQ/ at `precision`.
-void WriteThread(quorlan::IAptStreamOut& out, int precision, const ThreadCycle& thread);
+void WriteThread(apt::IAptStreamOut& out, int precision, const ThreadCycle& thread);
+
+}  // namespace quorlan::writers

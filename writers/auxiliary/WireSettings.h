@@ -3,6 +3,8 @@
 
 #include "apt/AptStreamOut.h"
 
+namespace quorlan::writers {
+
 struct WireSettings {
   float power1 = 0;
   float power2 = 0;
@@ -12,4 +14,6 @@ struct WireSettings {
 };
 
 /// Four statements at `precision`.
-void WriteWireSettings(quorlan::IAptStreamOut& out, int precision, const WireSettings& settings);
+void WriteWireSettings(apt::IAptStreamOut& out, int precision, const WireSettings& settings);
+
+}  // namespace quorlan::writers

@@ -5,6 +5,8 @@
 #include "apt/Statement.h"
 #include "writers/motion/FeedStatements.h"
 
+namespace quorlan::writers {
+
 namespace {
 
 struct CycleKind {
@@ -42,7 +44,7 @@ const CycleKind* FindCycleKind(std::uint16_t code, bool extended) {
   return &kind;
 }
 
-quorlan::TrimmedDouble Widened(float value) { return {static_cast<double>(value)}; }
+apt::TrimmedDouble Widened(float value) { return {static_cast<double>(value)}; }
 
 }  // namespace
 
@@ -51,13 +53,14 @@ std::string_view CycleKeyword(std::uint16_t cycleCode, bool extended) {
   return kind ? kind->keyword : std::string_view();
 }
 
-void WriteCycle(quorlan::IAptStreamOut& out, const ConversionContext& context, const CycleParameters& p, float feedTo) {
+void WriteCycle(apt::IAptStreamOut& out, const context::ConversionContext& context, const CycleParameters& p,
+                float feedTo) {
   const CycleKind* kind = FindCycleKind(p.cycleCode, p.pullBack.has_value());
   if (!kind) {
     out.Write("");
     return;
   }
-  quorlan::Statement s(context.settings.precision);
+  apt::Statement s(context.settings.precision);
   s << kind->keyword << ",FEDTO," << Widened(feedTo);
   s << ',' << FeedUnitText(context.state) << ',' << Widened(p.feed);
   s << ",DWELL," << Widened(p.dwell);
@@ -69,4 +72,6 @@ void WriteCycle(quorlan::IAptStreamOut& out, const ConversionContext& context, c
   out.Write(s);
 }
 
-void WriteCycleOff(quorlan::IAptStreamOut& out) { out.Write("CYCLE/OFF"); }
+void WriteCycleOff(apt::IAptStreamOut& out) { out.Write("CYCLE/OFF"); }
+
+}  // namespace quorlan::writers

@@ -9,6 +9,8 @@
 #include "apt/AptStreamOut.h"
 #include "context/ConversionContext.h"
 
+namespace quorlan::writers {
+
 /// The fields of either cycle-parameter record; pullBack only in the extended form.
 struct CycleParameters {
   std::uint16_t cycleCode = 0;
@@ -23,13 +25,15 @@ struct CycleParameters {
 
 /// One CYCLE/ statement; a code without a keyword in its form writes an
 /// empty line instead.
-/// @throw std::runtime_error "Invalid units" / "Invalid feed rate mode"
-void WriteCycle(quorlan::IAptStreamOut& out, const ConversionContext& context, const CycleParameters& parameters,
+/// @throw context::InvalidValueError "Invalid units" / "Invalid feed rate mode"
+void WriteCycle(apt::IAptStreamOut& out, const context::ConversionContext& context, const CycleParameters& parameters,
                 float feedTo);
 
 /// "CYCLE/OFF".
-void WriteCycleOff(quorlan::IAptStreamOut& out);
+void WriteCycleOff(apt::IAptStreamOut& out);
 
 /// The statement a cycle code starts ("CYCLE/DRILL"), in the short or the
 /// extended parameter form; empty when the code has none.
 std::string_view CycleKeyword(std::uint16_t cycleCode, bool extended);
+
+}  // namespace quorlan::writers

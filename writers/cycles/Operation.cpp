@@ -2,8 +2,12 @@
 
 #include "apt/Statement.h"
 
-void WriteOperation(quorlan::IAptStreamOut& out, std::int32_t type, std::int32_t second, std::int32_t third) {
-  quorlan::Statement line(quorlan::kWithoutReals);
+namespace quorlan::writers {
+
+void WriteOperation(apt::IAptStreamOut& out, std::int32_t type, std::int32_t second, std::int32_t third) {
+  apt::Statement line(apt::kWithoutReals);
   line << "OPERTN/" << type << ',' << second << ',' << third;
   out.Write(line);
 }
+
+}  // namespace quorlan::writers

@@ -6,5 +6,9 @@
 
 #include "apt/AptStreamOut.h"
 
+namespace quorlan::writers {
+
 /// "OPERTN/type,second,third".
-void WriteOperation(quorlan::IAptStreamOut& out, std::int32_t type, std::int32_t second, std::int32_t third);
+void WriteOperation(apt::IAptStreamOut& out, std::int32_t type, std::int32_t second, std::int32_t third);
+
+}  // namespace quorlan::writers

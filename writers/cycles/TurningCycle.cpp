@@ -7,50 +7,53 @@
 #include "apt/NumberFormat.h"
 #include "context/OperationTypes.h"
 
+namespace quorlan::writers {
+
 namespace {
 
 // These statements follow the post-processor's printf layout: six decimals,
 // never trimmed, whatever the precision, and a blank after each comma.
 constexpr int kTurningDecimals = 6;
 
-void WriteValues(quorlan::IAptStreamOut& out, std::string_view head, std::initializer_list<double> values) {
+void WriteValues(apt::IAptStreamOut& out, std::string_view head, std::initializer_list<double> values) {
   std::string text(head);
   bool first = true;
   for (double value : values) {
     if (!first) text += ", ";
     first = false;
-    quorlan::AppendFixed(text, value, kTurningDecimals);
+    apt::AppendFixed(text, value, kTurningDecimals);
   }
   out.Write(text);
 }
 
-void WriteLead(quorlan::IAptStreamOut& out, std::string_view direction, double angle, double length) {
+void WriteLead(apt::IAptStreamOut& out, std::string_view direction, double angle, double length) {
   std::string text = "SET/LEAD, ";
   text += direction;
   text += ", ATANGL, ";
-  quorlan::AppendFixed(text, angle, kTurningDecimals);
+  apt::AppendFixed(text, angle, kTurningDecimals);
   text += ", LENGTH, ";
-  quorlan::AppendFixed(text, length, kTurningDecimals);
+  apt::AppendFixed(text, length, kTurningDecimals);
   out.Write(text);
 }
 
-void WriteFeed(quorlan::IAptStreamOut& out, std::string_view head, const char* unit, double value) {
+void WriteFeed(apt::IAptStreamOut& out, std::string_view head, const char* unit, double value) {
   std::string text(head);
   text += unit;
   text += ", ";
-  quorlan::AppendFixed(text, value, kTurningDecimals);
+  apt::AppendFixed(text, value, kTurningDecimals);
   out.Write(text);
 }
 
 }  // namespace
 
-const char* TurningFeedUnit(const TurningCycleContext& context) {
+const char* TurningFeedUnit(const context::TurningCycleContext& context) {
   if (context.metric) return context.perRevolution ? "MMPR" : "MMPM";
   return context.perRevolution ? "IPR" : "IPM";
 }
 
-void WriteTurningCycle(quorlan::IAptStreamOut& out, const TurningCycleContext& context, const TurningCycleData& data) {
-  out.Write(context.kind == operation::kTurning ? "CYCLE/TURN" : "CYCLE/FACE");
+void WriteTurningCycle(apt::IAptStreamOut& out, const context::TurningCycleContext& context,
+                       const TurningCycleData& data) {
+  out.Write(context.kind == context::operation::kTurning ? "CYCLE/TURN" : "CYCLE/FACE");
   WriteValues(out, "SET/DEPTH, ", {data.depth1, data.depth2});
   WriteValues(out, "SET/RAPTO, ", {data.rapidPlane});
   WriteValues(out, "SET/RTRCTO, ", {data.retractPlane});
@@ -68,5 +71,7 @@ void WriteTurningCycle(quorlan::IAptStreamOut& out, const TurningCycleContext& c
   out.Write("SET/SPRPAS, " + std::to_string(static_cast<std::int32_t>(data.springPasses)));
 }
 
-void WriteShapeStart(quorlan::IAptStreamOut& out) { out.Write("SHAPE/START"); }
-void WriteShapeEnd(quorlan::IAptStreamOut& out) { out.Write("SHAPE/END"); }
+void WriteShapeStart(apt::IAptStreamOut& out) { out.Write("SHAPE/START"); }
+void WriteShapeEnd(apt::IAptStreamOut& out) { out.Write("SHAPE/END"); }
+
+}  // namespace quorlan::writers

@@ -7,6 +7,8 @@
 #include "apt/AptStreamOut.h"
 #include "context/TurningCycleContext.h"
 
+namespace quorlan::writers {
+
 /// The parameters of a lathe roughing cycle.
 struct TurningCycleData {
   double depth1 = 0;
@@ -29,11 +31,14 @@ struct TurningCycleData {
 };
 
 /// Fourteen statements.
-void WriteTurningCycle(quorlan::IAptStreamOut& out, const TurningCycleContext& context, const TurningCycleData& data);
+void WriteTurningCycle(apt::IAptStreamOut& out, const context::TurningCycleContext& context,
+                       const TurningCycleData& data);
 
 /// "SHAPE/START" and "SHAPE/END".
-void WriteShapeStart(quorlan::IAptStreamOut& out);
-void WriteShapeEnd(quorlan::IAptStreamOut& out);
+void WriteShapeStart(apt::IAptStreamOut& out);
+void WriteShapeEnd(apt::IAptStreamOut& out);
 
 /// "IPM", "IPR", "MMPM" or "MMPR" from the context's flags.
-const char* TurningFeedUnit(const TurningCycleContext& context);
+const char* TurningFeedUnit(const context::TurningCycleContext& context);
+
+}  // namespace quorlan::writers

@@ -5,6 +5,8 @@
 #include "context/NumberConversions.h"
 #include "writers/motion/Geometry.h"
 
+namespace quorlan::writers {
+
 namespace {
 
 constexpr double kDegreesToRadians = 0.017453292519943295;
@@ -30,10 +32,10 @@ std::int32_t StepCount(const Vector3f& from, const Vector3f& to, double limitDeg
   const Vector3 b = to.Widened();
   // A count that no int32 holds (a limit of 0, or one so small that the count
   // overflows) means no subdivision, as the machine's conversion answers.
-  return TruncatedToInt32(std::ceil(AngleBetween(&a, &b) / (limitDegrees * kDegreesToRadians)));
+  return context::TruncatedToInt32(std::ceil(AngleBetween(a, b) / (limitDegrees * kDegreesToRadians)));
 }
 
-Vector3f RotaryAxisAt(const SharedModalState& state, const Vector3f& point) {
+Vector3f RotaryAxisAt(const context::SharedModalState& state, const Vector3f& point) {
   const Vector3f& o = state.rotaryAxisPoint;
   const Vector3f& d = state.rotaryAxisDirection;
   const Vector3f along = Minus(point, o);
@@ -43,10 +45,13 @@ Vector3f RotaryAxisAt(const SharedModalState& state, const Vector3f& point) {
   return Normalized(Minus(point, foot));
 }
 
-ToolPosition Interpolate(const SharedModalState& state, const ToolPosition& from, const ToolPosition& to, double t) {
-  ToolPosition result;
+context::ToolPosition Interpolate(const context::SharedModalState& state, const context::ToolPosition& from,
+                                  const context::ToolPosition& to, double t) {
+  context::ToolPosition result;
   result.point = Blend(from.point, to.point, t);
   result.axis = state.axisFromRotaryLine ? RotaryAxisAt(state, result.point) : Normalized(Blend(from.axis, to.axis, t));
   result.surface = Normalized(Blend(from.surface, to.surface, t));
   return result;
 }
+
+}  // namespace quorlan::writers

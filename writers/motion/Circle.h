@@ -5,7 +5,9 @@
 #include "apt/AptStreamOut.h"
 #include "context/ConversionContext.h"
 #include "context/GeometryTypes.h"
-#include "context/MoveKind.h"
+#include "context/MotionModes.h"
+
+namespace quorlan::writers {
 
 struct ArcMove {
   Vector3f center;
@@ -17,4 +19,6 @@ struct ArcMove {
 /// Writes MULTAX/ and the feed (cutting or plunge) as needed, then CIRCLE/.
 /// Under world coordinates `arc`'s centre and axis are replaced by their
 /// frame values.
-void WriteCircle(quorlan::IAptStreamOut& out, ConversionContext& context, ArcMove& arc, MoveKind feed);
+void WriteCircle(apt::IAptStreamOut& out, context::ConversionContext& context, ArcMove& arc, context::FeedKind feed);
+
+}  // namespace quorlan::writers

@@ -1,12 +1,13 @@
 #include "writers/motion/FeedStatements.h"
 
 #include <cstdint>
-#include <stdexcept>
 #include <type_traits>
 
 #include "apt/Statement.h"
 #include "context/OperationTypes.h"
 #include "context/ValueErrors.h"
+
+namespace quorlan::writers {
 
 namespace {
 
@@ -14,55 +15,58 @@ namespace {
 constexpr int kFeedRateDecimals = 6;
 
 template <typename Value>
-void WriteSetStatement(quorlan::IAptStreamOut& out, const ConversionContext& context, const char* word, Value value) {
-  if (operation::IsHoleMaking(context.state.operationType)) return;
-  quorlan::Statement s(context.settings.precision);
+void WriteSetStatement(apt::IAptStreamOut& out, const context::ConversionContext& context, const char* word,
+                       Value value) {
+  if (context::operation::IsHoleMaking(context.state.operationType)) return;
+  apt::Statement s(context.settings.precision);
   s << word << FeedUnitText(context.state) << ',';
   if constexpr (std::is_same_v<Value, float>)
-    s << quorlan::TrimmedFloat{value};
+    s << apt::TrimmedFloat{value};
   else
-    s << quorlan::TrimmedDouble{value};
+    s << apt::TrimmedDouble{value};
   out.Write(s);
 }
 
 }  // namespace
 
-std::string FeedUnitText(const SharedModalState& state) {
-  if (static_cast<std::uint32_t>(state.units) > 1) throw InvalidValueError("Invalid units");
-  if (static_cast<std::uint32_t>(state.feedRateMode) > 1) throw InvalidValueError("Invalid feed rate mode");
+std::string FeedUnitText(const context::SharedModalState& state) {
+  if (static_cast<std::uint32_t>(state.units) > 1) context::FailValue("Invalid units");
+  if (static_cast<std::uint32_t>(state.feedRateMode) > 1) context::FailValue("Invalid feed rate mode");
   std::string text = state.units == 0 ? "IP" : "MMP";
   text += state.feedRateMode == 0 ? 'M' : 'R';
   return text;
 }
 
-void WriteMoveFeed(quorlan::IAptStreamOut& out, ConversionContext& context, MoveKind kind) {
-  SharedModalState& state = context.state;
-  if (kind == MoveKind::Keep) return;
-  if (kind == MoveKind::Rapid) {
+void WriteMoveFeed(apt::IAptStreamOut& out, context::ConversionContext& context, context::FeedKind kind) {
+  context::SharedModalState& state = context.state;
+  if (kind == context::FeedKind::Keep) return;
+  if (kind == context::FeedKind::Rapid) {
     if (!context.settings.rapidFormat) out.Write("RAPID");
     if (context.settings.feedAfterRapid) state.currentFeed = -1.0f;
     return;
   }
-  const float feed = kind == MoveKind::Plunge ? state.plungeFeed : state.cuttingFeed;
+  const float feed = kind == context::FeedKind::Plunge ? state.plungeFeed : state.cuttingFeed;
   if (feed == state.currentFeed) return;
-  quorlan::Statement s(kFeedRateDecimals);
-  s << "FEDRAT/" << FeedUnitText(state) << ',' << quorlan::TrimmedFloat{feed};
+  apt::Statement s(kFeedRateDecimals);
+  s << "FEDRAT/" << FeedUnitText(state) << ',' << apt::TrimmedFloat{feed};
   out.Write(s);
   state.currentFeed = feed;
 }
 
-void SwitchRapidMode(quorlan::IAptStreamOut& out, ConversionContext& context, RapidMode mode) {
+void SwitchRapidMode(apt::IAptStreamOut& out, context::ConversionContext& context, context::RapidMode mode) {
   if (!context.settings.rapidFormat || context.state.rapidMode == mode) return;
   context.state.rapidMode = mode;
-  out.Write(mode == RapidMode::Rapid ? "RAPD1/" : "RAPD0/");
+  out.Write(mode == context::RapidMode::Rapid ? "RAPD1/" : "RAPD0/");
 }
 
-void WriteSetFeed(quorlan::IAptStreamOut& out, const ConversionContext& context, float value) {
+void WriteSetFeed(apt::IAptStreamOut& out, const context::ConversionContext& context, float value) {
   WriteSetStatement(out, context, "SET/FEED,", value);
 }
-void WriteSetPlunge(quorlan::IAptStreamOut& out, const ConversionContext& context, float value) {
+void WriteSetPlunge(apt::IAptStreamOut& out, const context::ConversionContext& context, float value) {
   WriteSetStatement(out, context, "SET/PLUNGE,", value);
 }
-void WriteSetHighFeed(quorlan::IAptStreamOut& out, const ConversionContext& context, double value) {
+void WriteSetHighFeed(apt::IAptStreamOut& out, const context::ConversionContext& context, double value) {
   WriteSetStatement(out, context, "SET/HFEED,", value);
 }
+
+}  // namespace quorlan::writers

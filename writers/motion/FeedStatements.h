@@ -6,20 +6,24 @@
 
 #include "apt/AptStreamOut.h"
 #include "context/ConversionContext.h"
-#include "context/MoveKind.h"
+#include "context/MotionModes.h"
+
+namespace quorlan::writers {
 
 /// "IPM", "IPR", "MMPM" or "MMPR".
-/// @throw std::runtime_error "Invalid units" / "Invalid feed rate mode"
-std::string FeedUnitText(const SharedModalState& state);
+/// @throw context::InvalidValueError "Invalid units" / "Invalid feed rate mode"
+std::string FeedUnitText(const context::SharedModalState& state);
 
 /// The feed statement before a move of the given kind; remembers the feed written.
-void WriteMoveFeed(quorlan::IAptStreamOut& out, ConversionContext& context, MoveKind kind);
+void WriteMoveFeed(apt::IAptStreamOut& out, context::ConversionContext& context, context::FeedKind kind);
 
 /// RAPD0/ (feed) or RAPD1/ (rapid) when -N is on and the mode changes.
-void SwitchRapidMode(quorlan::IAptStreamOut& out, ConversionContext& context, RapidMode mode);
+void SwitchRapidMode(apt::IAptStreamOut& out, context::ConversionContext& context, context::RapidMode mode);
 
 /// SET/FEED, SET/PLUNGE, SET/HFEED at the decimal precision; nothing under
 /// hole-making operations.
-void WriteSetFeed(quorlan::IAptStreamOut& out, const ConversionContext& context, float value);
-void WriteSetPlunge(quorlan::IAptStreamOut& out, const ConversionContext& context, float value);
-void WriteSetHighFeed(quorlan::IAptStreamOut& out, const ConversionContext& context, double value);
+void WriteSetFeed(apt::IAptStreamOut& out, const context::ConversionContext& context, float value);
+void WriteSetPlunge(apt::IAptStreamOut& out, const context::ConversionContext& context, float value);
+void WriteSetHighFeed(apt::IAptStreamOut& out, const context::ConversionContext& context, double value);
+
+}  // namespace quorlan::writers

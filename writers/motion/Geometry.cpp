@@ -1,7 +1,8 @@
 #include "writers/motion/Geometry.h"
 
 #include <cmath>
-#include <stdexcept>
+
+namespace quorlan::writers {
 
 namespace {
 
@@ -45,10 +46,7 @@ bool Normalize(Vector3f& v) {
   return true;
 }
 
-void RemoveComponent(Vector3* v, const Vector3* u) {
-  if (v == nullptr || u == nullptr) return;
-  *v = Add(*v, Scaled(*u, -Dot(*u, *v)));
-}
+void RemoveComponent(Vector3& v, const Vector3& u) { v = Add(v, Scaled(u, -Dot(u, v))); }
 
 double SignedAngle(const Vector3& a, const Vector3& b, const Vector3* r) {
   const double la = VectorLength(a);
@@ -61,36 +59,37 @@ double SignedAngle(const Vector3& a, const Vector3& b, const Vector3* r) {
   return std::atan2(sine, cosine);
 }
 
-double AngleBetween(const Vector3* a, const Vector3* b) {
-  if (a == nullptr || b == nullptr) throw std::runtime_error("No point specified!");
-  const Vector3 reference = Cross(*a, *b);
-  return std::fabs(SignedAngle(*a, *b, &reference));
+double AngleBetween(const Vector3& a, const Vector3& b) {
+  const Vector3 reference = Cross(a, b);
+  return std::fabs(SignedAngle(a, b, &reference));
 }
 
-Vector3 ApplyFrame(const Vector3& v, const CoordinateFrame& f, bool direction) {
+Vector3 ApplyFrame(const Vector3& v, const context::CoordinateFrame& f, bool direction) {
   Vector3 result = Add(Add(Scaled(f.R0, v.x), Scaled(f.R1, v.y)), Scaled(f.R2, v.z));
   if (!direction) result = Add(result, f.T);
   return result;
 }
 
-Vector3f ApplyFrame(const Vector3f& v, const CoordinateFrame& f, bool direction) {
+Vector3f ApplyFrame(const Vector3f& v, const context::CoordinateFrame& f, bool direction) {
   return Vector3f::Rounded(ApplyFrame(v.Widened(), f, direction));
 }
 
-Vector3 ApplyFrameInverse(const Vector3& v, const CoordinateFrame& f, bool direction) {
+Vector3 ApplyFrameInverse(const Vector3& v, const context::CoordinateFrame& f, bool direction) {
   const Vector3 w = direction ? v : Vector3{v.x - f.T.x, v.y - f.T.y, v.z - f.T.z};
   return {Dot(w, f.R0), Dot(w, f.R1), Dot(w, f.R2)};
 }
 
-Vector3f ApplyFrameInverse(const Vector3f& v, const CoordinateFrame& f, bool direction) {
+Vector3f ApplyFrameInverse(const Vector3f& v, const context::CoordinateFrame& f, bool direction) {
   return Vector3f::Rounded(ApplyFrameInverse(v.Widened(), f, direction));
 }
 
-CoordinateFrame InvertFrame(const CoordinateFrame& f) {
-  CoordinateFrame inverse;
+context::CoordinateFrame InvertFrame(const context::CoordinateFrame& f) {
+  context::CoordinateFrame inverse;
   inverse.R0 = {f.R0.x, f.R1.x, f.R2.x};
   inverse.R1 = {f.R0.y, f.R1.y, f.R2.y};
   inverse.R2 = {f.R0.z, f.R1.z, f.R2.z};
   inverse.T = {-Dot(f.T, f.R0), -Dot(f.T, f.R1), -Dot(f.T, f.R2)};
   return inverse;
 }
+
+}  // namespace quorlan::writers

@@ -4,6 +4,8 @@
 
 #include "context/GeometryTypes.h"
 
+namespace quorlan::writers {
+
 double Dot(const Vector3& a, const Vector3& b);
 Vector3 Cross(const Vector3& a, const Vector3& b);
 double VectorLength(const Vector3& a);
@@ -14,22 +16,22 @@ bool Normalize(Vector3& v);
 /// Single-precision form; the threshold is 0.0001.
 bool Normalize(Vector3f& v);
 
-/// Removes from v its part along the unit vector u; nothing when either is absent.
-void RemoveComponent(Vector3* v, const Vector3* u);
+/// Removes from v its part along the unit vector u.
+void RemoveComponent(Vector3& v, const Vector3& u);
 
 /// Angle from a to b in (-pi, pi]; negative when Cross(a, b) points against r.
 double SignedAngle(const Vector3& a, const Vector3& b, const Vector3* r = nullptr);
-/// Unsigned angle in [0, pi]. @throw std::runtime_error "No point specified!" for an absent vector.
-double AngleBetween(const Vector3* a, const Vector3* b);
+/// Unsigned angle in [0, pi].
+double AngleBetween(const Vector3& a, const Vector3& b);
 
 /// Frame coordinates to outer coordinates (directions ignore the origin).
-Vector3 ApplyFrame(const Vector3& v, const CoordinateFrame& frame, bool direction);
-Vector3f ApplyFrame(const Vector3f& v, const CoordinateFrame& frame, bool direction);
+Vector3 ApplyFrame(const Vector3& v, const context::CoordinateFrame& frame, bool direction);
+Vector3f ApplyFrame(const Vector3f& v, const context::CoordinateFrame& frame, bool direction);
 /// Outer coordinates to frame coordinates.
-Vector3 ApplyFrameInverse(const Vector3& v, const CoordinateFrame& frame, bool direction);
-Vector3f ApplyFrameInverse(const Vector3f& v, const CoordinateFrame& frame, bool direction);
+Vector3 ApplyFrameInverse(const Vector3& v, const context::CoordinateFrame& frame, bool direction);
+Vector3f ApplyFrameInverse(const Vector3f& v, const context::CoordinateFrame& frame, bool direction);
 /// Transposed rotation with the matching origin; the true inverse for orthonormal rows.
-CoordinateFrame InvertFrame(const CoordinateFrame& frame);
+context::CoordinateFrame InvertFrame(const context::CoordinateFrame& frame);
 
 inline constexpr bool kPointTransform = false;
 inline constexpr bool kDirectionTransform = true;
@@ -37,3 +39,5 @@ inline constexpr bool kDirectionTransform = true;
 /// Degrees per radian as the converter has always used it: eight decimals,
 /// so a vertical view direction prints as 89.9999999952 at ten decimals.
 inline constexpr double kDegreesPerRadian = 57.29577951;
+
+}  // namespace quorlan::writers

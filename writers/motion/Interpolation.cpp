@@ -6,6 +6,8 @@
 #include "writers/motion/Geometry.h"
 #include "writers/motion/QuadrantCrossing.h"
 
+namespace quorlan::writers {
+
 namespace {
 
 constexpr double kHalfWay = 0.5;
@@ -25,29 +27,30 @@ struct Increments {
   Vector3f point, axis, surface;
 };
 
-void WriteSteps(quorlan::IAptStreamOut& out, ConversionContext& context, ToolPosition& last, const ToolPosition& target,
-                std::int32_t n, MoveKind kind, SurfaceVectors surfaces, const CutterGeometry& cutter) {
+void WriteSteps(apt::IAptStreamOut& out, context::ConversionContext& context, context::ToolPosition& last,
+                const context::ToolPosition& target, std::int32_t n, context::FeedKind kind, SurfaceVectors surfaces,
+                const context::CutterGeometry& cutter) {
   const bool withSurface = surfaces == SurfaceVectors::With;
   const Increments step{Increment(last.point, target.point, n), Increment(last.axis, target.axis, n),
                         withSurface ? Increment(last.surface, target.surface, n) : Vector3f{}};
   const bool rotary = context.state.axisFromRotaryLine;
   const auto total = static_cast<std::uint64_t>(n);
-  IStepProgress* progress = total > kManyStepsReported ? context.stepProgress : nullptr;
-  ToolPosition acc = last;
+  context::IStepProgress* progress = total > context::kManyStepsReported ? context.stepProgress : nullptr;
+  context::ToolPosition acc = last;
   for (std::int32_t i = 0; i < n; ++i) {
     if (progress && (i & kStepsBetweenReports) == 0) progress->Steps(static_cast<std::uint64_t>(i), total);
     if (i == n - 1) {
       // The float sums drift from the target over many steps (and in the
       // last digit over a few), so the move ends on its own target, as a
       // move that is not cut into steps would.
-      ToolPosition end = target;
+      context::ToolPosition end = target;
       if (!withSurface) end.surface = acc.surface;
       WriteGoto(out, context, end, surfaces, cutter, kind);
       last = end;
       break;
     }
     acc.point = Plus(acc.point, step.point);
-    ToolPosition q = acc;
+    context::ToolPosition q = acc;
     if (rotary) {
       q.axis = RotaryAxisAt(context.state, acc.point);
     } else {
@@ -65,8 +68,9 @@ void WriteSteps(quorlan::IAptStreamOut& out, ConversionContext& context, ToolPos
 
 }  // namespace
 
-void InterpolatedMove(quorlan::IAptStreamOut& out, ConversionContext& context, ToolPosition& last, ToolPosition& target,
-                      double limitDegrees, MoveKind kind, SurfaceVectors surfaces, const CutterGeometry& cutter) {
+void InterpolatedMove(apt::IAptStreamOut& out, context::ConversionContext& context, context::ToolPosition& last,
+                      context::ToolPosition& target, double limitDegrees, context::FeedKind kind,
+                      SurfaceVectors surfaces, const context::CutterGeometry& cutter) {
   Normalize(target.axis);
   Normalize(target.surface);
   // No turn exceeds half a circle, so a limit of 180 degrees or more never
@@ -77,18 +81,21 @@ void InterpolatedMove(quorlan::IAptStreamOut& out, ConversionContext& context, T
     return;
   }
   if (context.settings.quadrantMotion) {
-    const ToolPosition mid = Interpolate(context.state, last, target, kHalfWay);
+    const context::ToolPosition mid = Interpolate(context.state, last, target, kHalfWay);
     QuadrantCrossing(out, context, last, mid, QuadrantHalf::First, surfaces, cutter, kind);
     QuadrantCrossing(out, context, mid, target, QuadrantHalf::Second, surfaces, cutter, kind);
   }
   WriteGoto(out, context, target, surfaces, cutter, kind);
 }
 
-void MoveWithAxis(quorlan::IAptStreamOut& out, ConversionContext& context, const Vector3f& point, const Vector3f& axis,
-                  ToolPosition& last, const CutterGeometry& cutter, MoveKind kind) {
-  const bool rapid = kind == MoveKind::Rapid;
-  SwitchRapidMode(out, context, rapid ? RapidMode::Rapid : RapidMode::Feed);
+void MoveWithAxis(apt::IAptStreamOut& out, context::ConversionContext& context, const Vector3f& point,
+                  const Vector3f& axis, context::ToolPosition& last, const context::CutterGeometry& cutter,
+                  context::FeedKind kind) {
+  const bool rapid = kind == context::FeedKind::Rapid;
+  SwitchRapidMode(out, context, rapid ? context::RapidMode::Rapid : context::RapidMode::Feed);
   const double limit = rapid ? context.settings.rapidAngleLimit : context.settings.feedAngleLimit;
-  ToolPosition target{point, axis, Vector3f{0, 0, 0}};
+  context::ToolPosition target{point, axis, Vector3f{0, 0, 0}};
   InterpolatedMove(out, context, last, target, limit, kind, SurfaceVectors::Without, cutter);
 }
+
+}  // namespace quorlan::writers

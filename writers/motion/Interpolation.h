@@ -9,16 +9,22 @@
 #include "apt/AptStreamOut.h"
 #include "context/ConversionContext.h"
 #include "context/GeometryTypes.h"
-#include "context/MoveKind.h"
+#include "context/MotionModes.h"
 #include "writers/motion/AxisInterpolation.h"
 #include "writers/motion/LinearMotion.h"
+
+namespace quorlan::writers {
 
 /// Moves from `last` to `target` (normalised in place), stepping by `limitDegrees`.
 /// `last` follows the written steps of a subdivided move; its last step is
 /// `target` itself, however far the summed steps drifted from it.
-void InterpolatedMove(quorlan::IAptStreamOut& out, ConversionContext& context, ToolPosition& last, ToolPosition& target,
-                      double limitDegrees, MoveKind kind, SurfaceVectors surfaces, const CutterGeometry& cutter);
+void InterpolatedMove(apt::IAptStreamOut& out, context::ConversionContext& context, context::ToolPosition& last,
+                      context::ToolPosition& target, double limitDegrees, context::FeedKind kind,
+                      SurfaceVectors surfaces, const context::CutterGeometry& cutter);
 
 /// A point-and-axis move: switches the rapid mode and chooses the limit by the move kind.
-void MoveWithAxis(quorlan::IAptStreamOut& out, ConversionContext& context, const Vector3f& point, const Vector3f& axis,
-                  ToolPosition& last, const CutterGeometry& cutter, MoveKind kind);
+void MoveWithAxis(apt::IAptStreamOut& out, context::ConversionContext& context, const Vector3f& point,
+                  const Vector3f& axis, context::ToolPosition& last, const context::CutterGeometry& cutter,
+                  context::FeedKind kind);
+
+}  // namespace quorlan::writers

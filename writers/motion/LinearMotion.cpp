@@ -4,11 +4,13 @@
 #include "writers/motion/FeedStatements.h"
 #include "writers/motion/Geometry.h"
 
+namespace quorlan::writers {
+
 namespace {
 
-void WriteGotoStatement(quorlan::IAptStreamOut& out, const ConversionSettings& settings, const Vector3f& p,
+void WriteGotoStatement(apt::IAptStreamOut& out, const context::ConversionSettings& settings, const Vector3f& p,
                         const Vector3f* axis) {
-  quorlan::Statement s(settings.precision);
+  apt::Statement s(settings.precision);
   s << "GOTO/";
   s.Triple(p);
   if (axis != nullptr) {
@@ -18,9 +20,9 @@ void WriteGotoStatement(quorlan::IAptStreamOut& out, const ConversionSettings& s
   out.Write(s);
 }
 
-void WriteContactStatement(quorlan::IAptStreamOut& out, const Vector3f& contact, const Vector3f& surface,
+void WriteContactStatement(apt::IAptStreamOut& out, const Vector3f& contact, const Vector3f& surface,
                            int vectorPrecision) {
-  quorlan::Statement s(vectorPrecision);
+  apt::Statement s(vectorPrecision);
   s << "SRFVCT/";
   s.Triple(contact);
   s << ',';
@@ -28,14 +30,14 @@ void WriteContactStatement(quorlan::IAptStreamOut& out, const Vector3f& contact,
   out.Write(s);
 }
 
-Vector3f InFrame(const ConversionContext& context, const Vector3f& v, bool direction) {
+Vector3f InFrame(const context::ConversionContext& context, const Vector3f& v, bool direction) {
   return context.settings.worldCoordinates ? ApplyFrameInverse(v, context.state.coordinateFrame, direction) : v;
 }
 
 }  // namespace
 
-bool SwitchMultax(quorlan::IAptStreamOut& out, SharedModalState& state, bool on) {
-  const MultaxState wanted = on ? MultaxState::On : MultaxState::Off;
+bool SwitchMultax(apt::IAptStreamOut& out, context::SharedModalState& state, bool on) {
+  const context::MultaxState wanted = on ? context::MultaxState::On : context::MultaxState::Off;
   if (wanted == state.multaxState) return false;
   out.Write(on ? "MULTAX/ON" : "MULTAX/OFF");
   state.multaxState = wanted;
@@ -43,30 +45,33 @@ bool SwitchMultax(quorlan::IAptStreamOut& out, SharedModalState& state, bool on)
 }
 
 Vector3 SurfaceContactPoint(const Vector3f& point, const Vector3f& axis, const Vector3f& surface,
-                            const CutterGeometry& cutter) {
-  const double r = cutter.cornerRadius;
-  const double R = cutter.radius;
-  const Vector3 P = point.Widened();
-  const Vector3 A = axis.Widened();
-  Vector3 c0 = P;
-  if (cutter.controlPoint != 0) c0 = {P.x + r * A.x, P.y + r * A.y, P.z + r * A.z};
+                            const context::CutterGeometry& cutter) {
+  const double corner = cutter.cornerRadius;
+  const double radius = cutter.radius;
+  const Vector3 tip = point.Widened();
+  const Vector3 toolAxis = axis.Widened();
+  Vector3 c0 = tip;
+  if (cutter.controlPoint != 0)
+    c0 = {tip.x + corner * toolAxis.x, tip.y + corner * toolAxis.y, tip.z + corner * toolAxis.z};
   Vector3 u = surface.Widened();
-  RemoveComponent(&u, &A);
+  RemoveComponent(u, toolAxis);
   Normalize(u);
   Vector3 n = surface.Widened();
   Normalize(n);
-  return {c0.x + (r - R) * u.x - r * n.x, c0.y + (r - R) * u.y - r * n.y, c0.z + (r - R) * u.z - r * n.z};
+  return {c0.x + (corner - radius) * u.x - corner * n.x, c0.y + (corner - radius) * u.y - corner * n.y,
+          c0.z + (corner - radius) * u.z - corner * n.z};
 }
 
-void WriteGoto(quorlan::IAptStreamOut& out, ConversionContext& context, const Vector3f& point, MoveKind kind) {
+void WriteGoto(apt::IAptStreamOut& out, context::ConversionContext& context, const Vector3f& point,
+               context::FeedKind kind) {
   const Vector3f p = InFrame(context, point, kPointTransform);
   SwitchMultax(out, context.state, false);
   WriteMoveFeed(out, context, kind);
   WriteGotoStatement(out, context.settings, p, nullptr);
 }
 
-void WriteGoto(quorlan::IAptStreamOut& out, ConversionContext& context, const Vector3f& point, const Vector3f& axis,
-               MoveKind kind) {
+void WriteGoto(apt::IAptStreamOut& out, context::ConversionContext& context, const Vector3f& point,
+               const Vector3f& axis, context::FeedKind kind) {
   const Vector3f p = InFrame(context, point, kPointTransform);
   SwitchMultax(out, context.state, true);
   WriteMoveFeed(out, context, kind);
@@ -74,9 +79,10 @@ void WriteGoto(quorlan::IAptStreamOut& out, ConversionContext& context, const Ve
   WriteGotoStatement(out, context.settings, p, &a);
 }
 
-void WriteGoto(quorlan::IAptStreamOut& out, ConversionContext& context, const Vector3f& point, const Vector3f& axis,
-               const Vector3f& surface, const CutterGeometry& cutter, MoveKind kind) {
-  const CoordinateFrame& frame = context.state.coordinateFrame;
+void WriteGoto(apt::IAptStreamOut& out, context::ConversionContext& context, const Vector3f& point,
+               const Vector3f& axis, const Vector3f& surface, const context::CutterGeometry& cutter,
+               context::FeedKind kind) {
+  const context::CoordinateFrame& frame = context.state.coordinateFrame;
   const bool world = context.settings.worldCoordinates;
   // The surface vector goes through the frame also without world coordinates.
   Vector3f s =
@@ -96,17 +102,20 @@ void WriteGoto(quorlan::IAptStreamOut& out, ConversionContext& context, const Ve
   WriteGotoStatement(out, context.settings, p, &a);
 }
 
-void WriteGoto(quorlan::IAptStreamOut& out, ConversionContext& context, const ToolPosition& position,
-               SurfaceVectors surfaces, const CutterGeometry& cutter, MoveKind kind) {
+void WriteGoto(apt::IAptStreamOut& out, context::ConversionContext& context, const context::ToolPosition& position,
+               SurfaceVectors surfaces, const context::CutterGeometry& cutter, context::FeedKind kind) {
   if (surfaces == SurfaceVectors::With)
     WriteGoto(out, context, position.point, position.axis, position.surface, cutter, kind);
   else
     WriteGoto(out, context, position.point, position.axis, kind);
 }
 
-void WriteMoveGoto(quorlan::IAptStreamOut& out, ConversionContext& context, const Vector3f& point, MoveKind kind) {
+void WriteMoveGoto(apt::IAptStreamOut& out, context::ConversionContext& context, const Vector3f& point,
+                   context::FeedKind kind) {
   if (context.settings.toolAxisVectors)
     WriteGoto(out, context, point, context.state.defaultToolAxis, kind);
   else
     WriteGoto(out, context, point, kind);
 }
+
+}  // namespace quorlan::writers

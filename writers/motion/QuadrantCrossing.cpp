@@ -1,10 +1,11 @@
 #include "writers/motion/QuadrantCrossing.h"
 
 #include <cmath>
-#include <stdexcept>
 
 #include "context/ValueErrors.h"
 #include "writers/motion/AxisInterpolation.h"
+
+namespace quorlan::writers {
 
 namespace {
 
@@ -13,7 +14,7 @@ AxisComponent Other(AxisComponent k) { return k == AxisComponent::X ? AxisCompon
 
 }  // namespace
 
-bool CrossesQuadrant(quorlan::IAptStreamOut& out, AxisComponent component, const Vector3f& a, const Vector3f& b,
+bool CrossesQuadrant(apt::IAptStreamOut& out, AxisComponent component, const Vector3f& a, const Vector3f& b,
                      QuadrantHalf half) {
   const float tolerance = kQuadrantTolerance;
   const float ak = Component(a, component);
@@ -26,19 +27,21 @@ bool CrossesQuadrant(quorlan::IAptStreamOut& out, AxisComponent component, const
   return (ak < 0) != (bk < 0);
 }
 
-bool QuadrantCrossing(quorlan::IAptStreamOut& out, ConversionContext& context, const ToolPosition& from,
-                      const ToolPosition& to, QuadrantHalf half, SurfaceVectors surfaces, const CutterGeometry& cutter,
-                      MoveKind kind) {
+bool QuadrantCrossing(apt::IAptStreamOut& out, context::ConversionContext& context, const context::ToolPosition& from,
+                      const context::ToolPosition& to, QuadrantHalf half, SurfaceVectors surfaces,
+                      const context::CutterGeometry& cutter, context::FeedKind kind) {
   for (AxisComponent k : {AxisComponent::X, AxisComponent::Y}) {
     if (!CrossesQuadrant(out, k, from.axis, to.axis, half)) continue;
     const double ak = Component(from.axis, k);
     const double t = -ak / (static_cast<double>(Component(to.axis, k)) - ak);
-    const ToolPosition m = Interpolate(context.state, from, to, t);
+    const context::ToolPosition m = Interpolate(context.state, from, to, t);
     if (std::fabs(Component(m.axis, k)) > kQuadrantTolerance)
-      throw InvalidValueError(k == AxisComponent::X ? "Quad vector outside of tolerance" : "Quad outside of tolerance");
+      context::FailValue(k == AxisComponent::X ? "Quad vector outside of tolerance" : "Quad outside of tolerance");
     out.Write("QUAD");
     WriteGoto(out, context, m, surfaces, cutter, kind);
     return true;
   }
   return false;
 }
+
+}  // namespace quorlan::writers

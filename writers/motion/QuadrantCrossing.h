@@ -7,8 +7,10 @@
 #include "apt/AptStreamOut.h"
 #include "context/ConversionContext.h"
 #include "context/GeometryTypes.h"
-#include "context/MoveKind.h"
+#include "context/MotionModes.h"
 #include "writers/motion/LinearMotion.h"
+
+namespace quorlan::writers {
 
 /// How close to zero an axis component counts as on the plane.
 inline constexpr float kQuadrantTolerance = 5e-7f;
@@ -19,12 +21,14 @@ enum class AxisComponent { X = 0, Y = 1 };
 /// Whether `component` changes sign from a to b within `half`. In the second
 /// half, an end that lies on the plane, coming from off it, writes QUAD alone
 /// and answers false.
-bool CrossesQuadrant(quorlan::IAptStreamOut& out, AxisComponent component, const Vector3f& a, const Vector3f& b,
+bool CrossesQuadrant(apt::IAptStreamOut& out, AxisComponent component, const Vector3f& a, const Vector3f& b,
                      QuadrantHalf half);
 
 /// Writes QUAD and a GOTO/ at the first crossing between `from` and `to`
 /// (x before y); answers whether it did.
-/// @throw std::runtime_error when the found position is off the plane.
-bool QuadrantCrossing(quorlan::IAptStreamOut& out, ConversionContext& context, const ToolPosition& from,
-                      const ToolPosition& to, QuadrantHalf half, SurfaceVectors surfaces, const CutterGeometry& cutter,
-                      MoveKind kind);
+/// @throw context::InvalidValueError when the found position is off the plane.
+bool QuadrantCrossing(apt::IAptStreamOut& out, context::ConversionContext& context, const context::ToolPosition& from,
+                      const context::ToolPosition& to, QuadrantHalf half, SurfaceVectors surfaces,
+                      const context::CutterGeometry& cutter, context::FeedKind kind);
+
+}  // namespace quorlan::writers

@@ -11,6 +11,8 @@
 #include "apt/AptStreamOut.h"
 #include "writers/tools/MillingCutter.h"
 
+namespace quorlan::writers {
+
 /// What the statements of a lathe tool definition print of it.
 struct LatheTool {
   std::int32_t kind = 0;
@@ -27,12 +29,14 @@ struct LatheTool {
 };
 
 /// The name of an orientation code: 0 to 7 turning, 10 to 17 and 20 to 27
-/// grooving. @throw std::runtime_error "Invalid groove orientation" otherwise.
+/// grooving. @throw context::InvalidValueError "Invalid groove orientation" otherwise.
 std::string_view OrientationName(std::int32_t orientation);
 
 /// The lathe TOOLNO/ statement and the description.
-void WriteLatheToolNumberForm(quorlan::IAptStreamOut& out, int precision, const LatheTool& tool,
+void WriteLatheToolNumberForm(apt::IAptStreamOut& out, int precision, const LatheTool& tool,
                               const NextToolChange& change);
-/// @throw std::runtime_error "Invalid groove orientation" after the first
+/// @throw context::InvalidValueError "Invalid groove orientation" after the first
 /// three lines when the orientation has no name.
-void WriteLatheToolPrintLines(quorlan::IAptStreamOut& out, int precision, const LatheTool& tool);
+void WriteLatheToolPrintLines(apt::IAptStreamOut& out, int precision, const LatheTool& tool);
+
+}  // namespace quorlan::writers

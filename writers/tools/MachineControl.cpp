@@ -2,6 +2,8 @@
 
 #include "apt/Statement.h"
 
+namespace quorlan::writers {
+
 namespace {
 
 const char* const kCoolantWords[8] = {"OFF", "FLOOD", "MIST", "FLOOD,LOW", "FLOOD,HIGH", "THRU,LOW", "THRU,HIGH", "ON"};
@@ -10,19 +12,19 @@ const char* Direction(std::int64_t speed) { return speed < 0 ? "CCLW" : "CLW"; }
 
 }  // namespace
 
-void WriteCutcom(quorlan::IAptStreamOut& out, CutcomSide side, std::int32_t compensationRegister) {
+void WriteCutcom(apt::IAptStreamOut& out, CutcomSide side, std::int32_t compensationRegister) {
   if (side == CutcomSide::Off) {
     out.Write("CUTCOM/OFF");
     return;
   }
-  quorlan::Statement line(quorlan::kWithoutReals);
+  apt::Statement line(apt::kWithoutReals);
   line << (side == CutcomSide::Left ? "CUTCOM/LEFT," : "CUTCOM/RIGHT,") << compensationRegister;
   out.Write(line);
 }
 
-void WriteToolChangeSpindle(quorlan::IAptStreamOut& out, const ToolChangeSpindle& spindle, bool lathe) {
+void WriteToolChangeSpindle(apt::IAptStreamOut& out, const ToolChangeSpindle& spindle, bool lathe) {
   const std::int32_t s = spindle.speed;
-  quorlan::Statement line(quorlan::kWithoutReals);
+  apt::Statement line(apt::kWithoutReals);
   if (lathe && spindle.surfaceSpeed)
     line << "SPINDL/" << (spindle.unitsBit ? "SMM" : "SFM") << ',' << SpindleMagnitude(s) << ',' << Direction(s);
   else
@@ -31,22 +33,24 @@ void WriteToolChangeSpindle(quorlan::IAptStreamOut& out, const ToolChangeSpindle
   out.Write(line);
 }
 
-void WriteSpindleSpeed(quorlan::IAptStreamOut& out, std::int32_t speed) {
-  quorlan::Statement line(quorlan::kWithoutReals);
+void WriteSpindleSpeed(apt::IAptStreamOut& out, std::int32_t speed) {
+  apt::Statement line(apt::kWithoutReals);
   line << "SPINDL/RPM," << SpindleMagnitude(speed) << ',' << Direction(speed);
   out.Write(line);
 }
 
 std::string_view CoolantWords(std::int32_t coolantCode) { return kCoolantWords[coolantCode & 7]; }
 
-void WriteCoolant(quorlan::IAptStreamOut& out, std::int32_t coolantCode) {
-  quorlan::Statement line(quorlan::kWithoutReals);
+void WriteCoolant(apt::IAptStreamOut& out, std::int32_t coolantCode) {
+  apt::Statement line(apt::kWithoutReals);
   line << "COOLNT/" << CoolantWords(coolantCode);
   out.Write(line);
 }
 
-void WriteSelect(quorlan::IAptStreamOut& out, std::int32_t selectNumber) {
-  quorlan::Statement line(quorlan::kWithoutReals);
+void WriteSelect(apt::IAptStreamOut& out, std::int32_t selectNumber) {
+  apt::Statement line(apt::kWithoutReals);
   line << "SELECT/" << selectNumber;
   out.Write(line);
 }
+
+}  // namespace quorlan::writers

@@ -8,10 +8,12 @@
 
 #include "apt/AptStreamOut.h"
 
+namespace quorlan::writers {
+
 enum class CutcomSide { Off, Left, Right };
 
 /// "CUTCOM/OFF", or "CUTCOM/LEFT,r" / "CUTCOM/RIGHT,r" with the register.
-void WriteCutcom(quorlan::IAptStreamOut& out, CutcomSide side, std::int32_t compensationRegister);
+void WriteCutcom(apt::IAptStreamOut& out, CutcomSide side, std::int32_t compensationRegister);
 
 /// What the spindle statement of a tool change needs, from either form.
 struct ToolChangeSpindle {
@@ -24,10 +26,10 @@ struct ToolChangeSpindle {
 
 /// "SPINDL/..." of a tool change. `lathe` is the lathe condition the caller
 /// worked out; the short form passes maxSpeedGiven false.
-void WriteToolChangeSpindle(quorlan::IAptStreamOut& out, const ToolChangeSpindle& spindle, bool lathe);
+void WriteToolChangeSpindle(apt::IAptStreamOut& out, const ToolChangeSpindle& spindle, bool lathe);
 
 /// "SPINDL/RPM,|s|,CLW" or ",CCLW" for a negative speed.
-void WriteSpindleSpeed(quorlan::IAptStreamOut& out, std::int32_t speed);
+void WriteSpindleSpeed(apt::IAptStreamOut& out, std::int32_t speed);
 
 /// The words COOLNT/ writes for a coolant code ("FLOOD,LOW"); only its low three bits count.
 std::string_view CoolantWords(std::int32_t coolantCode);
@@ -37,7 +39,9 @@ std::string_view CoolantWords(std::int32_t coolantCode);
 inline std::int64_t SpindleMagnitude(std::int64_t speed) { return speed < 0 ? -speed : speed; }
 
 /// "COOLNT/..." with the word of the code's low three bits.
-void WriteCoolant(quorlan::IAptStreamOut& out, std::int32_t coolantCode);
+void WriteCoolant(apt::IAptStreamOut& out, std::int32_t coolantCode);
 
 /// "SELECT/n".
-void WriteSelect(quorlan::IAptStreamOut& out, std::int32_t selectNumber);
+void WriteSelect(apt::IAptStreamOut& out, std::int32_t selectNumber);
+
+}  // namespace quorlan::writers

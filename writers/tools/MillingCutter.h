@@ -7,8 +7,10 @@
 
 #include "apt/AptStreamOut.h"
 
+namespace quorlan::writers {
+
 /// What the statements of a milling tool definition print of it.
-struct MillingTool {
+struct MillTool {
   std::int32_t kind = 0;
   std::int32_t libraryNumber = 0;
   std::string description;
@@ -31,19 +33,21 @@ struct NextToolChange {
 
 /// The values a full TOOLNO/ statement lists after the diameter, which
 /// depend on the kind of tool.
-enum class ToolNumberShape { kMilling, kDrilling, kTurret };
+enum class ToolNumberShape { Milling, Drilling, Turret };
 
 /// "CUTTER/2r,corner".
-void WriteCutter(quorlan::IAptStreamOut& out, int precision, double radius, double cornerRadius);
+void WriteCutter(apt::IAptStreamOut& out, int precision, double radius, double cornerRadius);
 /// "CUTTER/2r".
-void WriteCutter(quorlan::IAptStreamOut& out, int precision, double radius);
+void WriteCutter(apt::IAptStreamOut& out, int precision, double radius);
 
 /// The print block of a definition, ending with its CUTTER/ (corner `cutterCorner`).
-void WriteToolPrintLines(quorlan::IAptStreamOut& out, int precision, const MillingTool& tool, double cutterCorner);
+void WriteToolPrintLines(apt::IAptStreamOut& out, int precision, const MillTool& tool, double cutterCorner);
 /// The full TOOLNO/ statement and the description.
-void WriteToolNumberForm(quorlan::IAptStreamOut& out, int precision, const MillingTool& tool, ToolNumberShape shape,
+void WriteToolNumberForm(apt::IAptStreamOut& out, int precision, const MillTool& tool, ToolNumberShape shape,
                          const NextToolChange& change);
 /// The short TOOLNO/ statement of a simple definition and the description.
-void WriteSimpleToolNumberForm(quorlan::IAptStreamOut& out, const MillingTool& tool, const NextToolChange& change);
+void WriteSimpleToolNumberForm(apt::IAptStreamOut& out, const MillTool& tool, const NextToolChange& change);
 /// The print lines of a simple definition: numbers, description, flutes, material.
-void WriteSimpleToolPrintLines(quorlan::IAptStreamOut& out, const MillingTool& tool);
+void WriteSimpleToolPrintLines(apt::IAptStreamOut& out, const MillTool& tool);
+
+}  // namespace quorlan::writers

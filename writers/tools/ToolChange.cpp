@@ -2,24 +2,28 @@
 
 #include "apt/Statement.h"
 
-void WriteLoadTool(quorlan::IAptStreamOut& out, int precision, const ToolLoad& tool) {
-  quorlan::Statement line(precision);
-  line << "LOADTL/" << tool.toolNumber << ",LENGTH," << quorlan::TrimmedDouble{tool.length} << ",OSETNO,"
-       << tool.offsetNumber;
+namespace quorlan::writers {
+
+void WriteLoadTool(apt::IAptStreamOut& out, int precision, const ToolChange& change) {
+  apt::Statement line(precision);
+  line << "LOADTL/" << change.toolNumber << ",LENGTH," << apt::TrimmedDouble{change.length} << ",OSETNO,"
+       << change.offsetNumber;
   out.Write(line);
 }
 
-void WriteTurret(quorlan::IAptStreamOut& out, int precision, const ToolLoad& tool) {
+void WriteTurret(apt::IAptStreamOut& out, int precision, const ToolChange& change) {
   static const char* const kPositions[] = {",REAR", ",FRONT", ",SADDLE", ",MAIN", ",RAIL"};
-  const std::int32_t p = tool.turretPosition;
-  quorlan::Statement line(precision);
-  line << "TURRET/" << tool.toolNumber << ',' << tool.offsetNumber << ',' << quorlan::TrimmedDouble{tool.length} << ','
-       << quorlan::TrimmedDouble{tool.secondLength} << kPositions[p >= 1 && p <= 4 ? p : 0];
+  const std::int32_t p = change.turretPosition;
+  apt::Statement line(precision);
+  line << "TURRET/" << change.toolNumber << ',' << change.offsetNumber << ',' << apt::TrimmedDouble{change.length}
+       << ',' << apt::TrimmedDouble{change.secondLength} << kPositions[p >= 1 && p <= 4 ? p : 0];
   out.Write(line);
 }
 
-void WriteNextToolSelect(quorlan::IAptStreamOut& out, std::int32_t nextToolNumber) {
-  quorlan::Statement line(quorlan::kWithoutReals);
+void WriteNextToolSelect(apt::IAptStreamOut& out, std::int32_t nextToolNumber) {
+  apt::Statement line(apt::kWithoutReals);
   line << "SELCTL/" << nextToolNumber;
   out.Write(line);
 }
+
+}  // namespace quorlan::writers

@@ -2,16 +2,18 @@
 
 #include "apt/Statement.h"
 
-void WriteToolNumbers(quorlan::IAptStreamOut& out, std::int64_t libraryNumber, std::int64_t toolKind) {
-  quorlan::Statement library(quorlan::kWithoutReals);
+namespace quorlan::writers {
+
+void WriteToolNumbers(apt::IAptStreamOut& out, std::int64_t libraryNumber, std::int64_t toolKind) {
+  apt::Statement library(apt::kWithoutReals);
   library << "PPRINT/ORVANTE TOOL LIBRARY NUMBER " << libraryNumber;
   out.WriteText(library);
-  quorlan::Statement kind(quorlan::kWithoutReals);
+  apt::Statement kind(apt::kWithoutReals);
   kind << "PPRINT/ORVANTE TOOL TYPE NUMBER " << toolKind;
   out.WriteText(kind);
 }
 
-void WriteToolDescription(quorlan::IAptStreamOut& out, std::string_view description) {
+void WriteToolDescription(apt::IAptStreamOut& out, std::string_view description) {
   out.WriteText("REMARK/TOOLDESC:" + UpperCased(description));
 }
 
@@ -21,3 +23,5 @@ std::string UpperCased(std::string_view text) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   return upper;
 }
+
+}  // namespace quorlan::writers

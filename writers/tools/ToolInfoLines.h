@@ -8,11 +8,15 @@
 
 #include "apt/AptStreamOut.h"
 
+namespace quorlan::writers {
+
 /// "PPRINT/ORVANTE TOOL LIBRARY NUMBER n" and "PPRINT/ORVANTE TOOL TYPE NUMBER k".
-void WriteToolNumbers(quorlan::IAptStreamOut& out, std::int64_t libraryNumber, std::int64_t toolKind);
+void WriteToolNumbers(apt::IAptStreamOut& out, std::int64_t libraryNumber, std::int64_t toolKind);
 
 /// "REMARK/TOOLDESC:" and the description upper-cased.
-void WriteToolDescription(quorlan::IAptStreamOut& out, std::string_view description);
+void WriteToolDescription(apt::IAptStreamOut& out, std::string_view description);
 
 /// Letters a to z become A to Z; every other byte stays.
 std::string UpperCased(std::string_view text);
+
+}  // namespace quorlan::writers

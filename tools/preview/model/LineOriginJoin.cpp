@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+// The converter core's names, until this folder moves into quorlan:: too.
+using quorlan::context::RecordOrigin;
+
 namespace preview {
 
 void LineOriginJoin::LinesWritten(const RecordOrigin& origin, std::uint64_t firstLine, std::uint64_t count) {

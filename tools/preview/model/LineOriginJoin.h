@@ -17,6 +17,9 @@
 
 #include "tools/preview/read/ToolpathSource.h"
 
+// The converter core's names, until this folder moves into quorlan:: too.
+using quorlan::context::RecordOrigin;
+
 namespace preview {
 
 struct DisplayOrigins {

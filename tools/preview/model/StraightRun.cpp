@@ -5,7 +5,7 @@
 
 namespace preview {
 
-double AngleBetween(Vec3 a, Vec3 b) { return std::atan2(Length(Cross(a, b)), Dot(a, b)); }
+double AngleBetweenDirections(Vec3 a, Vec3 b) { return std::atan2(Length(Cross(a, b)), Dot(a, b)); }
 
 void StraightRun::Start(Vec3 anchor) {
   anchor_ = anchor;

@@ -46,6 +46,6 @@ class StraightRun {
 };
 
 /// The angle between two unit vectors, accurate also when it is tiny.
-double AngleBetween(Vec3 a, Vec3 b);
+double AngleBetweenDirections(Vec3 a, Vec3 b);
 
 }  // namespace preview

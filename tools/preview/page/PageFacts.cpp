@@ -172,7 +172,7 @@ std::string PageMetaJson(const PageFacts& page) {
   json.Key("recordTypes").BeginObject();
   if (fromInc) {
     for (int code = 0; code < 256; ++code) {
-      const std::string_view name = inc::RecordType(static_cast<std::uint8_t>(code)).name;
+      const std::string_view name = quorlan::inc::RecordType(static_cast<std::uint8_t>(code)).name;
       if (!name.empty()) json.Key(std::to_string(code)).String(name);
     }
   }

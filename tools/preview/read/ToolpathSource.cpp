@@ -14,6 +14,12 @@
 #include "platform/StdioFile.h"
 #include "tools/preview/read/LineStreamBuf.h"
 
+// The converter core's names, until this folder moves into quorlan:: too.
+using quorlan::context::CollectingObserver;
+using quorlan::context::ConversionSettings;
+using quorlan::context::RecordOrigin;
+using quorlan::driver::ConvertFileToStream;
+
 namespace preview {
 namespace {
 

@@ -12,6 +12,10 @@
 #include "context/ConversionSettings.h"
 #include "tools/preview/read/AptLineJoiner.h"
 
+// The converter core's names, until this folder moves into quorlan:: too.
+using quorlan::context::ConversionSettings;
+using quorlan::context::RecordOrigin;
+
 namespace preview {
 
 enum class InputKind { kApt, kInc };
