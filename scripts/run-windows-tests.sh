@@ -50,11 +50,12 @@ wineboot -i >/dev/null 2>&1 || true
 wineserver -p 600 || true  # already running is fine
 # Xvfb has no window manager: wine draws the windows' frames and captions itself.
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 || true
-# Start wine's desktop process now: until a program has made it start (any
-# use of a window does), every console program that a test starts without a
-# console costs about half a second, so the shifted goldens took minutes
-# when they ran before the first dialog test.
-wine rundll32.exe user32.dll,GetDesktopWindow >/dev/null 2>&1 || true
+# Wine's desktop process goes a few seconds after the last window has gone,
+# and while it is not there every console program that a test starts
+# without a console costs half a second or more (the shifted goldens took
+# four minutes instead of ten seconds): a hidden window holds it for the
+# whole run (ended with the wine server).
+wine "$out/build/tests/keep_desktop_alive.exe" >/dev/null 2>&1 &
 
 if [ -n "${QUORLAN_SCREENSHOTS:-}" ]; then
   mkdir -p "$QUORLAN_SCREENSHOTS"

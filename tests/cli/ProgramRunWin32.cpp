@@ -19,6 +19,7 @@
 #include "platform/Paths.h"
 #include "platform/UserSettings.h"
 #include "tests/cli/ProgramRun.h"
+#include "tests/support/StartProcessWin32.h"
 
 namespace quorlan {
 
@@ -68,14 +69,8 @@ PROCESS_INFORMATION Spawn(const TempDir& dir, const std::vector<std::string>& ar
   startup.hStdError = errors;
   PROCESS_INFORMATION process{};
   const DWORD flags = ownConsole ? CREATE_NEW_CONSOLE : 0;
-  // Wine now and then fails to start a console under load (error 1359,
-  // ERROR_INTERNAL_ERROR) and succeeds when asked again.
-  bool started = false;
-  for (int attempt = 0; attempt < 3 && !started; ++attempt) {
-    started = ::CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, flags, nullptr, dir.path().c_str(),
-                               &startup, &process);
-    if (!started && ::GetLastError() != ERROR_INTERNAL_ERROR) break;
-  }
+  const bool started =
+      testsupport::StartProcess(nullptr, command.data(), TRUE, flags, dir.path().c_str(), &startup, &process);
   if (!started) ADD_FAILURE() << "cannot start " << QUORLAN_EXECUTABLE << ": error " << ::GetLastError();
   if (console == nullptr) ::CloseHandle(input);
   ::CloseHandle(output);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/win32/Wide.h"
+#include "tests/support/StartProcessWin32.h"
 #include "tests/support/TestSupport.h"
 
 namespace quorlan {
@@ -66,8 +67,7 @@ ProgramOutcome RunInFolder(const std::filesystem::path& folder, const std::strin
   startup.hStdOutput = output;
   startup.hStdError = errors;
   PROCESS_INFORMATION process{};
-  const bool started =
-      ::CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, folder.c_str(), &startup, &process);
+  const bool started = testsupport::StartProcess(nullptr, command.data(), TRUE, 0, folder.c_str(), &startup, &process);
   ::CloseHandle(input);
   ::CloseHandle(output);
   ::CloseHandle(errors);

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "platform/win32/Wide.h"
+#include "tests/support/StartProcessWin32.h"
 #include "tests/win32/WindowDriving.h"
 
 namespace {
@@ -36,7 +37,7 @@ TEST(DocumentationPictures, TheInstallersChoiceOfUsers) {
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
-  ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+  ASSERT_TRUE(quorlan::testsupport::StartProcess(nullptr, command.data(), FALSE, 0, nullptr, &startup, &process))
       << GetLastError();
   const HWND window = WaitForWindowOf(process.dwProcessId);
   EXPECT_NE(window, nullptr);

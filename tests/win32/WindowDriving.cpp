@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/win32/Wide.h"
+#include "tests/support/StartProcessWin32.h"
 
 namespace windriving {
 
@@ -121,8 +122,8 @@ void Start(StartedProgram& program, const quorlan::testsupport::TempDir& dir, co
   const DWORD flags = console == ConsoleKind::kNone       ? CREATE_NEW_CONSOLE
                       : console == ConsoleKind::kDetached ? DETACHED_PROCESS
                                                           : 0;
-  if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, redirect, flags, nullptr, dir.path().c_str(), &startup,
-                      &program.process))
+  if (!quorlan::testsupport::StartProcess(nullptr, command.data(), redirect, flags, dir.path().c_str(), &startup,
+                                          &program.process))
     ADD_FAILURE() << "cannot start the program: error " << GetLastError();
   for (HANDLE file : files)
     if (file != nullptr) CloseHandle(file);
