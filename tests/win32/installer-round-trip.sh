@@ -49,12 +49,16 @@ cmp "$work/part.apt" "$expected" || fail "the installed program's APT file diffe
 [ -n "$(reg_value "$settings_key\\Settings" Precision)" ] || fail "the installed program remembered nothing"
 
 # The uninstall that the system's "Apps" page starts silently, asked to
-# remove the remembered values too. It runs on from a copy of itself, so
-# its folder is waited for.
+# remove the remembered values too. It runs on from a copy of itself and
+# removes the folder first, the Start-menu entry and the registry after it,
+# so everything it removes is waited for (a minute at most).
 quiet=$(reg_value "$uninstall_key" QuietUninstallString)
 [ "$quiet" = "\"$location\\Uninstall.exe\" /S /CurrentUser" ] || fail "unexpected QuietUninstallString: $quiet"
 wine "$folder/Uninstall.exe" /S /CurrentUser /REMOVESETTINGS
-for _ in $(seq 600); do [ -e "$folder" ] || break; sleep 0.1; done
+uninstalled() {
+  [ ! -e "$folder" ] && [ ! -e "$start_menu" ] && ! has_key "$uninstall_key" && ! has_key "$settings_key"
+}
+for _ in $(seq 300); do uninstalled && break; sleep 0.2; done
 [ ! -e "$folder" ] || fail "left behind: $(cd "$folder" && find . | xargs)"
 [ ! -e "$start_menu" ] || fail "the Start-menu entry is left"
 ! has_key "$uninstall_key" || fail "the uninstall key is left"
