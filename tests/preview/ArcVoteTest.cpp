@@ -20,13 +20,15 @@
 #include "tools/preview/model/ToolpathInterpreter.h"
 #include "tools/preview/read/AptLineJoiner.h"
 
+namespace quorlan {
+
 namespace {
 
 using preview::ArcConvention;
 using preview::ArcVote;
 using preview::TangencyCount;
-using quorlan::testsupport::TempDir;
-using quorlan::testsupport::WriteFile;
+using testsupport::TempDir;
+using testsupport::WriteFile;
 
 constexpr double kPi = std::numbers::pi;
 
@@ -71,13 +73,13 @@ TangencyCount Vote(const std::string& apt) {
   return vote.file();
 }
 
-quorlan::previewtest::SvgPreview Preview(const std::string& apt, std::optional<ArcConvention> arcs = std::nullopt) {
+previewtest::SvgPreview Preview(const std::string& apt, std::optional<ArcConvention> arcs = std::nullopt) {
   TempDir dir;
   WriteFile(dir / "part.cls", apt);
   preview::PreviewRequest request;
   request.inputPath = (dir / "part.cls").string();
   request.arcs = arcs;
-  return quorlan::previewtest::DrawSvg(request);
+  return previewtest::DrawSvg(request);
 }
 
 TEST(ArcVote, EachDialectsPocketIsReadAsItsGeometrySays) {
@@ -93,7 +95,7 @@ TEST(ArcVote, EachDialectsPocketIsReadAsItsGeometrySays) {
   };
   for (const auto& c : cases) {
     const std::string apt = Pocket(c.form);
-    const quorlan::previewtest::SvgPreview drawn = Preview(apt);
+    const previewtest::SvgPreview drawn = Preview(apt);
     EXPECT_EQ(drawn.summary.facts.arcs.convention, c.reading) << apt;
     EXPECT_EQ(drawn.summary.facts.arcs.reason, c.evidence) << apt;
     EXPECT_TRUE(drawn.summary.facts.arcs.tieBreak.empty());
@@ -202,7 +204,7 @@ TEST(ArcVote, EachNamedToolPathReadsAsItsOwnArcsSayWhenTheyDisagreeWithTheFile) 
     // Three paths of counter-clockwise arcs, one clockwise: the file's
     // majority is clear, the second path reads otherwise.
     const std::string apt = Paths({Form::kQuorlan, Form::kElevenValues, Form::kSixValues, Form::kQuorlan});
-    const quorlan::previewtest::SvgPreview drawn = Preview(apt);
+    const previewtest::SvgPreview drawn = Preview(apt);
     const preview::LegendFacts& facts = drawn.summary.facts;
     EXPECT_EQ(facts.arcs.convention, ArcConvention::kCounterClockwise);
     EXPECT_EQ(facts.arcs.reason, "15 of 20 arcs tangent (clockwise: 5)");
@@ -212,8 +214,8 @@ TEST(ArcVote, EachNamedToolPathReadsAsItsOwnArcsSayWhenTheyDisagreeWithTheFile) 
     EXPECT_EQ(facts.arcPaths[0].reason, "5 of 5 arcs tangent (counter-clockwise: 0)");
     // Every path's arcs the short way round.
     EXPECT_NEAR(drawn.summary.stats.feedLength(), 4 * kPocketFeed + 3 * link, 1e-9);
-    EXPECT_TRUE(quorlan::previewtest::HasText(quorlan::previewtest::ParseSvg(drawn.text),
-                                              "tool path 2 clockwise: 5 of 5 arcs tangent (counter-clockwise: 0)"));
+    EXPECT_TRUE(previewtest::HasText(previewtest::ParseSvg(drawn.text),
+                                     "tool path 2 clockwise: 5 of 5 arcs tangent (counter-clockwise: 0)"));
     // The page says the same.
     TempDir dir;
     WriteFile(dir / "paths.cls", apt);
@@ -228,8 +230,7 @@ TEST(ArcVote, EachNamedToolPathReadsAsItsOwnArcsSayWhenTheyDisagreeWithTheFile) 
   {
     // Two to one is no clear majority: TOOL PATH/ makes the file clockwise,
     // and the two paths whose arcs say otherwise read counter-clockwise.
-    const quorlan::previewtest::SvgPreview drawn =
-        Preview(Paths({Form::kQuorlan, Form::kElevenValues, Form::kSixValues}));
+    const previewtest::SvgPreview drawn = Preview(Paths({Form::kQuorlan, Form::kElevenValues, Form::kSixValues}));
     const preview::LegendFacts& facts = drawn.summary.facts;
     EXPECT_EQ(facts.arcs.convention, ArcConvention::kClockwise);
     EXPECT_EQ(facts.arcs.reason, "unclear: 10 to 5 of 15 arcs tangent");
@@ -242,3 +243,5 @@ TEST(ArcVote, EachNamedToolPathReadsAsItsOwnArcsSayWhenTheyDisagreeWithTheFile) 
 }
 
 }  // namespace
+
+}  // namespace quorlan

@@ -16,6 +16,8 @@
 #include "tools/preview/model/ToolpathInterpreter.h"
 #include "tools/preview/read/AptLineJoiner.h"
 
+namespace quorlan {
+
 namespace {
 
 using preview::DisplayData;
@@ -215,3 +217,5 @@ TEST(ToleranceLadder, MoreMovesThanAnyToleranceMergesEndInTheLastResort) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

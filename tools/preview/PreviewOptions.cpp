@@ -7,7 +7,7 @@
 #include "app/CommandLine.h"
 #include "tools/preview/picture/PictureLayout.h"
 
-namespace preview {
+namespace quorlan::preview {
 namespace {
 
 // As quorlan's start-up makes it when no width is remembered; a -WIDTH on
@@ -143,4 +143,4 @@ PreviewOptions ParsePreviewOptions(const std::vector<std::string>& arguments) {
   return options;
 }
 
-}  // namespace preview
+}  // namespace quorlan::preview

@@ -18,10 +18,7 @@
 #include "tools/preview/model/ArcConvention.h"
 #include "tools/preview/model/Motion.h"
 
-// The converter core's names, until this folder moves into quorlan:: too.
-using quorlan::context::ConversionSettings;
-
-namespace preview {
+namespace quorlan::preview {
 
 enum class PictureFormat { kSvg, kPng, kHtml };
 
@@ -35,7 +32,7 @@ struct PreviewOptions {
   std::uint64_t axisEvery = 0;         ///< 0: chosen from the number of 5-axis moves
   std::optional<ArcConvention> arcs;   ///< none: detected from the file
   std::optional<SystemsRule> systems;  ///< none: as the input says
-  ConversionSettings conversion;
+  context::ConversionSettings conversion;
   bool help = false;
 };
 
@@ -50,4 +47,4 @@ PreviewOptions ParsePreviewOptions(const std::vector<std::string>& arguments);
 
 std::string PreviewUsage();
 
-}  // namespace preview
+}  // namespace quorlan::preview

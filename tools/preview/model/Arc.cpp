@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace preview {
+namespace quorlan::preview {
 
 std::optional<Arc> Arc::Through(Vec3 start, Vec3 end, Vec3 centre, Vec3 axis, int turns) {
   const double axisLength = Length(axis);
@@ -65,4 +65,4 @@ void Arc::AddTo(Box3& box) const {
   }
 }
 
-}  // namespace preview
+}  // namespace quorlan::preview

@@ -10,7 +10,7 @@
 
 #include "tools/preview/model/Vec.h"
 
-namespace preview {
+namespace quorlan::preview {
 
 class Arc {
  public:
@@ -42,4 +42,4 @@ class Arc {
   double r0_ = 0, r1_ = 0, h0_ = 0, h1_ = 0, sweep_ = 0;
 };
 
-}  // namespace preview
+}  // namespace quorlan::preview

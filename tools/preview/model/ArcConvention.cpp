@@ -5,7 +5,7 @@
 
 #include "tools/preview/read/AptStatement.h"
 
-namespace preview {
+namespace quorlan::preview {
 namespace {
 
 bool ContainsUpper(std::string_view text, std::string_view upperName) {
@@ -69,4 +69,4 @@ ArcDialect DialectDetector::Result() const {
   return {ArcConvention::kCounterClockwise, "no dialect words, APT's rule", {}};
 }
 
-}  // namespace preview
+}  // namespace quorlan::preview

@@ -14,7 +14,7 @@
 
 #include "tools/preview/read/AptLineJoiner.h"
 
-namespace preview {
+namespace quorlan::preview {
 
 enum class ArcConvention { kCounterClockwise, kClockwise };
 
@@ -68,4 +68,4 @@ class DialectDetector : public IStatementSink {
 
 const char* ConventionName(ArcConvention convention);
 
-}  // namespace preview
+}  // namespace quorlan::preview

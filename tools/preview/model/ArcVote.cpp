@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace preview {
+namespace quorlan::preview {
 namespace {
 
 std::optional<Vec3> Unit(Vec3 v) {
@@ -97,4 +97,4 @@ ArcDecision DecideArcs(const ArcVote& vote, const ArcDialect& words) {
   return decision;
 }
 
-}  // namespace preview
+}  // namespace quorlan::preview

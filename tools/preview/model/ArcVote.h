@@ -15,7 +15,7 @@
 #include "tools/preview/model/ArcConvention.h"
 #include "tools/preview/model/Motion.h"
 
-namespace preview {
+namespace quorlan::preview {
 
 struct TangencyCount {
   std::uint64_t checked = 0;           ///< arcs after a straight move (not along the arc's axis)
@@ -68,4 +68,4 @@ ArcDecision DecideArcs(const ArcVote& vote, const ArcDialect& words);
 /// "96 of 99 arcs tangent (clockwise: 3)" for the reading `convention`.
 std::string TangencyEvidence(const TangencyCount& count, ArcConvention convention);
 
-}  // namespace preview
+}  // namespace quorlan::preview

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-namespace preview {
+namespace quorlan::preview {
 
 bool CurveCollector::IsHeader(const AptStatement& s) {
   return s.HasMajor("NCURV") || s.HasMajor("NMXCRV") || s.HasMajor("NURBS");
@@ -53,4 +53,4 @@ CurveData CurveCollector::Take() {
   return data;
 }
 
-}  // namespace preview
+}  // namespace quorlan::preview

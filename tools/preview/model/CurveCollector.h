@@ -11,7 +11,7 @@
 #include "tools/preview/model/NurbsCurve.h"
 #include "tools/preview/read/AptStatement.h"
 
-namespace preview {
+namespace quorlan::preview {
 
 class CurveCollector {
  public:
@@ -34,4 +34,4 @@ class CurveCollector {
   CurveData data_;
 };
 
-}  // namespace preview
+}  // namespace quorlan::preview

@@ -6,7 +6,7 @@
 
 #include "tools/preview/model/MoveCost.h"
 
-namespace preview {
+namespace quorlan::preview {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -254,4 +254,4 @@ void DisplayPath::MergeIntoLast(const Move& move) {
   Extend(move);
 }
 
-}  // namespace preview
+}  // namespace quorlan::preview

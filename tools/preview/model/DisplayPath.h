@@ -21,7 +21,7 @@
 #include "tools/preview/model/Motion.h"
 #include "tools/preview/model/StraightRun.h"
 
-namespace preview {
+namespace quorlan::preview {
 
 struct DisplayLimits {
   std::size_t moves = 200'000;
@@ -155,4 +155,4 @@ class DisplayPath : public IToolpathSink {
   double runningMinutes_ = 0;
 };
 
-}  // namespace preview
+}  // namespace quorlan::preview

@@ -1,6 +1,6 @@
 #include "tools/preview/model/Frame.h"
 
-namespace preview {
+namespace quorlan::preview {
 namespace {
 
 Vec3 Numbers(const AptStatement& s, std::size_t at) { return {s[at].number, s[at + 1].number, s[at + 2].number}; }
@@ -38,4 +38,4 @@ std::optional<Frame> FrameOfMsys(const AptStatement& s) {
   return Frame{x, y, Cross(x, y), Numbers(s, 0)};
 }
 
-}  // namespace preview
+}  // namespace quorlan::preview

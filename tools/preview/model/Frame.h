@@ -8,7 +8,7 @@
 #include "tools/preview/model/Vec.h"
 #include "tools/preview/read/AptStatement.h"
 
-namespace preview {
+namespace quorlan::preview {
 
 struct Frame {
   Vec3 xAxis{1, 0, 0}, yAxis{0, 1, 0}, zAxis{0, 0, 1}, origin;
@@ -28,4 +28,4 @@ std::optional<Frame> FrameOfCsys(const AptStatement& s);
 /// MSYS/origin,x-axis,y-axis (nine numbers; Z follows from X and Y), or the origin alone.
 std::optional<Frame> FrameOfMsys(const AptStatement& s);
 
-}  // namespace preview
+}  // namespace quorlan::preview

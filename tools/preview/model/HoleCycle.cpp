@@ -1,6 +1,6 @@
 #include "tools/preview/model/HoleCycle.h"
 
-namespace preview {
+namespace quorlan::preview {
 
 std::optional<HoleCycle> HoleCycle::From(const AptStatement& s) {
   if (s.IsWord(0, "OFF")) return std::nullopt;
@@ -38,4 +38,4 @@ std::optional<Vec3> HoleCycle::Retracted(Vec3 point, Vec3 unitAxis) const {
   return point + unitAxis * up;
 }
 
-}  // namespace preview
+}  // namespace quorlan::preview

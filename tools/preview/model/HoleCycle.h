@@ -10,7 +10,7 @@
 #include "tools/preview/model/Motion.h"
 #include "tools/preview/read/AptStatement.h"
 
-namespace preview {
+namespace quorlan::preview {
 
 struct HoleCycle {
   std::optional<double> feedTo;   ///< FEDTO's value; none when the cycle gives none
@@ -32,4 +32,4 @@ struct HoleCycle {
   std::optional<Vec3> Retracted(Vec3 point, Vec3 unitAxis) const;
 };
 
-}  // namespace preview
+}  // namespace quorlan::preview

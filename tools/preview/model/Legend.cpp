@@ -6,7 +6,7 @@
 
 #include "tools/preview/model/Palette.h"
 
-namespace preview {
+namespace quorlan::preview {
 namespace {
 
 constexpr std::size_t kMaxNameLength = 44;
@@ -190,4 +190,4 @@ std::vector<LegendLine> LegendLines(const ToolpathStatistics& stats, const Legen
   return lines;
 }
 
-}  // namespace preview
+}  // namespace quorlan::preview

@@ -15,7 +15,7 @@
 #include "tools/preview/model/Style.h"
 #include "tools/preview/model/ToolpathStatistics.h"
 
-namespace preview {
+namespace quorlan::preview {
 
 using ArcPathReading = ArcDecision::Path;
 
@@ -51,4 +51,4 @@ std::string FormatDuration(double minutes);
 /// exponent form with 4 significant digits ("1.000e+300").
 std::string FormatNumber(double value, int decimals);
 
-}  // namespace preview
+}  // namespace quorlan::preview

@@ -14,7 +14,7 @@
 #include "tools/preview/model/NurbsCurve.h"
 #include "tools/preview/model/Vec.h"
 
-namespace preview {
+namespace quorlan::preview {
 
 enum class MoveKind : std::uint8_t {
   kFeed,        ///< cutting at the programmed feed
@@ -147,4 +147,4 @@ class IToolpathSink {
   }
 };
 
-}  // namespace preview
+}  // namespace quorlan::preview

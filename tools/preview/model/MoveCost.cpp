@@ -1,6 +1,6 @@
 #include "tools/preview/model/MoveCost.h"
 
-namespace preview {
+namespace quorlan::preview {
 namespace {
 
 constexpr double kMillimetresPerInch = 25.4;
@@ -20,4 +20,4 @@ MoveCost CostOf(const Move& move, double rapidMmPerMinute) {
   return cost;
 }
 
-}  // namespace preview
+}  // namespace quorlan::preview

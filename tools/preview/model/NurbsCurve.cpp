@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace preview {
+namespace quorlan::preview {
 namespace {
 
 constexpr std::size_t kSamplesPerPoint = 16;
@@ -106,4 +106,4 @@ void NurbsCurve::AddTo(Box3& box) const {
   for (const Vec3& p : samples_) box.Add(p);
 }
 
-}  // namespace preview
+}  // namespace quorlan::preview

@@ -12,7 +12,7 @@
 
 #include "tools/preview/model/Vec.h"
 
-namespace preview {
+namespace quorlan::preview {
 
 struct ControlPoint {
   Vec3 at;
@@ -51,4 +51,4 @@ class NurbsCurve {
   double length_ = 0;
 };
 
-}  // namespace preview
+}  // namespace quorlan::preview

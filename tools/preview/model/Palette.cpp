@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace preview {
+namespace quorlan::preview {
 namespace {
 
 // Distinct on white and from the rapid grey and the axis magenta: the first
@@ -51,4 +51,4 @@ LineStyle ToolAxisStyle() { return {{0xc5, 0x1b, 0x8a}, LineKind::kToolAxis, 0};
 LineStyle GridStyle() { return {{0xe4, 0xe4, 0xe4}, LineKind::kGrid, 0}; }
 LineStyle GuideStyle() { return {{0x40, 0x40, 0x40}, LineKind::kGuide, 0}; }
 
-}  // namespace preview
+}  // namespace quorlan::preview

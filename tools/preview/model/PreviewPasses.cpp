@@ -7,7 +7,7 @@
 #include "tools/preview/model/ToolpathTee.h"
 #include "tools/preview/read/LineMapBeside.h"
 
-namespace preview {
+namespace quorlan::preview {
 namespace {
 
 std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
@@ -141,4 +141,4 @@ PreviewSummary RunPreview(const PreviewRequest& request, IPreviewOutput& output)
   return summary;
 }
 
-}  // namespace preview
+}  // namespace quorlan::preview

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace preview {
+namespace quorlan::preview {
 
 double AngleBetweenDirections(Vec3 a, Vec3 b) { return std::atan2(Length(Cross(a, b)), Dot(a, b)); }
 
@@ -98,4 +98,4 @@ void StraightRun::Add(Vec3 d, double distance) {
   half(sinWidth, cosHalf_ * cosLow + sinHalf_ * sinLow, cosHalf_, sinHalf_);
 }
 
-}  // namespace preview
+}  // namespace quorlan::preview

@@ -12,7 +12,7 @@
 
 #include "tools/preview/model/Vec.h"
 
-namespace preview {
+namespace quorlan::preview {
 
 class StraightRun {
  public:
@@ -48,4 +48,4 @@ class StraightRun {
 /// The angle between two unit vectors, accurate also when it is tiny.
 double AngleBetweenDirections(Vec3 a, Vec3 b);
 
-}  // namespace preview
+}  // namespace quorlan::preview

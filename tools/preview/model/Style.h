@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace preview {
+namespace quorlan::preview {
 
 struct Rgb {
   std::uint8_t r = 0, g = 0, b = 0;
@@ -30,4 +30,4 @@ struct LineStyle {
   bool operator==(const LineStyle&) const = default;
 };
 
-}  // namespace preview
+}  // namespace quorlan::preview

@@ -4,7 +4,7 @@
 #include <limits>
 #include <numbers>
 
-namespace preview {
+namespace quorlan::preview {
 namespace {
 
 /// A run's own tolerance at a display tolerance (DisplayPath::ContinueAt).
@@ -60,4 +60,4 @@ double ToleranceLadder::Chosen() const {
   return Level(nextExponent_);
 }
 
-}  // namespace preview
+}  // namespace quorlan::preview

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-namespace preview {
+namespace quorlan::preview {
 namespace {
 
 int WholeNumber(double number) {
@@ -382,4 +382,4 @@ void ToolpathInterpreter::UnitsStatement(const AptStatement& s) {
   sink_.OnUnits(units_);
 }
 
-}  // namespace preview
+}  // namespace quorlan::preview

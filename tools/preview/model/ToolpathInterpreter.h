@@ -17,7 +17,7 @@
 #include "tools/preview/read/AptLineJoiner.h"
 #include "tools/preview/read/AptStatement.h"
 
-namespace preview {
+namespace quorlan::preview {
 
 struct InterpreterRules {
   ArcReading arcs;
@@ -87,4 +87,4 @@ class ToolpathInterpreter : public IStatementSink {
   bool partNamed_ = false;
 };
 
-}  // namespace preview
+}  // namespace quorlan::preview

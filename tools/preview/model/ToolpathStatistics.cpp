@@ -4,7 +4,7 @@
 
 #include "tools/preview/model/MoveCost.h"
 
-namespace preview {
+namespace quorlan::preview {
 namespace {
 
 constexpr std::size_t kMaxPartName = 80;
@@ -119,4 +119,4 @@ void ToolpathStatistics::OnSystem(std::string_view word, bool identity) {
 
 void ToolpathStatistics::OnPartName(std::string_view name) { partName_ = std::string(name.substr(0, kMaxPartName)); }
 
-}  // namespace preview
+}  // namespace quorlan::preview

@@ -14,7 +14,7 @@
 #include "tools/preview/model/Motion.h"
 #include "tools/preview/model/MoveCost.h"
 
-namespace preview {
+namespace quorlan::preview {
 
 /// The rapid traverse rate the time estimate assumes when none is given.
 constexpr double kDefaultRapidMmPerMinute = 10000.0;
@@ -124,4 +124,4 @@ class ToolpathStatistics : public IToolpathSink {
   std::string partName_;
 };
 
-}  // namespace preview
+}  // namespace quorlan::preview

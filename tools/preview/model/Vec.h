@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-namespace preview {
+namespace quorlan::preview {
 
 struct Vec3 {
   double x = 0, y = 0, z = 0;
@@ -48,4 +48,4 @@ struct Box3 {
   Vec3 size() const { return empty() ? Vec3{} : max - min; }
 };
 
-}  // namespace preview
+}  // namespace quorlan::preview

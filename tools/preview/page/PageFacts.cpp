@@ -9,7 +9,7 @@
 #include "tools/preview/model/Palette.h"
 #include "tools/preview/page/JsonWriter.h"
 
-namespace preview {
+namespace quorlan::preview {
 namespace {
 
 std::string Colour(Rgb c) {
@@ -172,7 +172,7 @@ std::string PageMetaJson(const PageFacts& page) {
   json.Key("recordTypes").BeginObject();
   if (fromInc) {
     for (int code = 0; code < 256; ++code) {
-      const std::string_view name = quorlan::inc::RecordType(static_cast<std::uint8_t>(code)).name;
+      const std::string_view name = inc::RecordType(static_cast<std::uint8_t>(code)).name;
       if (!name.empty()) json.Key(std::to_string(code)).String(name);
     }
   }
@@ -210,4 +210,4 @@ std::string PageMetaJson(const PageFacts& page) {
   return json.text();
 }
 
-}  // namespace preview
+}  // namespace quorlan::preview

@@ -9,7 +9,7 @@
 #include "tools/preview/model/Style.h"
 #include "tools/preview/model/Vec.h"
 
-namespace preview {
+namespace quorlan::preview {
 
 struct Rect {
   double x = 0, y = 0, width = 0, height = 0;
@@ -37,4 +37,4 @@ class ICanvas {
   virtual void End() = 0;
 };
 
-}  // namespace preview
+}  // namespace quorlan::preview

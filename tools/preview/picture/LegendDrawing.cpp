@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace preview {
+namespace quorlan::preview {
 namespace {
 
 constexpr double kLargestText = 13;
@@ -230,4 +230,4 @@ void DrawLegend(ICanvas& canvas, const Rect& area, const std::vector<LegendLine>
     DrawCut(canvas, area, lines);
 }
 
-}  // namespace preview
+}  // namespace quorlan::preview

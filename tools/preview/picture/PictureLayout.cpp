@@ -4,7 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
-namespace preview {
+namespace quorlan::preview {
 namespace {
 
 constexpr double kMargin = 30;  // room for the tool-axis strokes at the edge
@@ -105,4 +105,4 @@ double PictureLayout::maxScale() const {
   return scale;
 }
 
-}  // namespace preview
+}  // namespace quorlan::preview

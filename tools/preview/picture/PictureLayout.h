@@ -11,7 +11,7 @@
 #include "tools/preview/model/Vec.h"
 #include "tools/preview/picture/Canvas.h"
 
-namespace preview {
+namespace quorlan::preview {
 
 /// A parallel projection: the part's point onto the view's right and up directions.
 struct Projection {
@@ -60,4 +60,4 @@ class PictureLayout {
   double toolAxisLength_ = 1;
 };
 
-}  // namespace preview
+}  // namespace quorlan::preview

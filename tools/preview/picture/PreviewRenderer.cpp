@@ -5,7 +5,7 @@
 
 #include "tools/preview/model/Palette.h"
 
-namespace preview {
+namespace quorlan::preview {
 namespace {
 
 constexpr double kArcSagittaPixels = 0.25;
@@ -110,4 +110,4 @@ void PreviewRenderer::Finish() {
   for (PathMerger& merger : mergers_) merger.Flush();
 }
 
-}  // namespace preview
+}  // namespace quorlan::preview

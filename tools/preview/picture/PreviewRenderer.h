@@ -16,7 +16,7 @@
 #include "tools/preview/picture/PathMerger.h"
 #include "tools/preview/picture/PictureLayout.h"
 
-namespace preview {
+namespace quorlan::preview {
 
 class PreviewRenderer : public IToolpathSink {
  public:
@@ -55,4 +55,4 @@ class PreviewRenderer : public IToolpathSink {
   std::array<std::vector<bool>, kViewCount> marked_;  // one flag per pixel of each view's frame
 };
 
-}  // namespace preview
+}  // namespace quorlan::preview

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
-namespace preview {
+namespace quorlan::preview {
 
 std::string HexColour(Rgb colour) {
   char text[8];
@@ -181,4 +181,4 @@ void SvgCanvas::Swatch(Vec2 from, Vec2 to, const LineStyle& style) {
 
 void SvgCanvas::End() { out_ << "</svg>\n"; }
 
-}  // namespace preview
+}  // namespace quorlan::preview

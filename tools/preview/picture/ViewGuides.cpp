@@ -6,7 +6,7 @@
 
 #include "tools/preview/model/Palette.h"
 
-namespace preview {
+namespace quorlan::preview {
 namespace {
 
 constexpr double kMinGridPixels = 60;
@@ -107,4 +107,4 @@ void DrawViewGuides(ICanvas& canvas, const PictureLayout& layout, Units units) {
   }
 }
 
-}  // namespace preview
+}  // namespace quorlan::preview

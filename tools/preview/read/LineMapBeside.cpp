@@ -7,7 +7,7 @@
 
 #include "platform/StdioFile.h"
 
-namespace preview {
+namespace quorlan::preview {
 namespace {
 
 // As quorlan writes them (app/LineMapFile.h).
@@ -44,4 +44,4 @@ std::optional<WrittenWith> ReadLineMapBeside(const std::string& aptPath) {
   return std::nullopt;
 }
 
-}  // namespace preview
+}  // namespace quorlan::preview

@@ -14,13 +14,7 @@
 #include "platform/StdioFile.h"
 #include "tools/preview/read/LineStreamBuf.h"
 
-// The converter core's names, until this folder moves into quorlan:: too.
-using quorlan::context::CollectingObserver;
-using quorlan::context::ConversionSettings;
-using quorlan::context::RecordOrigin;
-using quorlan::driver::ConvertFileToStream;
-
-namespace preview {
+namespace quorlan::preview {
 namespace {
 
 constexpr unsigned char kIncHeader[4] = {0xE7, 0xE6, 0x2E, 0x01};  // int16 -6425, int16 302, little-endian
@@ -43,10 +37,10 @@ File Open(const std::string& path) {
 }
 
 /// The conversion's messages, and its line origins passed on.
-class SourceObserver : public CollectingObserver {
+class SourceObserver : public context::CollectingObserver {
  public:
   explicit SourceObserver(ILineOriginSink* origins) : origins_(origins) {}
-  void LinesWritten(const RecordOrigin& origin, std::uint64_t firstLine, std::uint64_t count) override {
+  void LinesWritten(const context::RecordOrigin& origin, std::uint64_t firstLine, std::uint64_t count) override {
     if (origins_ != nullptr) origins_->LinesWritten(origin, firstLine, count);
   }
 
@@ -83,7 +77,7 @@ InputKind DetectInput(const std::string& path, bool* empty) {
   return got == sizeof head && std::memcmp(head, kIncHeader, sizeof head) == 0 ? InputKind::kInc : InputKind::kApt;
 }
 
-ToolpathSource::ToolpathSource(std::string path, ConversionSettings settings)
+ToolpathSource::ToolpathSource(std::string path, context::ConversionSettings settings)
     : path_(std::move(path)), settings_(std::move(settings)), kind_(DetectInput(path_, &empty_)) {
   settings_.inputPath = path_;
 }
@@ -118,9 +112,9 @@ PassResult ToolpathSource::ReadInc(AptLineJoiner& joiner, ILineOriginSink* origi
   std::ostream apt(&buffer);
   SourceObserver observer(origins);
   PassResult result;
-  result.converted = ConvertFileToStream(settings_, apt, observer) == 0;
+  result.converted = driver::ConvertFileToStream(settings_, apt, observer) == 0;
   result.messages = std::move(observer.messages);
   return result;
 }
 
-}  // namespace preview
+}  // namespace quorlan::preview

@@ -5,7 +5,7 @@
 #include <QString>
 #include <stdexcept>
 
-namespace preview {
+namespace quorlan::preview {
 namespace {
 
 QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
@@ -119,4 +119,4 @@ void PngCanvas::End() {
     throw std::runtime_error("Cannot write the picture \"" + path_ + "\".");
 }
 
-}  // namespace preview
+}  // namespace quorlan::preview
