@@ -5,6 +5,8 @@
 #include "app/SwitchTable.h"
 #include "app/Version.h"
 
+namespace quorlan::app {
+
 namespace {
 
 void AppendLines(std::string& text, bool values) {
@@ -38,3 +40,5 @@ std::string UsageText() {
 }
 
 std::string VersionLine() { return std::string("quorlan ") + kQuorlanVersion + "\n"; }
+
+}  // namespace quorlan::app

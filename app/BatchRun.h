@@ -3,6 +3,8 @@
 
 #include <string>
 
+namespace quorlan::app {
+
 /// Exit statuses. A cancelled dialog and a refused overwrite are the user's
 /// own choice, not a failure: they end with kExitDeclined (0) like a
 /// conversion, and so do --help and --version. A path still empty after the
@@ -14,3 +16,5 @@ std::string UsageText();
 
 /// "quorlan 1.0": the program's name and the project's version.
 std::string VersionLine();
+
+}  // namespace quorlan::app

@@ -9,6 +9,8 @@
 #include "app/UiTexts.h"
 #include "app/Version.h"
 
+namespace quorlan::app {
+
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   setObjectName("CAboutDlg");
   setWindowTitle(QString::fromUtf8(uitext::kAboutCaption));
@@ -33,3 +35,5 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   row->addSpacing(12);
   row->addWidget(ok, 0, Qt::AlignTop);
 }
+
+}  // namespace quorlan::app

@@ -15,9 +15,7 @@
 #include "driver/RunConversion.h"
 #include "platform/Paths.h"
 
-// The converter core's names, until this folder moves into quorlan:: too.
-using quorlan::context::ConversionSummary;
-using quorlan::driver::RunConversion;
+namespace quorlan::app {
 
 namespace {
 
@@ -113,11 +111,11 @@ int CQuorlanApp::Convert(bool dialogBranch) {
     int result = -1;
     if (startup_.lineMap) {
       LineMapWriter lineMap(observer, settings_);
-      result = RunConversion(settings_, lineMap);
+      result = driver::RunConversion(settings_, lineMap);
       if (const std::string problem = lineMap.Finish(result == 0); !problem.empty())
         errors_ << LineMapWarning(settings_.outputPath, problem) << '\n' << std::flush;
     } else {
-      result = RunConversion(settings_, observer);
+      result = driver::RunConversion(settings_, observer);
     }
     const double seconds = SecondsSince(start);
     if (observer.finished()) ReportRun(observer.summary(), seconds, dialogBranch);
@@ -132,7 +130,7 @@ int CQuorlanApp::Convert(bool dialogBranch) {
   }
 }
 
-void CQuorlanApp::ReportRun(const ConversionSummary& summary, double seconds, bool dialogBranch) {
+void CQuorlanApp::ReportRun(const context::ConversionSummary& summary, double seconds, bool dialogBranch) {
   const std::vector<std::string> warnings = WarningLines(summary, settings_.debugData);
   for (const std::string& warning : warnings) errors_ << warning << '\n';
   if (startup_.showStatistics) errors_ << StatisticsTable(summary, seconds);
@@ -166,7 +164,7 @@ int CQuorlanApp::ConvertFolder() {
   const auto start = std::chrono::steady_clock::now();
   const std::vector<FolderJob> jobs = FolderJobs(platform::PathFromUtf8(in), platform::PathFromUtf8(out));
   FolderReport report(errors_, jobs.size(), &errors_ == &std::cerr && StandardErrorIsTerminal(), settings_.debugData);
-  ::ConvertFolder(jobs, settings_, WorkerCount(startup_.jobs, jobs.size()), report, startup_.lineMap);
+  app::ConvertFolder(jobs, settings_, WorkerCount(startup_.jobs, jobs.size()), report, startup_.lineMap);
   const FolderTotals totals = report.Finish();
   const double seconds = SecondsSince(start);
   errors_ << SummaryLine(totals, seconds) << '\n';
@@ -176,3 +174,5 @@ int CQuorlanApp::ConvertFolder() {
   if (!startup_.noSave) SaveRememberedValues(store_, settings_);
   return totals.failed > 0 ? kExitFailed : kExitConverted;
 }
+
+}  // namespace quorlan::app

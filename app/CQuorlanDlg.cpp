@@ -17,8 +17,7 @@
 #include "app/SwitchTable.h"
 #include "app/UiTexts.h"
 
-// The converter core's names, until this folder moves into quorlan:: too.
-using quorlan::context::ConversionSettings;
+namespace quorlan::app {
 
 namespace {
 
@@ -134,7 +133,7 @@ QLayout* CQuorlanDlg::BuildButtonRow() {
   return buttons;
 }
 
-void CQuorlanDlg::SetFields(const ConversionSettings& fields) {
+void CQuorlanDlg::SetFields(const context::ConversionSettings& fields) {
   fields_ = fields;
   UpdateData(false);
 }
@@ -164,7 +163,7 @@ bool CQuorlanDlg::Refuse(QLineEdit* edit, const QString& text, const QString& de
 }
 
 bool CQuorlanDlg::SaveAndValidate() {
-  ConversionSettings f = fields_;
+  context::ConversionSettings f = fields_;
   for (const Control& c : controls_) {
     const std::string text = c.box ? (c.box->isChecked() ? "1" : "0") : c.edit->text().toStdString();
     if (const std::optional<FieldRefusal> refusal = ReadFieldText(*c.row, text, f))
@@ -201,3 +200,5 @@ bool CQuorlanDlg::OnSysCommand(int id) {
   about.exec();
   return true;
 }
+
+}  // namespace quorlan::app

@@ -10,8 +10,7 @@
 
 #include "app/WarningPrefix.h"
 
-// The converter core's names, until this folder moves into quorlan:: too.
-using quorlan::context::ConversionSettings;
+namespace quorlan::app {
 
 namespace {
 
@@ -44,10 +43,10 @@ std::string SwitchText(const SwitchRow& row) { return "-" + std::string(row.name
 
 }  // namespace
 
-CQuorlanCommandLineInfo::CQuorlanCommandLineInfo(ConversionSettings& settings)
+CQuorlanCommandLineInfo::CQuorlanCommandLineInfo(context::ConversionSettings& settings)
     : CQuorlanCommandLineInfo(settings, ownStartup_) {}
 
-CQuorlanCommandLineInfo::CQuorlanCommandLineInfo(ConversionSettings& settings, StartupOptions& startup)
+CQuorlanCommandLineInfo::CQuorlanCommandLineInfo(context::ConversionSettings& settings, StartupOptions& startup)
     : settings_(settings), startup_(startup), pending_(Switches().size()) {}
 
 bool CQuorlanCommandLineInfo::IsSwitch(const std::string& argument) {
@@ -126,3 +125,5 @@ void CQuorlanCommandLineInfo::WarnAboutWaitingSwitches() {
     warnings_.push_back(line);
   }
 }
+
+}  // namespace quorlan::app

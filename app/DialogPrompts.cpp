@@ -6,6 +6,8 @@
 
 #include "app/UiTexts.h"
 
+namespace quorlan::app {
+
 namespace {
 
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -49,3 +51,5 @@ void ShowMessageBox(QWidget* parent, const QString& text) {
   box.button(QMessageBox::Ok)->setText(Text(uitext::kOk));
   box.exec();
 }
+
+}  // namespace quorlan::app

@@ -7,8 +7,7 @@
 
 #include "app/UiTexts.h"
 
-// The converter core's names, until this folder moves into quorlan:: too.
-using quorlan::context::ConversionSettings;
+namespace quorlan::app {
 
 namespace {
 
@@ -61,7 +60,7 @@ std::string WithRange(std::string_view pattern, const UnsignedRange& range) {
 
 }  // namespace
 
-std::string FieldText(const SwitchRow& row, const ConversionSettings& fields) {
+std::string FieldText(const SwitchRow& row, const context::ConversionSettings& fields) {
   switch (row.kind) {
     case ArgumentKind::kFlag: return fields.*row.flag.setting() ? "1" : "0";
     case ArgumentKind::kReal: {
@@ -75,7 +74,8 @@ std::string FieldText(const SwitchRow& row, const ConversionSettings& fields) {
   return {};
 }
 
-std::optional<FieldRefusal> ReadFieldText(const SwitchRow& row, std::string_view text, ConversionSettings& fields) {
+std::optional<FieldRefusal> ReadFieldText(const SwitchRow& row, std::string_view text,
+                                          context::ConversionSettings& fields) {
   const DialogPlacement& d = row.dialog;
   switch (row.kind) {
     case ArgumentKind::kFlag: fields.*row.flag.setting() = text == "1"; break;
@@ -96,3 +96,5 @@ std::optional<FieldRefusal> ReadFieldText(const SwitchRow& row, std::string_view
   }
   return std::nullopt;
 }
+
+}  // namespace quorlan::app

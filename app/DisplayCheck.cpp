@@ -10,6 +10,8 @@
 #include <xcb/xcb.h>
 #endif
 
+namespace quorlan::app {
+
 namespace {
 
 std::string Variable(const char* name) {
@@ -94,3 +96,5 @@ DisplayStatus CheckDisplay() {
   if (!tryX && !tryWayland) return {true, {}};
   return WindowSystem(tryX, tryWayland);
 }
+
+}  // namespace quorlan::app

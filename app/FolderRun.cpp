@@ -16,11 +16,7 @@
 #include "driver/RunConversion.h"
 #include "platform/Paths.h"
 
-// The converter core's names, until this folder moves into quorlan:: too.
-using quorlan::context::ConversionSettings;
-using quorlan::context::ConversionSummary;
-using quorlan::context::IConversionObserver;
-using quorlan::driver::RunConversion;
+namespace quorlan::app {
 
 namespace fs = std::filesystem;
 
@@ -40,23 +36,23 @@ std::string Seconds(double seconds) {
 }
 
 /// A worker's view of one conversion: it keeps what a terminal would show.
-class FileObserver : public IConversionObserver {
+class FileObserver : public context::IConversionObserver {
  public:
   void ShowMessage(const std::string& text) override { messages += text + "\n"; }
   void ManySteps(std::uint64_t recordOffset, std::uint64_t done, std::uint64_t total) override {
     if (done == 0) warnings.push_back(ManyStepsWarning(recordOffset, total));
   }
-  void ConversionFinished(const ConversionSummary& finished) override {
+  void ConversionFinished(const context::ConversionSummary& finished) override {
     summary = finished;
     reachedRecords = true;
   }
   std::string messages;
   std::vector<std::string> warnings;
-  ConversionSummary summary;
+  context::ConversionSummary summary;
   bool reachedRecords = false;
 };
 
-FileResult ConvertOne(const FolderJob& job, const ConversionSettings& shared, bool lineMap) {
+FileResult ConvertOne(const FolderJob& job, const context::ConversionSettings& shared, bool lineMap) {
   FileResult result;
   std::error_code ec;
   if (shared.warnOverwrite && fs::exists(job.output, ec)) {
@@ -69,7 +65,7 @@ FileResult ConvertOne(const FolderJob& job, const ConversionSettings& shared, bo
                       platform::Utf8FromPath(job.sameOutputAs.filename()) + "; diese Datei wird nicht konvertiert.\n";
     return result;
   }
-  ConversionSettings settings = shared;
+  context::ConversionSettings settings = shared;
   settings.inputPath = platform::Utf8FromPath(job.input);
   settings.outputPath = platform::Utf8FromPath(job.output);
   FileObserver observer;
@@ -77,11 +73,11 @@ FileResult ConvertOne(const FolderJob& job, const ConversionSettings& shared, bo
   int status = -1;
   if (lineMap) {
     LineMapWriter writer(observer, settings);
-    status = RunConversion(settings, writer);
+    status = driver::RunConversion(settings, writer);
     if (const std::string problem = writer.Finish(status == 0); !problem.empty())
       observer.warnings.push_back(LineMapWarning(settings.outputPath, problem));
   } else {
-    status = RunConversion(settings, observer);
+    status = driver::RunConversion(settings, observer);
   }
   result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   result.outcome = status == 0 ? FileOutcome::kConverted : FileOutcome::kFailed;
@@ -190,7 +186,7 @@ FolderTotals FolderReport::Finish() {
   return totals_;
 }
 
-void ConvertFolder(const std::vector<FolderJob>& jobs, const ConversionSettings& settings, unsigned workers,
+void ConvertFolder(const std::vector<FolderJob>& jobs, const context::ConversionSettings& settings, unsigned workers,
                    FolderReport& report, bool lineMaps) {
   std::atomic<std::size_t> next{0};
   auto work = [&] {
@@ -201,3 +197,5 @@ void ConvertFolder(const std::vector<FolderJob>& jobs, const ConversionSettings&
   for (unsigned i = 1; i < workers; ++i) pool.emplace_back(work);
   work();  // the calling thread is a worker too
 }
+
+}  // namespace quorlan::app

@@ -9,10 +9,7 @@
 #include "inc/RecordTypes.h"
 #include "platform/Paths.h"
 
-// The converter core's names, until this folder moves into quorlan:: too.
-using quorlan::context::ConversionSummary;
-using quorlan::context::IConversionObserver;
-using quorlan::context::RecordOrigin;
+namespace quorlan::app {
 
 namespace {
 
@@ -27,7 +24,7 @@ std::string LineMapWarning(const std::string& aptPath, const std::string& why) {
   return WarningPrefix() + "keine Zeilenkarte \"" + LineMapPath(aptPath) + "\": " + why;
 }
 
-LineMapWriter::LineMapWriter(IConversionObserver& inner, const ConversionSettings& settings)
+LineMapWriter::LineMapWriter(context::IConversionObserver& inner, const context::ConversionSettings& settings)
     : inner_(inner), aptPath_(settings.outputPath), mapPath_(LineMapPath(settings.outputPath)) {
   // A device or a pipe named as the APT file is written directly; a map
   // beside it would land in /dev or wherever the pipe lives.
@@ -36,7 +33,7 @@ LineMapWriter::LineMapWriter(IConversionObserver& inner, const ConversionSetting
     return;
   }
   try {
-    file_ = std::make_unique<quorlan::apt::AptOutputFile>(mapPath_, kAnyWidth);
+    file_ = std::make_unique<apt::AptOutputFile>(mapPath_, kAnyWidth);
     file_->stream().WriteRaw(std::string(kLineMapHeader) + "\n" + kLineMapSwitches + "\t" +
                              SettingsAsSwitches(settings) + "\n");
   } catch (const std::exception&) {
@@ -54,14 +51,14 @@ void LineMapWriter::Drop(const std::string& why) {
 void LineMapWriter::ShowMessage(const std::string& text) {
   // The run could not write the APT file: an earlier APT file stays, so its
   // earlier map must stay too.
-  if (text.starts_with(quorlan::apt::UnableToWrite(aptPath_, ""))) aptUnwritten_ = true;
+  if (text.starts_with(apt::UnableToWrite(aptPath_, ""))) aptUnwritten_ = true;
   inner_.ShowMessage(text);
 }
 
-void LineMapWriter::LinesWritten(const RecordOrigin& origin, std::uint64_t firstLine, std::uint64_t count) {
+void LineMapWriter::LinesWritten(const context::RecordOrigin& origin, std::uint64_t firstLine, std::uint64_t count) {
   inner_.LinesWritten(origin, firstLine, count);
   if (!file_ || count == 0) return;
-  const std::string_view name = quorlan::inc::RecordType(origin.type).name;
+  const std::string_view name = inc::RecordType(origin.type).name;
   std::string row = std::to_string(firstLine) + '\t' + std::to_string(firstLine + count - 1) + '\t' +
                     std::to_string(origin.offset) + '\t' + std::to_string(origin.number) + '\t' +
                     std::to_string(origin.type) + '\t' + (name.empty() ? std::string("-") : std::string(name)) + '\n';
@@ -73,7 +70,7 @@ void LineMapWriter::LinesWritten(const RecordOrigin& origin, std::uint64_t first
   }
 }
 
-void LineMapWriter::ConversionFinished(const ConversionSummary& summary) {
+void LineMapWriter::ConversionFinished(const context::ConversionSummary& summary) {
   reachedRecords_ = true;
   inner_.ConversionFinished(summary);
 }
@@ -93,3 +90,5 @@ std::string LineMapWriter::Finish(bool converted) {
   file_.reset();
   return problem_;
 }
+
+}  // namespace quorlan::app

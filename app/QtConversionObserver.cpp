@@ -7,6 +7,8 @@
 #include "app/DialogPrompts.h"
 #include "app/ProgressNotes.h"
 
+namespace quorlan::app {
+
 QtConversionObserver::QtConversionObserver() = default;
 QtConversionObserver::~QtConversionObserver() = default;
 
@@ -40,3 +42,5 @@ void QtConversionObserver::ManySteps(std::uint64_t recordOffset, std::uint64_t d
   if (done == 0) std::cerr << ManyStepsWarning(recordOffset, total) << std::endl;
   if (progress_) progress_->ShowNote(QString::fromStdString(ManyStepsNote(done, total)));
 }
+
+}  // namespace quorlan::app

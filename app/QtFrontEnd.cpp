@@ -11,9 +11,7 @@
 #include "app/HelpTopic.h"
 #include "app/RunReport.h"
 
-// The converter core's names, until this folder moves into quorlan:: too.
-using quorlan::context::ConversionSettings;
-using quorlan::context::IConversionObserver;
+namespace quorlan::app {
 
 QtFrontEnd::QtFrontEnd(int& argc, char** argv)
     : argc_(argc), argv_(argv), terminalObserver_(std::cerr, StandardErrorIsTerminal()) {}
@@ -32,7 +30,7 @@ void QtFrontEnd::MakeApplication() {
     QApplication::installTranslator(translator);
 }
 
-DialogOutcome QtFrontEnd::RunOptionsDialog(ConversionSettings& settings) {
+DialogOutcome QtFrontEnd::RunOptionsDialog(context::ConversionSettings& settings) {
   if (!QApplication::instance()) {
     const DisplayStatus display = CheckDisplay();
     if (!display.usable) {
@@ -58,8 +56,10 @@ void QtFrontEnd::ShowRunWarnings(const std::vector<std::string>& lines) {
   ShowMessageBox(nullptr, QString::fromStdString(WarningBoxText(lines)));
 }
 
-IConversionObserver& QtFrontEnd::Observer(bool dialogBranch) {
+context::IConversionObserver& QtFrontEnd::Observer(bool dialogBranch) {
   if (!dialogBranch) return terminalObserver_;
   if (!dialogObserver_) dialogObserver_ = std::make_unique<QtConversionObserver>();
   return *dialogObserver_;
 }
+
+}  // namespace quorlan::app

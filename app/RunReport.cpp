@@ -8,8 +8,7 @@
 #include "app/WarningPrefix.h"
 #include "inc/RecordTypes.h"
 
-// The converter core's names, until this folder moves into quorlan:: too.
-using quorlan::context::ConversionSummary;
+namespace quorlan::app {
 
 namespace {
 
@@ -40,8 +39,8 @@ std::string Row(std::string_view label, const std::string& value) {
 std::string EntryWord(std::uint64_t count) { return count == 1 ? "Eintrag" : "Einträge"; }
 
 std::string_view RecordFamily(std::uint8_t code) {
-  using enum quorlan::inc::RecordFamily;
-  switch (quorlan::inc::RecordType(code).family) {
+  using enum inc::RecordFamily;
+  switch (inc::RecordType(code).family) {
     case Motion: return kFamilies[0];
     case Tools: return kFamilies[1];
     case Cycles: return kFamilies[2];
@@ -53,7 +52,8 @@ std::string_view RecordFamily(std::uint8_t code) {
   return kFamilies[6];
 }
 
-std::vector<std::string> WarningLines(const ConversionSummary& summary, bool debugComments, std::string_view file) {
+std::vector<std::string> WarningLines(const context::ConversionSummary& summary, bool debugComments,
+                                      std::string_view file) {
   const std::string prefix = WarningPrefix(file);
   std::vector<std::string> lines;
   if (!summary.unknownTypes.empty()) {
@@ -76,7 +76,7 @@ std::vector<std::string> WarningLines(const ConversionSummary& summary, bool deb
   return lines;
 }
 
-void AddSummary(ConversionSummary& total, const ConversionSummary& more) {
+void AddSummary(context::ConversionSummary& total, const context::ConversionSummary& more) {
   total.inputBytes += more.inputBytes;
   total.recordsRead += more.recordsRead;
   for (std::size_t i = 0; i < total.recordsByType.size(); ++i) total.recordsByType[i] += more.recordsByType[i];
@@ -86,7 +86,7 @@ void AddSummary(ConversionSummary& total, const ConversionSummary& more) {
   total.statements += more.statements;
 }
 
-std::string StatisticsTable(const ConversionSummary& summary, double seconds) {
+std::string StatisticsTable(const context::ConversionSummary& summary, double seconds) {
   std::map<std::string_view, std::uint64_t> byFamily;
   for (std::size_t code = 0; code < summary.recordsByType.size(); ++code)
     if (summary.recordsByType[code] > 0)
@@ -111,3 +111,5 @@ std::string WarningBoxText(const std::vector<std::string>& lines) {
   }
   return text;
 }
+
+}  // namespace quorlan::app

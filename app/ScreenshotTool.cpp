@@ -13,9 +13,7 @@
 #include "app/CProgressDlg.h"
 #include "app/CQuorlanDlg.h"
 
-// The converter core's names, until this folder moves into quorlan:: too.
-using quorlan::context::ConversionSettings;
-
+namespace quorlan::app {
 namespace {
 
 // Xvfb runs without a window manager, so a grab has no title bar; a plain
@@ -45,8 +43,8 @@ bool Save(QWidget& window, const QDir& folder, const char* name) {
   return saved;
 }
 
-ConversionSettings SampleFields() {
-  ConversionSettings fields = DialogDefaults();
+context::ConversionSettings SampleFields() {
+  context::ConversionSettings fields = DialogDefaults();
   fields.inputPath = "/home/anna/teile/flansch.INC";
   fields.outputPath = "/home/anna/teile/flansch.APT";
   fields.precision = 4;
@@ -58,9 +56,7 @@ ConversionSettings SampleFields() {
   return fields;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int RunProgram(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setWindowIcon(AppIcon());
   if (argc < 2) {
@@ -86,3 +82,8 @@ int main(int argc, char** argv) {
   ok &= Save(about, folder, "about-box.png");
   return ok ? 0 : 1;
 }
+
+}  // namespace
+}  // namespace quorlan::app
+
+int main(int argc, char** argv) { return quorlan::app::RunProgram(argc, argv); }

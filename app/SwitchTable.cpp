@@ -5,12 +5,11 @@
 #include <cstddef>
 #include <tuple>
 
-// The converter core's names, until this folder moves into quorlan:: too.
-using quorlan::context::ConversionSettings;
+namespace quorlan::app {
 
 namespace {
 
-using S = ConversionSettings;
+using S = context::ConversionSettings;
 using Start = StartupOptions;
 constexpr DialogColumn kLeft = DialogColumn::kLeft;
 constexpr DialogColumn kRight = DialogColumn::kRight;
@@ -283,12 +282,12 @@ const SwitchRow* FindSwitch(std::string_view upperName) {
   return nullptr;
 }
 
-void SetFlag(const SwitchRow& row, ConversionSettings& settings, StartupOptions& startup) {
+void SetFlag(const SwitchRow& row, context::ConversionSettings& settings, StartupOptions& startup) {
   row.flag.In(settings, startup) = true;
   if (row.alsoFlag.IsSet()) row.alsoFlag.In(settings, startup) = true;
 }
 
-std::string SettingsAsSwitches(const ConversionSettings& settings) {
+std::string SettingsAsSwitches(const context::ConversionSettings& settings) {
   std::string line;
   const auto add = [&](std::string_view name, std::string_view value = {}) {
     if (!line.empty()) line += ' ';
@@ -315,3 +314,5 @@ std::string SettingsAsSwitches(const ConversionSettings& settings) {
   }
   return line;
 }
+
+}  // namespace quorlan::app

@@ -14,15 +14,14 @@
 #include "app/StartupOptions.h"
 #include "context/ConversionSettings.h"
 
-// The converter core's names, until this folder moves into quorlan:: too.
-using quorlan::context::ConversionSettings;
+namespace quorlan::app {
 
 /// Where a switch puts its value: a field of the conversion settings, or of
 /// this start's own options (help, version, -NOSAVE).
 template <typename T>
 class SwitchField {
  public:
-  using SettingsMember = T ConversionSettings::*;
+  using SettingsMember = T context::ConversionSettings::*;
   using StartupMember = T StartupOptions::*;
 
   constexpr SwitchField() = default;
@@ -34,7 +33,7 @@ class SwitchField {
   /// The settings member, or null for a field of the start-up options.
   constexpr SettingsMember setting() const { return setting_; }
 
-  T& In(ConversionSettings& settings, StartupOptions& startup) const {
+  T& In(context::ConversionSettings& settings, StartupOptions& startup) const {
     return setting_ != nullptr ? settings.*setting_ : startup.*startup_;
   }
 
@@ -110,7 +109,9 @@ const SwitchRow* FindSwitch(std::string_view upperName);
 /// The settings of a conversion as the switches that give them, in the
 /// table's order: every flag that is on, every value switch with its value,
 /// no paths ("-W -F 360 -R 360 -PRECISION 6 -VPRECISION 10 -WIDTH 120").
-std::string SettingsAsSwitches(const ConversionSettings& settings);
+std::string SettingsAsSwitches(const context::ConversionSettings& settings);
 
 /// A flag row's effect: its field, and its second field if it has one, become true.
-void SetFlag(const SwitchRow& row, ConversionSettings& settings, StartupOptions& startup);
+void SetFlag(const SwitchRow& row, context::ConversionSettings& settings, StartupOptions& startup);
+
+}  // namespace quorlan::app

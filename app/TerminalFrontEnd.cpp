@@ -8,6 +8,8 @@
 #include "app/ProgressNotes.h"
 #include "platform/Terminal.h"
 
+namespace quorlan::app {
+
 namespace {
 
 const char kCaption[] = "ORVANTE INC zu APT Dateiformat Konvertierung...";
@@ -110,3 +112,5 @@ TerminalFrontEnd::TerminalFrontEnd() : observer_(std::cerr, StandardErrorIsTermi
 bool TerminalFrontEnd::ConfirmOverwrite(const std::string&) {
   return AskOverwriteOnTerminal(std::cin, std::cerr, StandardInputIsTerminal());
 }
+
+}  // namespace quorlan::app

@@ -11,11 +11,9 @@
 #include "app/StartupFrontEnd.h"
 #include "context/ConversionObserver.h"
 
-// The converter core's names, until this folder moves into quorlan:: too.
-using quorlan::context::ConversionSettings;
-using quorlan::context::IConversionObserver;
+namespace quorlan::app {
 
-class TerminalObserver : public IConversionObserver {
+class TerminalObserver : public context::IConversionObserver {
  public:
   /// `showProgress`: draw the progress line (only when `out` is a terminal).
   TerminalObserver(std::ostream& out, bool showProgress) : out_(out), showProgress_(showProgress) {}
@@ -54,11 +52,13 @@ bool StandardErrorIsTerminal();
 class TerminalFrontEnd : public IStartupFrontEnd {
  public:
   TerminalFrontEnd();
-  DialogOutcome RunOptionsDialog(ConversionSettings&) override { return DialogOutcome::kUnavailable; }
+  DialogOutcome RunOptionsDialog(context::ConversionSettings&) override { return DialogOutcome::kUnavailable; }
   std::string WhyNoDialog() const override { return "dieses Programm ist ohne Optionsdialog gebaut"; }
   bool ConfirmOverwrite(const std::string& outputPath) override;
-  IConversionObserver& Observer(bool) override { return observer_; }
+  context::IConversionObserver& Observer(bool) override { return observer_; }
 
  private:
   TerminalObserver observer_;
 };
+
+}  // namespace quorlan::app

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace quorlan::app {
+
 // The user interface's own texts (UTF-8), in one place.
 
 namespace uitext {
@@ -28,3 +31,5 @@ inline constexpr char kIncFilter[] = "INC (*.INC *.inc);;All (*)";
 inline constexpr char kAptFilter[] = "Apt (*.APT *.apt);;All (*)";
 
 }  // namespace uitext
+
+}  // namespace quorlan::app

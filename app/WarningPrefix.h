@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace quorlan::app {
+
 inline constexpr std::string_view kWarningPrefix = "quorlan: Warnung: ";
 inline constexpr std::string_view kErrorPrefix = "quorlan: Fehler: ";
 
@@ -14,3 +16,5 @@ inline std::string WarningPrefix(std::string_view file = {}) {
   if (!file.empty()) prefix.append(file).append(": ");
   return prefix;
 }
+
+}  // namespace quorlan::app

@@ -14,10 +14,8 @@
 
 #ifdef QUORLAN_WITH_QT
 #include "app/QtRememberedValues.h"
-using RememberedValuesStore = QtRememberedValues;
 #else
 #include "app/SystemRememberedValues.h"
-using RememberedValuesStore = SystemRememberedValues;
 #endif
 
 #if defined(QUORLAN_WITH_DIALOG)
@@ -28,7 +26,16 @@ using RememberedValuesStore = SystemRememberedValues;
 #include "app/TerminalFrontEnd.h"
 #endif
 
-int main(int argc, char** argv) {
+namespace quorlan::app {
+namespace {
+
+#ifdef QUORLAN_WITH_QT
+using RememberedValuesStore = QtRememberedValues;
+#else
+using RememberedValuesStore = SystemRememberedValues;
+#endif
+
+int RunProgram(int argc, char** argv) {
   const platform::StandardStreams standardStreams;
   // The last chance: whatever escapes is said before the program ends, so
   // no failure ends it without a word.
@@ -52,3 +59,8 @@ int main(int argc, char** argv) {
   }
   return kExitFailed;
 }
+
+}  // namespace
+}  // namespace quorlan::app
+
+int main(int argc, char** argv) { return quorlan::app::RunProgram(argc, argv); }

@@ -13,8 +13,7 @@
 #include "app/win32/Resources.h"
 #include "platform_ui/win32/NativeWindows.h"
 
-// The converter core's names, until this folder moves into quorlan:: too.
-using quorlan::context::ConversionSettings;
+namespace quorlan::app {
 
 namespace {
 
@@ -32,7 +31,7 @@ constexpr int kRightEdge = 463;
 int ControlId(const SwitchRow& row) { return IDC_SWITCH_FIRST + 4 * static_cast<int>(&row - Switches().data()); }
 
 struct DialogState {
-  ConversionSettings fields;
+  context::ConversionSettings fields;
   std::vector<const SwitchRow*> rows;  // in exchange order
 };
 
@@ -99,7 +98,7 @@ void ShowFields(ui::Window dialog, const DialogState& state) {
 // Controls to fields in exchange order; the first refused value is reported
 // and gets the focus.
 bool TakeFields(ui::Window dialog, DialogState& state) {
-  ConversionSettings fields = state.fields;
+  context::ConversionSettings fields = state.fields;
   for (const SwitchRow* row : state.rows) {
     if (const std::optional<FieldRefusal> refusal = ReadFieldText(*row, ControlText(dialog, *row), fields)) {
       ui::ShowMessageBox(dialog, refusal->text + "\n\n" + refusal->detail, uitext::kMessageBoxTitle,
@@ -162,7 +161,7 @@ void OnCommand(ui::Window dialog, DialogState& state, int id) {
 
 }  // namespace
 
-DialogOutcome RunWin32OptionsDialog(ConversionSettings& fields) {
+DialogOutcome RunWin32OptionsDialog(context::ConversionSettings& fields) {
   DialogState state{fields, {}};
   ui::DialogHandlers handlers;
   handlers.opened = [&state](ui::Window dialog) {
@@ -183,3 +182,5 @@ DialogOutcome RunWin32OptionsDialog(ConversionSettings& fields) {
 }
 
 bool ShowWin32HelpTopic() { return ui::OpenBesideProgram("Help\\quorlanINC_To_APT.htm"); }
+
+}  // namespace quorlan::app

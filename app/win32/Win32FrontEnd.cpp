@@ -13,9 +13,7 @@
 #include "platform/Terminal.h"
 #include "platform_ui/win32/NativeWindows.h"
 
-// The converter core's names, until this folder moves into quorlan:: too.
-using quorlan::context::ConversionSettings;
-using quorlan::context::IConversionObserver;
+namespace quorlan::app {
 
 namespace {
 
@@ -105,12 +103,12 @@ void Win32ConversionObserver::ProgressFinished() {
 
 Win32FrontEnd::Win32FrontEnd() { ui::UseCommonControls(); }
 
-DialogOutcome Win32FrontEnd::RunOptionsDialog(ConversionSettings& settings) {
+DialogOutcome Win32FrontEnd::RunOptionsDialog(context::ConversionSettings& settings) {
   // Started from the Explorer, the program got a console window of its own,
   // which would stand empty beside the dialog: it goes. A console shared
   // with cmd or PowerShell stays and gets the run's lines.
   ui::CloseConsoleMadeForThisProgram();
-  ConversionSettings fields = settings;
+  context::ConversionSettings fields = settings;
   const DialogOutcome outcome = RunWin32OptionsDialog(fields);
   if (outcome == DialogOutcome::kAccepted) ApplyDialogFields(fields, settings);
   return outcome;
@@ -133,8 +131,10 @@ void Win32FrontEnd::ShowRunWarnings(const std::vector<std::string>& lines) {
   ui::ShowMessageBox(nullptr, WarningBoxText(all), uitext::kMessageBoxTitle, ui::BoxKind::kWarning);
 }
 
-IConversionObserver& Win32FrontEnd::Observer(bool dialogBranch) {
+context::IConversionObserver& Win32FrontEnd::Observer(bool dialogBranch) {
   if (!dialogBranch) return terminal_.Observer(false);
   if (!dialogObserver_) dialogObserver_ = std::make_unique<Win32ConversionObserver>();
   return *dialogObserver_;
 }
+
+}  // namespace quorlan::app

@@ -82,13 +82,13 @@ TEST(CoordinateSystems, AnAptFileKnowsItWasWrittenWithDashWFromTheLineMapBesideI
       {"-W", false, "the moves after each are written in it", {{10, 10, -2}, {30, 30, 5}}},
   };
   for (const auto& c : cases) {
-    ConversionSettings settings = testsupport::SettingsFromArgs(c.switches);
+    context::ConversionSettings settings = testsupport::SettingsFromArgs(c.switches);
     settings.inputPath = (dir / "two.inc").string();
     settings.outputPath = (dir / "two.apt").string();
     std::filesystem::remove(dir / "two.apt.linemap");
     context::CollectingObserver observer;
     if (c.map) {
-      LineMapWriter map(observer, settings);
+      app::LineMapWriter map(observer, settings);
       ASSERT_EQ(driver::RunConversion(settings, map), 0) << observer.messages;
       ASSERT_EQ(map.Finish(true), "");
     } else {

@@ -37,7 +37,7 @@ using windriving::WaitForWindow;
 const std::wstring kCaption = Wide("APT-CL Ausgabe Optionen");
 
 int ControlId(std::string_view name) {
-  return IDC_SWITCH_FIRST + 4 * static_cast<int>(FindSwitch(name) - Switches().data());
+  return IDC_SWITCH_FIRST + 4 * static_cast<int>(app::FindSwitch(name) - app::Switches().data());
 }
 
 std::vector<HWND> NewWindows(const std::vector<HWND>& before) {
@@ -105,7 +105,7 @@ TEST(Win32ProgramStart, TheWarningsOfARunFromTheDialogAreShownInAMessageBox) {
   const std::string line =
       "quorlan: Warnung: 3 Einträge unbekannten Typs übersprungen (2 x Typ 250, 1 x Typ 251); -DEBUG schreibt sie "
       "als Kommentare in die APT-Datei";
-  EXPECT_EQ(windriving::AnswerMessageBox(program.process.dwProcessId), WarningBoxText({line}));
+  EXPECT_EQ(windriving::AnswerMessageBox(program.process.dwProcessId), app::WarningBoxText({line}));
   EXPECT_EQ(program.Wait(), 0);
   EXPECT_EQ(ReadFile(dir / "stderr.txt"), line + "\n");
   EXPECT_TRUE(fs::exists(dir / "part.apt"));

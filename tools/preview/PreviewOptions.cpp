@@ -127,7 +127,7 @@ PreviewOptions ParsePreviewOptions(const std::vector<std::string>& arguments) {
   }
 
   options.conversion.columnWidth = kDefaultColumnWidth;
-  CQuorlanCommandLineInfo commandLine(options.conversion);
+  app::CQuorlanCommandLineInfo commandLine(options.conversion);
   commandLine.ParseCommandLine(quorlanArguments);
 
   const std::vector<std::string>& plain = commandLine.documentNames();
