@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <string>
 
-namespace platform {
+namespace quorlan::platform {
 
 /// As fopen with `mode` ("rb", "wb"): null with errno set when it fails.
 std::FILE* OpenStdioFile(const std::string& utf8Path, const char* mode);
 
-}  // namespace platform
+}  // namespace quorlan::platform

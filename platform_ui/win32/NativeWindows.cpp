@@ -12,7 +12,7 @@
 
 #include "platform/win32/Wide.h"
 
-namespace platform::ui {
+namespace quorlan::platform::ui {
 namespace {
 
 HWND AsWindow(Window window) { return static_cast<HWND>(window); }
@@ -214,4 +214,4 @@ bool CloseConsoleMadeForThisProgram() {
   return FreeConsole();
 }
 
-}  // namespace platform::ui
+}  // namespace quorlan::platform::ui

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-namespace platform::ui {
+namespace quorlan::platform::ui {
 
 using Window = void*;  // an HWND
 
@@ -85,4 +85,4 @@ bool OpenBesideProgram(const std::string& file);
 /// (cmd, PowerShell) stays. True when one was closed.
 bool CloseConsoleMadeForThisProgram();
 
-}  // namespace platform::ui
+}  // namespace quorlan::platform::ui

@@ -13,6 +13,8 @@
 #include "platform/win32/Wide.h"
 #include "tests/win32/WindowDriving.h"
 
+namespace quorlan {
+
 namespace {
 
 /// The first visible top-level window of `process`, waited for.
@@ -53,3 +55,5 @@ TEST(DocumentationPictures, TheInstallersChoiceOfUsers) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

@@ -9,6 +9,8 @@
 
 #include "platform/win32/Wide.h"
 
+namespace quorlan {
+
 namespace windriving {
 
 using platform::detail::Utf8;
@@ -99,9 +101,9 @@ StartedProgram::~StartedProgram() {
   CloseHandle(process.hThread);
 }
 
-void Start(StartedProgram& program, const quorlan::testsupport::TempDir& dir, const std::vector<std::string>& arguments,
+void Start(StartedProgram& program, const testsupport::TempDir& dir, const std::vector<std::string>& arguments,
            ConsoleKind console, bool redirect) {
-  std::wstring command = quorlan::testsupport::WindowsCommandLine(QUORLAN_EXECUTABLE, arguments);
+  std::wstring command = testsupport::WindowsCommandLine(QUORLAN_EXECUTABLE, arguments);
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
@@ -161,3 +163,5 @@ std::filesystem::path ScreenshotFolder() {
 }
 
 }  // namespace windriving
+
+}  // namespace quorlan

@@ -12,6 +12,8 @@
 
 #include "tests/support/TestSupport.h"
 
+namespace quorlan {
+
 namespace windriving {
 
 /// The first visible window with `caption` (of `process`, when given),
@@ -52,7 +54,7 @@ enum class ConsoleKind {
 };
 /// quorlan.exe started in `dir`; with `redirect`, standard output and error go
 /// to dir/stdout.txt and dir/stderr.txt.
-void Start(StartedProgram& program, const quorlan::testsupport::TempDir& dir, const std::vector<std::string>& arguments,
+void Start(StartedProgram& program, const testsupport::TempDir& dir, const std::vector<std::string>& arguments,
            ConsoleKind console, bool redirect);
 
 /// A picture of `window` as a BMP file, for the documentation.
@@ -61,3 +63,5 @@ void SaveScreenshot(HWND window, const std::filesystem::path& path);
 std::filesystem::path ScreenshotFolder();
 
 }  // namespace windriving
+
+}  // namespace quorlan
