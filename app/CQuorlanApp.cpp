@@ -89,9 +89,9 @@ int CQuorlanApp::InitInstance(const std::vector<std::string>& arguments) {
   const bool dialogBranch = NeedsDialog();
   if (dialogBranch) {
     switch (frontEnd_.RunOptionsDialog(settings_)) {
-      case DialogOutcome::kAccepted: break;
-      case DialogOutcome::kCancelled: return kExitDeclined;
-      case DialogOutcome::kUnavailable: errors_ << NoDialogLine() << UsageText() << std::flush; return kExitUsage;
+      case DialogOutcome::Accepted: break;
+      case DialogOutcome::Cancelled: return kExitDeclined;
+      case DialogOutcome::Unavailable: errors_ << NoDialogLine() << UsageText() << std::flush; return kExitUsage;
     }
   } else if (settings_.warnOverwrite && OutputFileExists(settings_.outputPath) &&
              !frontEnd_.ConfirmOverwrite(settings_.outputPath)) {

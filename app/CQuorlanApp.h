@@ -25,7 +25,7 @@ class CQuorlanApp {
   CQuorlanApp(IRememberedValues& store, IStartupFrontEnd& frontEnd, std::ostream& errors);
 
   /// Runs the whole sequence for `arguments` (argv without the program name)
-  /// and answers the exit status (see ExitStatus in app/BatchRun.h).
+  /// and answers the exit status (the kExit... statuses of app/BatchRun.h).
   int InitInstance(const std::vector<std::string>& arguments);
 
   const context::ConversionSettings& settings() const { return settings_; }

@@ -89,14 +89,14 @@ void CQuorlanCommandLineInfo::ParseParam(const std::string& text, bool isSwitch)
 void CQuorlanCommandLineInfo::TakeValue(const SwitchRow& row, const std::string& text) {
   const char* expected = nullptr;
   switch (row.kind) {
-    case ArgumentKind::kReal:
+    case ArgumentKind::Real:
       if (!ScanDouble(text, row.real.In(settings_, startup_))) expected = "keine Zahl";
       break;
-    case ArgumentKind::kInteger:
+    case ArgumentKind::Integer:
       if (!ScanInt(text, row.integer.In(settings_, startup_))) expected = "keine ganze Zahl";
       break;
-    case ArgumentKind::kPath: row.path.In(settings_, startup_) = text; break;
-    case ArgumentKind::kFlag: break;
+    case ArgumentKind::Path: row.path.In(settings_, startup_) = text; break;
+    case ArgumentKind::Flag: break;
   }
   if (expected != nullptr)
     warnings_.push_back(WarningPrefix() + ("Wert \"" + text + "\" für " + SwitchText(row) + " ist ") + expected +

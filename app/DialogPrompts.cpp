@@ -33,7 +33,7 @@ bool QtDialogPrompts::AskYesNo(QWidget* parent, const QString& text) {
 QString QtDialogPrompts::ChooseFile(QWidget* parent, FileKind kind) {
   QFileDialog chooser(parent);
   chooser.setAcceptMode(QFileDialog::AcceptOpen);
-  if (kind == FileKind::kInput) {
+  if (kind == FileKind::Input) {
     chooser.setFileMode(QFileDialog::ExistingFile);
     chooser.setNameFilter(Text(uitext::kIncFilter));
   } else {

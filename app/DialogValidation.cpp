@@ -62,14 +62,14 @@ std::string WithRange(std::string_view pattern, const UnsignedRange& range) {
 
 std::string FieldText(const SwitchRow& row, const context::ConversionSettings& fields) {
   switch (row.kind) {
-    case ArgumentKind::kFlag: return fields.*row.flag.setting() ? "1" : "0";
-    case ArgumentKind::kReal: {
+    case ArgumentKind::Flag: return fields.*row.flag.setting() ? "1" : "0";
+    case ArgumentKind::Real: {
       char text[64];
       std::snprintf(text, sizeof text, "%.15g", fields.*row.real.setting());
       return text;
     }
-    case ArgumentKind::kInteger: return std::to_string(static_cast<std::uint32_t>(fields.*row.integer.setting()));
-    case ArgumentKind::kPath: return fields.*row.path.setting();
+    case ArgumentKind::Integer: return std::to_string(static_cast<std::uint32_t>(fields.*row.integer.setting()));
+    case ArgumentKind::Path: return fields.*row.path.setting();
   }
   return {};
 }
@@ -78,13 +78,13 @@ std::optional<FieldRefusal> ReadFieldText(const SwitchRow& row, std::string_view
                                           context::ConversionSettings& fields) {
   const DialogPlacement& d = row.dialog;
   switch (row.kind) {
-    case ArgumentKind::kFlag: fields.*row.flag.setting() = text == "1"; break;
-    case ArgumentKind::kPath: fields.*row.path.setting() = std::string(text); break;
-    case ArgumentKind::kReal:
+    case ArgumentKind::Flag: fields.*row.flag.setting() = text == "1"; break;
+    case ArgumentKind::Path: fields.*row.path.setting() = std::string(text); break;
+    case ArgumentKind::Real:
       if (!ParseReal(text, fields.*row.real.setting()))
         return FieldRefusal{uitext::kEnterNumber, FieldDetail(d, "erlaubt ist jede Zahl, zum Beispiel 360 oder 12.5.")};
       break;
-    case ArgumentKind::kInteger: {
+    case ArgumentKind::Integer: {
       const std::string detail = FieldDetail(d, WithRange("erlaubt sind ganze Zahlen von %1 bis %2.", d.range));
       std::uint32_t value = 0;
       if (!ParseUnsigned(text, value)) return FieldRefusal{uitext::kEnterPositiveInteger, detail};

@@ -56,11 +56,11 @@ FileResult ConvertOne(const FolderJob& job, const context::ConversionSettings& s
   FileResult result;
   std::error_code ec;
   if (shared.warnOverwrite && fs::exists(job.output, ec)) {
-    result.outcome = FileOutcome::kSkipped;
+    result.outcome = FileOutcome::Skipped;
     return result;
   }
   if (!job.sameOutputAs.empty()) {
-    result.outcome = FileOutcome::kFailed;
+    result.outcome = FileOutcome::Failed;
     result.messages = platform::Utf8FromPath(job.output.filename()) + " entsteht schon aus " +
                       platform::Utf8FromPath(job.sameOutputAs.filename()) + "; diese Datei wird nicht konvertiert.\n";
     return result;
@@ -80,7 +80,7 @@ FileResult ConvertOne(const FolderJob& job, const context::ConversionSettings& s
     status = driver::RunConversion(settings, observer);
   }
   result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  result.outcome = status == 0 ? FileOutcome::kConverted : FileOutcome::kFailed;
+  result.outcome = status == 0 ? FileOutcome::Converted : FileOutcome::Failed;
   result.messages = std::move(observer.messages);
   result.warnings = std::move(observer.warnings);
   result.summary = std::move(observer.summary);
@@ -128,10 +128,10 @@ std::string FileLine(const FolderJob& job, const FileResult& result) {
                                                           EntryWord(result.summary.recordsRead) + ", "
                                                     : std::string();
   switch (result.outcome) {
-    case FileOutcome::kConverted: return name + ": konvertiert, " + records + Seconds(result.seconds);
-    case FileOutcome::kFailed:
+    case FileOutcome::Converted: return name + ": konvertiert, " + records + Seconds(result.seconds);
+    case FileOutcome::Failed:
       return name + ": fehlgeschlagen, " + records + Seconds(result.seconds) + ": " + OneLine(result.messages);
-    case FileOutcome::kSkipped:
+    case FileOutcome::Skipped:
       return name + ": übersprungen, " + platform::Utf8FromPath(job.output.filename()) + " existiert schon (-C)";
   }
   return name;
@@ -155,16 +155,16 @@ void FolderReport::FileDone(const FolderJob& job, const FileResult& result) {
   std::lock_guard lock(mutex_);
   ++done_;
   switch (result.outcome) {
-    case FileOutcome::kConverted: ++totals_.converted; break;
-    case FileOutcome::kFailed: ++totals_.failed; break;
-    case FileOutcome::kSkipped: ++totals_.skipped; break;
+    case FileOutcome::Converted: ++totals_.converted; break;
+    case FileOutcome::Failed: ++totals_.failed; break;
+    case FileOutcome::Skipped: ++totals_.skipped; break;
   }
   if (result.reachedRecords) AddSummary(totals_.summary, result.summary);
   ClearProgressLine();
   out_ << FileLine(job, result) << '\n';
   const std::string name = platform::Utf8FromPath(job.input.filename());
   // A converted file's messages are notes the run went on after.
-  if (result.outcome == FileOutcome::kConverted && !result.messages.empty())
+  if (result.outcome == FileOutcome::Converted && !result.messages.empty())
     out_ << WarningPrefix(name) << OneLine(result.messages) << '\n';
   for (std::string warning : result.warnings) {
     if (warning.starts_with(kWarningPrefix)) warning.insert(kWarningPrefix.size(), name + ": ");

@@ -32,11 +32,11 @@ std::vector<FolderJob> FolderJobs(const std::filesystem::path& inputFolder, cons
 /// is 0 or less, never more than there are files, at least one.
 unsigned WorkerCount(std::int32_t requested, std::size_t files);
 
-enum class FileOutcome { kConverted, kFailed, kSkipped };
+enum class FileOutcome { Converted, Failed, Skipped };
 
 /// One file's result as its line reports it.
 struct FileResult {
-  FileOutcome outcome = FileOutcome::kConverted;
+  FileOutcome outcome = FileOutcome::Converted;
   std::string messages;               ///< what the conversion showed, lines ending in '\n'
   std::vector<std::string> warnings;  ///< warnings the run gave while it ran ("quorlan: Warnung: ...")
   context::ConversionSummary summary;

@@ -35,16 +35,16 @@ DialogOutcome QtFrontEnd::RunOptionsDialog(context::ConversionSettings& settings
     const DisplayStatus display = CheckDisplay();
     if (!display.usable) {
       whyNoDialog_ = display.problem;
-      return DialogOutcome::kUnavailable;
+      return DialogOutcome::Unavailable;
     }
   }
   MakeApplication();
   CQuorlanDlg dialog;
   QObject::connect(&dialog, &CQuorlanDlg::helpRequested, [] { ShowHelpTopic(); });
   dialog.SetFields(settings);
-  if (dialog.exec() != QDialog::Accepted) return DialogOutcome::kCancelled;
+  if (dialog.exec() != QDialog::Accepted) return DialogOutcome::Cancelled;
   ApplyDialogFields(dialog.fields(), settings);
-  return DialogOutcome::kAccepted;
+  return DialogOutcome::Accepted;
 }
 
 bool QtFrontEnd::ConfirmOverwrite(const std::string&) {

@@ -11,15 +11,15 @@
 
 namespace quorlan::app {
 
-enum class DialogOutcome { kAccepted, kCancelled, kUnavailable };
+enum class DialogOutcome { Accepted, Cancelled, Unavailable };
 
 class IStartupFrontEnd {
  public:
   virtual ~IStartupFrontEnd() = default;
   /// Shows the options dialog filled from `settings`; on OK its values are
-  /// copied back. kUnavailable when no dialog can be shown at all.
+  /// copied back. Unavailable when no dialog can be shown at all.
   virtual DialogOutcome RunOptionsDialog(context::ConversionSettings& settings) = 0;
-  /// After kUnavailable: why, in German, for the line above the usage text.
+  /// After Unavailable: why, in German, for the line above the usage text.
   virtual std::string WhyNoDialog() const { return "keine Anzeige"; }
   /// Batch runs only: may the existing `outputPath` be overwritten?
   virtual bool ConfirmOverwrite(const std::string& outputPath) = 0;

@@ -11,8 +11,8 @@ namespace {
 
 using S = context::ConversionSettings;
 using Start = StartupOptions;
-constexpr DialogColumn kLeft = DialogColumn::kLeft;
-constexpr DialogColumn kRight = DialogColumn::kRight;
+constexpr DialogColumn kLeft = DialogColumn::Left;
+constexpr DialogColumn kRight = DialogColumn::Right;
 constexpr UnsignedRange kPrecisionRange{1, 16};
 constexpr UnsignedRange kColumnWidthRange{32, 256};
 
@@ -21,7 +21,7 @@ constexpr UnsignedRange kColumnWidthRange{32, 256};
 constexpr SwitchRow Flag(std::string_view name, SwitchField<bool> field, UsageLine usage, DialogPlacement dialog = {}) {
   SwitchRow row;
   row.name = name;
-  row.kind = ArgumentKind::kFlag;
+  row.kind = ArgumentKind::Flag;
   row.flag = field;
   row.usage = usage;
   row.dialog = dialog;
@@ -39,7 +39,7 @@ constexpr SwitchRow Real(std::string_view name, SwitchField<double> field, Usage
                          DialogPlacement dialog = {}) {
   SwitchRow row;
   row.name = name;
-  row.kind = ArgumentKind::kReal;
+  row.kind = ArgumentKind::Real;
   row.real = field;
   row.usage = usage;
   row.dialog = dialog;
@@ -50,7 +50,7 @@ constexpr SwitchRow Integer(std::string_view name, SwitchField<std::int32_t> fie
                             DialogPlacement dialog = {}) {
   SwitchRow row;
   row.name = name;
-  row.kind = ArgumentKind::kInteger;
+  row.kind = ArgumentKind::Integer;
   row.integer = field;
   row.usage = usage;
   row.dialog = dialog;
@@ -61,7 +61,7 @@ constexpr SwitchRow Path(std::string_view name, SwitchField<std::string> field, 
                          DialogPlacement dialog = {}) {
   SwitchRow row;
   row.name = name;
-  row.kind = ArgumentKind::kPath;
+  row.kind = ArgumentKind::Path;
   row.path = field;
   row.usage = usage;
   row.dialog = dialog;
@@ -72,17 +72,17 @@ constexpr SwitchRow Path(std::string_view name, SwitchField<std::string> field, 
 
 constexpr DialogPlacement Box(DialogColumn column, int row, int rank, std::string_view objectName,
                               std::string_view boxText, std::string_view caption) {
-  return {DialogControl::kCheckBox, objectName, boxText, caption, column, row, rank};
+  return {DialogControl::CheckBox, objectName, boxText, caption, column, row, rank};
 }
 
 constexpr DialogPlacement Edit(DialogColumn column, int row, int rank, std::string_view objectName,
                                std::string_view label, std::string_view caption, UnsignedRange range = {0, 0}) {
-  return {DialogControl::kEdit, objectName, label, caption, column, row, rank, range};
+  return {DialogControl::Edit, objectName, label, caption, column, row, rank, range};
 }
 
 constexpr DialogPlacement PathEdit(int row, int rank, FileKind browse, std::string_view objectName,
                                    std::string_view label, std::string_view caption) {
-  return {DialogControl::kPathEdit, objectName, label, caption, kLeft, row, rank, {0, 0}, browse};
+  return {DialogControl::PathEdit, objectName, label, caption, kLeft, row, rank, {0, 0}, browse};
 }
 
 // The order of the rows matters for the value switches only: a plain
@@ -131,9 +131,9 @@ constexpr SwitchRow kTable[] = {
     Integer("VPRECISION", &S::vectorPrecision, {"-VPRECISION <n>", "Vektorpräzision (Standard 10, wird gemerkt)"},
             Edit(kRight, 1, 22, "vectorPrecision", "-VPrecision", "Vektorpräzision:", kPrecisionRange)),
     Path("I", &S::inputPath, {"-I <Datei>", "Eingabe INC Datei"},
-         PathEdit(0, 0, FileKind::kInput, "inputPath", "-I", "Eingabe INC Datei:")),
+         PathEdit(0, 0, FileKind::Input, "inputPath", "-I", "Eingabe INC Datei:")),
     Path("O", &S::outputPath, {"-O <Datei>", "Ausgabe APT Datei"},
-         PathEdit(1, 1, FileKind::kOutput, "outputPath", "-O", "Ausgabe APT Datei:")),
+         PathEdit(1, 1, FileKind::Output, "outputPath", "-O", "Ausgabe APT Datei:")),
     Integer("WIDTH", &S::columnWidth, {"-WIDTH <n>", "Spalten Breite (Standard 120, wird gemerkt)"},
             Edit(kRight, 2, 23, "columnWidth", "-WIDTH", "Spalten Breite:", kColumnWidthRange)),
     Flag("TOOLNO", &S::toolNumberFormat, {"-TOOLNO", "Werkzeug Nr. Format verwenden (erzwingt -TOOLINFO)"},
@@ -186,10 +186,10 @@ constexpr bool FieldsFitTheirKind(const SwitchRow& row) {
   const int set = row.flag.IsSet() + row.real.IsSet() + row.integer.IsSet() + row.path.IsSet();
   if (set != 1 || (row.alsoFlag.IsSet() && !row.flag.IsSet())) return false;
   switch (row.kind) {
-    case ArgumentKind::kFlag: return row.flag.IsSet();
-    case ArgumentKind::kReal: return row.real.IsSet();
-    case ArgumentKind::kInteger: return row.integer.IsSet();
-    case ArgumentKind::kPath: return row.path.IsSet();
+    case ArgumentKind::Flag: return row.flag.IsSet();
+    case ArgumentKind::Real: return row.real.IsSet();
+    case ArgumentKind::Integer: return row.integer.IsSet();
+    case ArgumentKind::Path: return row.path.IsSet();
   }
   return false;
 }
@@ -209,12 +209,12 @@ static_assert(std::all_of(std::begin(kTable), std::end(kTable), UsageNamesTheSwi
 
 constexpr DialogControl ControlFor(ArgumentKind kind) {
   switch (kind) {
-    case ArgumentKind::kFlag: return DialogControl::kCheckBox;
-    case ArgumentKind::kReal:
-    case ArgumentKind::kInteger: return DialogControl::kEdit;
-    case ArgumentKind::kPath: return DialogControl::kPathEdit;
+    case ArgumentKind::Flag: return DialogControl::CheckBox;
+    case ArgumentKind::Real:
+    case ArgumentKind::Integer: return DialogControl::Edit;
+    case ArgumentKind::Path: return DialogControl::PathEdit;
   }
-  return DialogControl::kNone;
+  return DialogControl::None;
 }
 
 constexpr bool DialogRowIsComplete(const SwitchRow& row) {
@@ -225,7 +225,7 @@ constexpr bool DialogRowIsComplete(const SwitchRow& row) {
   // The dialog edits the conversion settings only.
   const bool settingsField = row.flag.setting() || row.real.setting() || row.integer.setting() || row.path.setting();
   if (!settingsField || (row.alsoFlag.IsSet() && !row.alsoFlag.setting())) return false;
-  if (row.kind == ArgumentKind::kInteger && (d.range.min > d.range.max || d.range.max == 0)) return false;
+  if (row.kind == ArgumentKind::Integer && (d.range.min > d.range.max || d.range.max == 0)) return false;
   return true;
 }
 static_assert(std::all_of(std::begin(kTable), std::end(kTable), DialogRowIsComplete),
@@ -253,10 +253,10 @@ static_assert(DialogCellsAndRanksAreDistinct(),
 
 int BlockOrder(DialogControl control) {
   switch (control) {
-    case DialogControl::kPathEdit: return 0;
-    case DialogControl::kEdit: return 1;
-    case DialogControl::kCheckBox: return 2;
-    case DialogControl::kNone: break;
+    case DialogControl::PathEdit: return 0;
+    case DialogControl::Edit: return 1;
+    case DialogControl::CheckBox: return 2;
+    case DialogControl::None: break;
   }
   return 3;
 }
@@ -297,19 +297,19 @@ std::string SettingsAsSwitches(const context::ConversionSettings& settings) {
   for (const SwitchRow& row : kTable) {
     char number[32];
     switch (row.kind) {
-      case ArgumentKind::kFlag:
+      case ArgumentKind::Flag:
         if (row.flag.setting() != nullptr && settings.*row.flag.setting()) add(row.name);
         break;
-      case ArgumentKind::kReal:
+      case ArgumentKind::Real:
         if (row.real.setting() != nullptr) {
           const auto [end, ec] = std::to_chars(number, number + sizeof number, settings.*row.real.setting());
           add(row.name, ec == std::errc() ? std::string_view(number, static_cast<std::size_t>(end - number)) : "?");
         }
         break;
-      case ArgumentKind::kInteger:
+      case ArgumentKind::Integer:
         if (row.integer.setting() != nullptr) add(row.name, std::to_string(settings.*row.integer.setting()));
         break;
-      case ArgumentKind::kPath: break;
+      case ArgumentKind::Path: break;
     }
   }
   return line;

@@ -52,7 +52,7 @@ bool StandardErrorIsTerminal();
 class TerminalFrontEnd : public IStartupFrontEnd {
  public:
   TerminalFrontEnd();
-  DialogOutcome RunOptionsDialog(context::ConversionSettings&) override { return DialogOutcome::kUnavailable; }
+  DialogOutcome RunOptionsDialog(context::ConversionSettings&) override { return DialogOutcome::Unavailable; }
   std::string WhyNoDialog() const override { return "dieses Programm ist ohne Optionsdialog gebaut"; }
   bool ConfirmOverwrite(const std::string& outputPath) override;
   context::IConversionObserver& Observer(bool) override { return observer_; }

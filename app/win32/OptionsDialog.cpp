@@ -41,35 +41,35 @@ void BuildControls(ui::Window dialog, DialogState& state) {
   for (const SwitchRow* row : placed) {
     const DialogPlacement& d = row->dialog;
     const int id = ControlId(*row);
-    const int x = d.column == DialogColumn::kLeft ? 7 : kRightColumn;
+    const int x = d.column == DialogColumn::Left ? 7 : kRightColumn;
     switch (d.control) {
-      case DialogControl::kPathEdit: {
+      case DialogControl::PathEdit: {
         const int y = kPathTop + 16 * d.row;
-        ui::AddControl(dialog, ControlKind::kLabel, std::string(d.controlText), id + 1, {7, y + 2, 25, y + 10});
-        ui::AddControl(dialog, ControlKind::kLabel, std::string(d.caption), id + 2, {27, y + 2, 98, y + 10});
-        ui::AddControl(dialog, ControlKind::kEdit, "", id, {100, y, kRightEdge - 26, y + 12});
-        ui::AddControl(dialog, ControlKind::kButton, uitext::kBrowse, id + 3, {kRightEdge - 22, y, kRightEdge, y + 12});
+        ui::AddControl(dialog, ControlKind::Label, std::string(d.controlText), id + 1, {7, y + 2, 25, y + 10});
+        ui::AddControl(dialog, ControlKind::Label, std::string(d.caption), id + 2, {27, y + 2, 98, y + 10});
+        ui::AddControl(dialog, ControlKind::Edit, "", id, {100, y, kRightEdge - 26, y + 12});
+        ui::AddControl(dialog, ControlKind::Button, uitext::kBrowse, id + 3, {kRightEdge - 22, y, kRightEdge, y + 12});
         break;
       }
-      case DialogControl::kEdit: {
+      case DialogControl::Edit: {
         const int y = kEditTop + 16 * d.row;
-        const bool left = d.column == DialogColumn::kLeft;
-        ui::AddControl(dialog, ControlKind::kLabel, std::string(d.controlText), id + 1,
+        const bool left = d.column == DialogColumn::Left;
+        ui::AddControl(dialog, ControlKind::Label, std::string(d.controlText), id + 1,
                        {x, y + 2, x + (left ? 18 : 48), y + 10});
         const int captionX = x + (left ? 20 : 50);
-        ui::AddControl(dialog, ControlKind::kLabel, std::string(d.caption), id + 2,
+        ui::AddControl(dialog, ControlKind::Label, std::string(d.caption), id + 2,
                        {captionX, y + 2, captionX + 95, y + 10});
         const int editX = left ? 125 : kRightEdge - 60;
-        ui::AddControl(dialog, ControlKind::kEdit, "", id, {editX, y, editX + 60, y + 12});
+        ui::AddControl(dialog, ControlKind::Edit, "", id, {editX, y, editX + 60, y + 12});
         break;
       }
-      case DialogControl::kCheckBox: {
+      case DialogControl::CheckBox: {
         const int y = kBoxTop + 11 * d.row;
-        ui::AddControl(dialog, ControlKind::kCheckBox, std::string(d.controlText), id, {x, y, x + 50, y + 10});
-        ui::AddControl(dialog, ControlKind::kLabel, std::string(d.caption), id + 2, {x + 52, y + 1, x + 223, y + 10});
+        ui::AddControl(dialog, ControlKind::CheckBox, std::string(d.controlText), id, {x, y, x + 50, y + 10});
+        ui::AddControl(dialog, ControlKind::Label, std::string(d.caption), id + 2, {x + 52, y + 1, x + 223, y + 10});
         break;
       }
-      case DialogControl::kNone: break;
+      case DialogControl::None: break;
     }
     state.rows.push_back(row);
   }
@@ -81,14 +81,14 @@ void BuildControls(ui::Window dialog, DialogState& state) {
 }
 
 std::string ControlText(ui::Window dialog, const SwitchRow& row) {
-  if (row.kind == ArgumentKind::kFlag) return ui::Checked(dialog, ControlId(row)) ? "1" : "0";
+  if (row.kind == ArgumentKind::Flag) return ui::Checked(dialog, ControlId(row)) ? "1" : "0";
   return ui::ControlText(dialog, ControlId(row));
 }
 
 void ShowFields(ui::Window dialog, const DialogState& state) {
   for (const SwitchRow* row : state.rows) {
     const std::string text = FieldText(*row, state.fields);
-    if (row->kind == ArgumentKind::kFlag)
+    if (row->kind == ArgumentKind::Flag)
       ui::SetChecked(dialog, ControlId(*row), text == "1");
     else
       ui::SetControlText(dialog, ControlId(*row), text);
@@ -102,7 +102,7 @@ bool TakeFields(ui::Window dialog, DialogState& state) {
   for (const SwitchRow* row : state.rows) {
     if (const std::optional<FieldRefusal> refusal = ReadFieldText(*row, ControlText(dialog, *row), fields)) {
       ui::ShowMessageBox(dialog, refusal->text + "\n\n" + refusal->detail, uitext::kMessageBoxTitle,
-                         ui::BoxKind::kExclamation);
+                         ui::BoxKind::Exclamation);
       ui::FocusAndSelectAll(dialog, ControlId(*row));
       return false;
     }
@@ -115,7 +115,7 @@ bool TakeFields(ui::Window dialog, DialogState& state) {
 // chooser proposes the APT file that the output field names, else the one
 // beside the INC file (<name>.apt), and adds ".apt" to a typed name.
 ui::FileChoice Choice(const DialogState& state, FileKind kind) {
-  if (kind == FileKind::kInput) return {true, uitext::kIncFilter, "", "inc"};
+  if (kind == FileKind::Input) return {true, uitext::kIncFilter, "", "inc"};
   const std::string& output = state.fields.outputPath;
   return {false, uitext::kAptFilter, output.empty() ? ProposedAptPath(state.fields.inputPath) : output, "apt"};
 }
@@ -145,7 +145,7 @@ void ShowAbout(ui::Window owner) {
 void OnOk(ui::Window dialog, DialogState& state) {
   if (!TakeFields(dialog, state)) return;
   if (state.fields.warnOverwrite && OutputFileExists(state.fields.outputPath) &&
-      !ui::ShowMessageBox(dialog, uitext::kOverwriteQuestion, uitext::kMessageBoxTitle, ui::BoxKind::kQuestion))
+      !ui::ShowMessageBox(dialog, uitext::kOverwriteQuestion, uitext::kMessageBoxTitle, ui::BoxKind::Question))
     return;
   ui::CloseDialog(dialog, ui::kOk);
 }
@@ -156,7 +156,7 @@ void OnCommand(ui::Window dialog, DialogState& state, int id) {
   if (id == IDC_HELPTOPIC) ShowWin32HelpTopic();
   if (id == IDC_ABOUT) ShowAbout(dialog);
   for (const SwitchRow* row : state.rows)
-    if (row->dialog.control == DialogControl::kPathEdit && id == ControlId(*row) + 3) Browse(dialog, state, *row);
+    if (row->dialog.control == DialogControl::PathEdit && id == ControlId(*row) + 3) Browse(dialog, state, *row);
 }
 
 }  // namespace
@@ -175,10 +175,10 @@ DialogOutcome RunWin32OptionsDialog(context::ConversionSettings& fields) {
   handlers.command = [&state](ui::Window dialog, int id) { OnCommand(dialog, state, id); };
   handlers.help = [](ui::Window) { ShowWin32HelpTopic(); };
   const int answer = ui::RunDialog(IDD_OPTIONS, nullptr, handlers);
-  if (answer == -1) return DialogOutcome::kUnavailable;
-  if (answer != ui::kOk) return DialogOutcome::kCancelled;
+  if (answer == -1) return DialogOutcome::Unavailable;
+  if (answer != ui::kOk) return DialogOutcome::Cancelled;
   fields = state.fields;
-  return DialogOutcome::kAccepted;
+  return DialogOutcome::Accepted;
 }
 
 bool ShowWin32HelpTopic() { return ui::OpenBesideProgram("Help\\quorlanINC_To_APT.htm"); }

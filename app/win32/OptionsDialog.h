@@ -9,7 +9,7 @@
 namespace quorlan::app {
 
 /// Shows the dialog filled from `fields`; on OK the fields hold what the
-/// dialog shows (validated, overwrite confirmed). kCancelled otherwise.
+/// dialog shows (validated, overwrite confirmed). Cancelled otherwise.
 DialogOutcome RunWin32OptionsDialog(context::ConversionSettings& fields);
 
 /// Opens the help topic beside the program (Help\quorlanINC_To_APT.htm).

@@ -45,7 +45,7 @@ Win32ConversionObserver::Win32ConversionObserver() = default;
 Win32ConversionObserver::~Win32ConversionObserver() { ProgressFinished(); }
 
 void Win32ConversionObserver::ShowMessage(const std::string& text) {
-  ui::ShowMessageBox(window_ ? window_->handle : nullptr, text, uitext::kMessageBoxTitle, ui::BoxKind::kWarning);
+  ui::ShowMessageBox(window_ ? window_->handle : nullptr, text, uitext::kMessageBoxTitle, ui::BoxKind::Warning);
 }
 
 void Win32ConversionObserver::ProgressStarted(std::uint64_t length) {
@@ -110,7 +110,7 @@ DialogOutcome Win32FrontEnd::RunOptionsDialog(context::ConversionSettings& setti
   ui::CloseConsoleMadeForThisProgram();
   context::ConversionSettings fields = settings;
   const DialogOutcome outcome = RunWin32OptionsDialog(fields);
-  if (outcome == DialogOutcome::kAccepted) ApplyDialogFields(fields, settings);
+  if (outcome == DialogOutcome::Accepted) ApplyDialogFields(fields, settings);
   return outcome;
 }
 
@@ -120,7 +120,7 @@ DialogOutcome Win32FrontEnd::RunOptionsDialog(context::ConversionSettings& setti
 // answers No.
 bool Win32FrontEnd::ConfirmOverwrite(const std::string& outputPath) {
   if (platform::StandardInputIsMissing())
-    return ui::ShowMessageBox(nullptr, uitext::kOverwriteQuestion, uitext::kMessageBoxTitle, ui::BoxKind::kQuestion);
+    return ui::ShowMessageBox(nullptr, uitext::kOverwriteQuestion, uitext::kMessageBoxTitle, ui::BoxKind::Question);
   return terminal_.ConfirmOverwrite(outputPath);
 }
 
@@ -128,7 +128,7 @@ void Win32FrontEnd::ShowRunWarnings(const std::vector<std::string>& lines) {
   std::vector<std::string> all = dialogObserver_ ? dialogObserver_->TakeWarnings() : std::vector<std::string>{};
   all.insert(all.end(), lines.begin(), lines.end());
   if (all.empty()) return;
-  ui::ShowMessageBox(nullptr, WarningBoxText(all), uitext::kMessageBoxTitle, ui::BoxKind::kWarning);
+  ui::ShowMessageBox(nullptr, WarningBoxText(all), uitext::kMessageBoxTitle, ui::BoxKind::Warning);
 }
 
 context::IConversionObserver& Win32FrontEnd::Observer(bool dialogBranch) {

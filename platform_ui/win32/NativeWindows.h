@@ -22,7 +22,7 @@ struct Rect {
   int left, top, right, bottom;
 };
 
-enum class ControlKind { kLabel, kEdit, kCheckBox, kButton };
+enum class ControlKind { Label, Edit, CheckBox, Button };
 
 struct DialogHandlers {
   std::function<void(Window)> opened;        // before it shows
@@ -52,7 +52,7 @@ void MoveToEndOfTabOrder(Window dialog, int id);
 /// bar, task bar, Alt+Tab).
 void SetWindowIcons(Window window, int icon);
 
-enum class BoxKind { kWarning, kExclamation, kQuestion };
+enum class BoxKind { Warning, Exclamation, Question };
 /// A message box; true for OK or Ja. A question has Ja and Nein.
 bool ShowMessageBox(Window owner, const std::string& text, const std::string& title, BoxKind kind);
 

@@ -16,7 +16,7 @@ namespace {
 std::vector<const app::SwitchRow*> DialogFlags() {
   std::vector<const app::SwitchRow*> rows;
   for (const app::SwitchRow& row : app::Switches())
-    if (row.dialog.Shown() && row.kind == app::ArgumentKind::kFlag) rows.push_back(&row);
+    if (row.dialog.Shown() && row.kind == app::ArgumentKind::Flag) rows.push_back(&row);
   return rows;
 }
 

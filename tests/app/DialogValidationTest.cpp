@@ -45,7 +45,7 @@ TEST(DialogValidation, TakesWhatTheRulesAllow) {
     context::ConversionSettings fields = app::DialogDefaults();
     EXPECT_EQ(app::ReadFieldText(Row(c.name), c.text, fields), std::nullopt) << c.name << " " << c.text;
     const app::SwitchRow& row = Row(c.name);
-    if (row.kind == app::ArgumentKind::kReal) {
+    if (row.kind == app::ArgumentKind::Real) {
       EXPECT_EQ(fields.*row.real.setting(), c.real) << c.text;
     } else {
       EXPECT_EQ(fields.*row.integer.setting(), c.integer) << c.text;

@@ -84,7 +84,7 @@ TEST(FolderLines, EachOutcomeHasItsLine) {
   EXPECT_EQ(app::FileLine(job, converted), "part.inc: konvertiert, 12 Einträge, 0.004 s");
 
   app::FileResult failed = converted;
-  failed.outcome = app::FileOutcome::kFailed;
+  failed.outcome = app::FileOutcome::Failed;
   failed.summary.recordsRead = 1;
   failed.messages = "Invalid INC record encountered\nOrt: Byte 94, Eintrag 1, Typ 1 (FeedPoint)\n";
   EXPECT_EQ(app::FileLine(job, failed),
@@ -92,13 +92,13 @@ TEST(FolderLines, EachOutcomeHasItsLine) {
             "Typ 1 (FeedPoint)");
 
   app::FileResult unopened;
-  unopened.outcome = app::FileOutcome::kFailed;
+  unopened.outcome = app::FileOutcome::Failed;
   unopened.messages = "Unable to open INC file \"in/part.inc\": Permission denied\n";
   EXPECT_EQ(app::FileLine(job, unopened),
             "part.inc: fehlgeschlagen, 0.000 s: Unable to open INC file \"in/part.inc\": Permission denied");
 
   app::FileResult skipped;
-  skipped.outcome = app::FileOutcome::kSkipped;
+  skipped.outcome = app::FileOutcome::Skipped;
   EXPECT_EQ(app::FileLine(job, skipped), "part.inc: übersprungen, part.apt existiert schon (-C)");
 
   app::FolderTotals totals;
@@ -119,7 +119,7 @@ TEST(FolderReport, ThePerFileLinesCarryTheWarningsAndTheProgressLineIsRedrawnBel
   report.FileDone({"a.inc", "a.apt"}, result);
   result.summary.unknownTypes.clear();
   result.warnings.clear();
-  result.outcome = app::FileOutcome::kSkipped;
+  result.outcome = app::FileOutcome::Skipped;
   report.FileDone({"b.inc", "b.apt"}, result);
   const app::FolderTotals totals = report.Finish();
   EXPECT_EQ(out.str(),

@@ -28,7 +28,7 @@ class ScriptedFrontEnd : public app::IStartupFrontEnd {
   app::DialogOutcome RunOptionsDialog(context::ConversionSettings& settings) override {
     ++dialogs;
     shownInDialog = settings;
-    if (dialogEdits && dialogOutcome != app::DialogOutcome::kUnavailable) dialogEdits(settings);
+    if (dialogEdits && dialogOutcome != app::DialogOutcome::Unavailable) dialogEdits(settings);
     return dialogOutcome;
   }
   bool ConfirmOverwrite(const std::string& path) override {
@@ -43,7 +43,7 @@ class ScriptedFrontEnd : public app::IStartupFrontEnd {
   }
   void ShowRunWarnings(const std::vector<std::string>& lines) override { shownWarnings.push_back(lines); }
 
-  app::DialogOutcome dialogOutcome = app::DialogOutcome::kAccepted;
+  app::DialogOutcome dialogOutcome = app::DialogOutcome::Accepted;
   std::function<void(context::ConversionSettings&)> dialogEdits;
   bool overwriteAnswer = false;
   int dialogs = 0;
@@ -90,7 +90,7 @@ bool EndsWith(const std::string& text, const std::string& tail) {
 TEST(StartupSequence, WithoutArgumentsTheDialogShowsTheRememberedValues) {
   StartupRun run;
   run.store.values = {{"Precision", 3}, {"Vector Precision", 7}, {"Width", 20}};
-  run.ui.dialogOutcome = app::DialogOutcome::kCancelled;
+  run.ui.dialogOutcome = app::DialogOutcome::Cancelled;
   run.Start({});
   ASSERT_EQ(run.ui.dialogs, 1);
   EXPECT_EQ(run.ui.shownInDialog.precision, 3);
@@ -115,7 +115,7 @@ TEST(StartupSequence, CommandLineDecidesBetweenDialogAndBatch) {
   };
   for (const Case& c : cases) {
     StartupRun run;
-    run.ui.dialogOutcome = app::DialogOutcome::kCancelled;
+    run.ui.dialogOutcome = app::DialogOutcome::Cancelled;
     run.Start(c.arguments);
     SCOPED_TRACE(c.arguments.size());
     EXPECT_EQ(run.ui.dialogs, c.dialog ? 1 : 0);
@@ -150,7 +150,7 @@ TEST(StartupSequence, AFileGivenAloneOpensTheDialogWithItAndItsAptFile) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments.front() + " ... (" + std::to_string(c.arguments.size()) + ")");
     StartupRun run;
-    run.ui.dialogOutcome = app::DialogOutcome::kCancelled;
+    run.ui.dialogOutcome = app::DialogOutcome::Cancelled;
     run.Start(c.arguments);
     ASSERT_EQ(run.ui.dialogs, 1);
     EXPECT_EQ(run.ui.shownInDialog.inputPath, c.input);
@@ -207,9 +207,9 @@ TEST(StartupSequence, NothingConvertedAndNothingRememberedWhenTheUserDeclines) {
     const char* errors;
   };
   const Case cases[] = {
-      {"cancelled", app::DialogOutcome::kCancelled, false, app::kExitDeclined, ""},
-      {"OK with an empty path", app::DialogOutcome::kAccepted, true, app::kExitUsage, ""},
-      {"no display", app::DialogOutcome::kUnavailable, false, app::kExitUsage,
+      {"cancelled", app::DialogOutcome::Cancelled, false, app::kExitDeclined, ""},
+      {"OK with an empty path", app::DialogOutcome::Accepted, true, app::kExitUsage, ""},
+      {"no display", app::DialogOutcome::Unavailable, false, app::kExitUsage,
        "quorlan: Fehler: -I <Eingabe.INC> und -O <Ausgabe.APT> fehlen, und der Optionsdialog lässt sich nicht "
        "öffnen: kein Bildschirm im Test.\nAufruf: quorlan -I"},
   };
@@ -302,7 +302,7 @@ TEST(StartupSequence, TheUsageTextSaysFirstWhatIsMissing) {
   };
   for (const Case& c : cases) {
     StartupRun run;
-    run.ui.dialogOutcome = app::DialogOutcome::kUnavailable;
+    run.ui.dialogOutcome = app::DialogOutcome::Unavailable;
     run.Start(c.arguments);
     EXPECT_EQ(run.status, app::kExitUsage);
     EXPECT_EQ(run.errors.str(),

@@ -150,7 +150,7 @@ void OptionsDialogTest::everyDialogRowOfTheSwitchTableHasItsControl() {
     app::CQuorlanDlg dialog(&prompts);
     context::ConversionSettings settings;
     switch (row.kind) {
-      case app::ArgumentKind::kFlag: {
+      case app::ArgumentKind::Flag: {
         QCheckBox* box = Box(dialog, name);
         QVERIFY2(box, name);
         QCOMPARE(box->text(),
@@ -162,7 +162,7 @@ void OptionsDialogTest::everyDialogRowOfTheSwitchTableHasItsControl() {
         ++boxes;
         break;
       }
-      case app::ArgumentKind::kInteger: {
+      case app::ArgumentKind::Integer: {
         QLineEdit* edit = Edit(dialog, name);
         QVERIFY2(edit, name);
         edit->setText(QString::number(row.dialog.range.max));
@@ -175,7 +175,7 @@ void OptionsDialogTest::everyDialogRowOfTheSwitchTableHasItsControl() {
         ++edits;
         break;
       }
-      case app::ArgumentKind::kReal: {
+      case app::ArgumentKind::Real: {
         QLineEdit* edit = Edit(dialog, name);
         QVERIFY2(edit, name);
         edit->setText("-12.25");
@@ -185,7 +185,7 @@ void OptionsDialogTest::everyDialogRowOfTheSwitchTableHasItsControl() {
         ++edits;
         break;
       }
-      case app::ArgumentKind::kPath: {
+      case app::ArgumentKind::Path: {
         QLineEdit* edit = Edit(dialog, name);
         QVERIFY2(edit, name);
         edit->setText("/parts/Teil 1.inc");
@@ -198,8 +198,8 @@ void OptionsDialogTest::everyDialogRowOfTheSwitchTableHasItsControl() {
     }
     int flagsOn = 0;
     for (const app::SwitchRow& other : app::Switches())
-      if (other.kind == app::ArgumentKind::kFlag && other.flag.setting()) flagsOn += settings.*other.flag.setting();
-    QCOMPARE(flagsOn, row.kind != app::ArgumentKind::kFlag ? 0 : row.alsoFlag.IsSet() ? 2 : 1);
+      if (other.kind == app::ArgumentKind::Flag && other.flag.setting()) flagsOn += settings.*other.flag.setting();
+    QCOMPARE(flagsOn, row.kind != app::ArgumentKind::Flag ? 0 : row.alsoFlag.IsSet() ? 2 : 1);
   }
   QCOMPARE(boxes, 17);
   QCOMPARE(edits, 7);
@@ -425,7 +425,7 @@ void OptionsDialogTest::browseFillsThePath() {
   prompts.chosenPath = "";  // the chooser cancelled: the path stays
   Button(dialog, "browseOutput")->click();
   QCOMPARE(prompts.chooserKinds,
-           (std::vector<app::FileKind>{app::FileKind::kInput, app::FileKind::kOutput, app::FileKind::kOutput}));
+           (std::vector<app::FileKind>{app::FileKind::Input, app::FileKind::Output, app::FileKind::Output}));
   QCOMPARE(Edit(dialog, "inputPath")->text(), QString("/parts/chosen.inc"));
   QCOMPARE(Edit(dialog, "outputPath")->text(), QString("/parts/chosen.apt"));
   QCOMPARE(Edit(dialog, "precision")->text(), QString("9"));

@@ -18,7 +18,7 @@ namespace quorlan {
 
 namespace {
 
-constexpr qint64 k50MB = 50LL * 1024 * 1024;
+constexpr qint64 kFiftyMiB = 50LL * 1024 * 1024;
 
 QList<app::CProgressDlg*> OpenProgressWindows() {
   QList<app::CProgressDlg*> open;
@@ -79,8 +79,8 @@ void ProgressWindowTest::percentOfThePosition_data() {
   QTest::newRow("first record of 1000 bytes") << qint64(1000) << qint64(96) << "9%";
   QTest::newRow("end of 1000 bytes") << qint64(1000) << qint64(1000) << "100%";
   QTest::newRow("37 percent") << qint64(1000) << qint64(379) << "37%";
-  QTest::newRow("50 MB, half") << k50MB << k50MB / 2 << "50%";
-  QTest::newRow("50 MB, one byte short") << k50MB << k50MB - 1 << "99%";
+  QTest::newRow("50 MB, half") << kFiftyMiB << kFiftyMiB / 2 << "50%";
+  QTest::newRow("50 MB, one byte short") << kFiftyMiB << kFiftyMiB - 1 << "99%";
   QTest::newRow("6 GB") << 6LL * 1024 * 1024 * 1024 << 4LL * 1024 * 1024 * 1024 << "66%";
 }
 
@@ -114,14 +114,14 @@ void ProgressWindowTest::unchangedWithinOnePercent() {
 void ProgressWindowTest::fiftyMegabytesRedrawAtMost101Times() {
   app::CProgressDlg progress;
   progress.Create();
-  progress.SetRange(0, k50MB);
+  progress.SetRange(0, kFiftyMiB);
   qint64 records = 0;
   int wrong = 0;
-  for (qint64 position = 94 + 12; position <= k50MB; position += 12, ++records) {
+  for (qint64 position = 94 + 12; position <= kFiftyMiB; position += 12, ++records) {
     progress.SetPosition(position);
-    if (position % (1 << 20) < 12 && progress.barValue() != position * 100 / k50MB) ++wrong;
+    if (position % (1 << 20) < 12 && progress.barValue() != position * 100 / kFiftyMiB) ++wrong;
   }
-  progress.SetPosition(k50MB);
+  progress.SetPosition(kFiftyMiB);
   QCOMPARE(wrong, 0);
   QCOMPARE(progress.percentText(), QString("100%"));
   QCOMPARE(progress.redrawCount(), 101);

@@ -108,7 +108,7 @@ TEST(CoordinateSystems, IgnoredOnRequestTheSetupsLieOnTopOfEachOther) {
   preview::PreviewRequest request;
   request.inputPath = (dir / "two.inc").string();
   request.conversion = testsupport::SettingsFromArgs("");
-  request.systems = preview::SystemsRule::kIgnore;
+  request.systems = preview::SystemsRule::Ignore;
   const previewtest::SvgPreview drawn = previewtest::DrawSvg(request);
   ExpectBox(drawn.summary.stats.extents(), {10, 10, -2}, {30, 30, 5}, "ignored");
   EXPECT_TRUE(previewtest::HasText(previewtest::ParseSvg(drawn.text), "as asked (--systems)"));

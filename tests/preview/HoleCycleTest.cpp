@@ -108,7 +108,7 @@ TEST(HoleCycle, TheWayBetweenTheHolesRunsOverTheRetractHeight) {
     const std::vector<preview::Move> moves = MovesOf(c.apt);
     std::vector<std::vector<V>> cyclePoints;
     for (const preview::Move& move : moves)
-      if (move.kind == preview::MoveKind::kCyclePoint) cyclePoints.push_back(Corners(move));
+      if (move.kind == preview::MoveKind::CyclePoint) cyclePoints.push_back(Corners(move));
     ASSERT_EQ(cyclePoints.size(), c.cyclePoints.size()) << c.name;
     for (std::size_t i = 0; i < cyclePoints.size(); ++i) {
       ASSERT_EQ(cyclePoints[i].size(), c.cyclePoints[i].size()) << c.name << " " << i;

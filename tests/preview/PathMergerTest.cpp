@@ -42,8 +42,8 @@ class RecordingCanvas : public preview::ICanvas {
   std::vector<Line> lines;
 };
 
-const LineStyle kFeed{{0x1f, 0x77, 0xb4}, LineKind::kFeed};
-const LineStyle kRapid{{0x90, 0x90, 0x90}, LineKind::kRapid};
+const LineStyle kFeed{{0x1f, 0x77, 0xb4}, LineKind::Feed};
+const LineStyle kRapid{{0x90, 0x90, 0x90}, LineKind::Rapid};
 
 double DistanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
   const Vec2 ab = b - a;

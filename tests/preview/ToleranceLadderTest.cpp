@@ -36,7 +36,7 @@ void Read(const std::string& apt, preview::IToolpathSink& sink) {
 
 struct Moves : preview::IToolpathSink {
   void OnMove(const Move& move) override {
-    if (move.kind != preview::MoveKind::kFrom) moves.push_back(move);
+    if (move.kind != preview::MoveKind::From) moves.push_back(move);
   }
   std::vector<Move> moves;
 };

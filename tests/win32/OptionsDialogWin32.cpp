@@ -91,14 +91,14 @@ TEST(Win32OptionsDialog, ShowsEveryFieldOfTheSwitchTableAndTakesTypedValues) {
         continue;
       }
       const std::string expected = app::FieldText(row, shown);
-      const std::string actual = row.kind == app::ArgumentKind::kFlag
+      const std::string actual = row.kind == app::ArgumentKind::Flag
                                      ? (SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED ? "1" : "0")
                                      : Text(control);
       if (actual != expected) problems.push_back(std::string(row.name) + ": " + actual + " instead of " + expected);
       if (ItemText(dialog, id + 2) != row.dialog.caption) problems.push_back(std::string(row.name) + ": caption");
       if (!FitsOnOneLine(GetDlgItem(dialog, id + 2))) problems.push_back(std::string(row.name) + ": caption cut");
-      if (row.kind == app::ArgumentKind::kFlag ? !FitsOnOneLine(control, GetSystemMetrics(SM_CXMENUCHECK) + 4)
-                                               : !FitsOnOneLine(GetDlgItem(dialog, id + 1)))
+      if (row.kind == app::ArgumentKind::Flag ? !FitsOnOneLine(control, GetSystemMetrics(SM_CXMENUCHECK) + 4)
+                                              : !FitsOnOneLine(GetDlgItem(dialog, id + 1)))
         problems.push_back(std::string(row.name) + ": label cut");
     }
     SetItemText(dialog, ControlId("F"), "12.5");
@@ -109,7 +109,7 @@ TEST(Win32OptionsDialog, ShowsEveryFieldOfTheSwitchTableAndTakesTypedValues) {
     PostMessageW(dialog, WM_COMMAND, IDOK, 0);
   });
   EXPECT_EQ(problems, std::vector<std::string>{});
-  ASSERT_EQ(outcome, app::DialogOutcome::kAccepted);
+  ASSERT_EQ(outcome, app::DialogOutcome::Accepted);
   EXPECT_EQ(fields.feedAngleLimit, 12.5);
   EXPECT_EQ(fields.columnWidth, 80);
   EXPECT_EQ(fields.precision, 5);
@@ -129,7 +129,7 @@ TEST(Win32OptionsDialog, ARefusedValueIsNamedInAMessageBoxAndTheDialogStaysOpen)
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     if (IsWindow(dialog)) PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
   });
-  EXPECT_EQ(outcome, app::DialogOutcome::kCancelled);
+  EXPECT_EQ(outcome, app::DialogOutcome::Cancelled);
   EXPECT_EQ(said,
             "Bitte geben Sie eine ganze Zahl zwischen 1 und 16 ein.\n\n"
             "Feld „Dezimalpräzision“ (-DPrecision): erlaubt sind ganze Zahlen von 1 bis 16.");
@@ -159,7 +159,7 @@ TEST(Win32OptionsDialog, TheAboutBoxNamesTheVersionAndClosesBackToTheDialog) {
     dialogStayed = IsWindow(dialog) && IsWindowVisible(dialog);
     PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
   });
-  EXPECT_EQ(outcome, app::DialogOutcome::kCancelled);
+  EXPECT_EQ(outcome, app::DialogOutcome::Cancelled);
   EXPECT_EQ(text, "ORVANTE INC zu APT Dateikonvertierer");
   EXPECT_EQ(version, std::string("Version ") + kQuorlanVersion);
   EXPECT_TRUE(aboutShowsTheIcon);
@@ -174,7 +174,7 @@ TEST(Win32OptionsDialog, TheFocusStartsInTheIncFieldAndTabFollowsTheSwitchTable)
   std::vector<int> expected;
   for (const app::SwitchRow* row : app::DialogRowsInTabOrder()) {
     expected.push_back(ControlId(row->name));
-    if (row->dialog.control == app::DialogControl::kPathEdit) expected.push_back(ControlId(row->name) + 3);
+    if (row->dialog.control == app::DialogControl::PathEdit) expected.push_back(ControlId(row->name) + 3);
   }
   for (const int button : {IDC_ABOUT, IDOK, IDCANCEL, IDC_HELPTOPIC}) expected.push_back(button);
 
@@ -250,7 +250,7 @@ TEST(Win32OptionsDialog, TheOutputChooserProposesTheIncNameWithAptAndAddsApt) {
   // The chooser shows the name, in the INC file's folder.
   const std::string apt = platform::Utf8FromPath(dir.path() / platform::PathFromUtf8("Fräs teil.apt"));
   EXPECT_TRUE(proposed == "Fräs teil.apt" || proposed == apt) << proposed;
-  ASSERT_EQ(outcome, app::DialogOutcome::kAccepted);
+  ASSERT_EQ(outcome, app::DialogOutcome::Accepted);
   EXPECT_EQ(platform::PathFromUtf8(fields.outputPath), dir / "neu.apt");
 }
 
@@ -272,7 +272,7 @@ TEST(Win32OptionsDialog, WithoutBothPathsTheProgramOpensTheDialogAndAbbruchConve
     testsupport::ForgetRememberedValues();
     WriteFile(dir / "part.inc", testsupport::ManyMoves(10));
     windriving::StartedProgram program;
-    windriving::Start(program, dir, c.arguments, windriving::ConsoleKind::kInherited, false);
+    windriving::Start(program, dir, c.arguments, windriving::ConsoleKind::Inherited, false);
     const HWND dialog = WaitForWindow(kCaption, program.process.dwProcessId);
     EXPECT_NE(dialog, nullptr) << c.arguments.size() << " arguments: no dialog";
     if (dialog != nullptr) {
@@ -298,7 +298,7 @@ TEST(Win32OptionsDialog, TheProgramOpensWithTheRememberedValuesAndConvertsFromIt
   platform::SaveUserSetting(kKey, "Width", 72);
 
   windriving::StartedProgram program;
-  windriving::Start(program, dir, {}, windriving::ConsoleKind::kInherited, false);
+  windriving::Start(program, dir, {}, windriving::ConsoleKind::Inherited, false);
   const HWND dialog = WaitForWindow(kCaption, program.process.dwProcessId);
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(ItemText(dialog, ControlId("PRECISION")), "4");

@@ -120,9 +120,9 @@ void Start(StartedProgram& program, const testsupport::TempDir& dir, const std::
   }
   // A console of its own, shown, is what the Explorer's start gives a
   // console program.
-  const DWORD flags = console == ConsoleKind::kNone       ? CREATE_NEW_CONSOLE
-                      : console == ConsoleKind::kDetached ? DETACHED_PROCESS
-                                                          : 0;
+  const DWORD flags = console == ConsoleKind::None       ? CREATE_NEW_CONSOLE
+                      : console == ConsoleKind::Detached ? DETACHED_PROCESS
+                                                         : 0;
   if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, redirect, flags, nullptr, dir.path().c_str(), &startup,
                       &program.process))
     ADD_FAILURE() << "cannot start the program: error " << GetLastError();

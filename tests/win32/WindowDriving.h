@@ -48,9 +48,9 @@ struct StartedProgram {
 };
 
 enum class ConsoleKind {
-  kNone,       // as the Explorer starts it: the system gives a console program one of its own
-  kInherited,  // on this process's console, as cmd starts it
-  kDetached    // no console at all, as Windows 11 24H2 starts it from the Explorer (its manifest asks so)
+  None,       // as the Explorer starts it: the system gives a console program one of its own
+  Inherited,  // on this process's console, as cmd starts it
+  Detached    // no console at all, as Windows 11 24H2 starts it from the Explorer (its manifest asks so)
 };
 /// quorlan.exe started in `dir`; with `redirect`, standard output and error go
 /// to dir/stdout.txt and dir/stderr.txt.

@@ -104,7 +104,7 @@ class Checker : public IToolpathSink {
       : tolerance_(tolerance), vertices_(vertices), ends_(ends), flags_(flags), merged_(merged) {}
 
   void OnMove(const Move& move) override {
-    if (move.kind == MoveKind::kFrom) return;
+    if (move.kind == MoveKind::From) return;
     ++moves;
     while (display_ < merged_.size() && used_ == merged_[display_]) {
       ++display_;
@@ -207,7 +207,7 @@ int RunProgram(int argc, char** argv) {
     const std::size_t arcs = meta.find(arcsKey);
     if (arcs == std::string::npos) throw std::runtime_error("no arcs reading in the page");
     const auto readingAt = [&](std::size_t at) {
-      return meta.compare(at, 11, "\"clockwise\"") == 0 ? ArcConvention::kClockwise : ArcConvention::kCounterClockwise;
+      return meta.compare(at, 11, "\"clockwise\"") == 0 ? ArcConvention::Clockwise : ArcConvention::CounterClockwise;
     };
     rules.arcs = ArcReading(readingAt(arcs + arcsKey.size()));
     const std::size_t byPath = meta.find("\"byPath\":[", arcs);
@@ -218,7 +218,7 @@ int RunProgram(int argc, char** argv) {
       rules.arcs.SetForPath(operation, readingAt(meta.find("\"reading\":", at) + 10));
     }
     rules.systems =
-        meta.find("\"systems\":{\"applied\":false") != std::string::npos ? SystemsRule::kIgnore : SystemsRule::kApply;
+        meta.find("\"systems\":{\"applied\":false") != std::string::npos ? SystemsRule::Ignore : SystemsRule::Apply;
     const double tolerance = NumberAfter(meta, "tolerance");
     Checker checker(tolerance, vertices, ends, flags, merged);
     ToolpathInterpreter interpreter(checker, rules);

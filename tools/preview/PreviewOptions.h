@@ -20,12 +20,12 @@
 
 namespace quorlan::preview {
 
-enum class PictureFormat { kSvg, kPng, kHtml };
+enum class PictureFormat { Svg, Png, Html };
 
 struct PreviewOptions {
   std::string inputPath;
   std::string outputPath;
-  PictureFormat format = PictureFormat::kSvg;
+  PictureFormat format = PictureFormat::Svg;
   int width = 1620;
   int height = 1200;
   double rapidMmPerMinute = 10000;

@@ -128,9 +128,9 @@ int RunProgram(int argc, char** argv) {
     return 2;
   }
   try {
-    const PreviewSummary summary = options.format == PictureFormat::kPng    ? WritePng(options)
-                                   : options.format == PictureFormat::kHtml ? WriteHtml(options)
-                                                                            : WriteSvg(options);
+    const PreviewSummary summary = options.format == PictureFormat::Png    ? WritePng(options)
+                                   : options.format == PictureFormat::Html ? WriteHtml(options)
+                                                                           : WriteSvg(options);
     Report(options, summary);
     return summary.firstPass.converted ? 0 : 1;
   } catch (const UsageError& e) {

@@ -13,7 +13,7 @@ std::optional<Vec3> Unit(Vec3 v) {
 }
 
 bool IsStraight(const Move& move) {
-  return move.hasStart && (move.kind == MoveKind::kFeed || move.kind == MoveKind::kRapid);
+  return move.hasStart && (move.kind == MoveKind::Feed || move.kind == MoveKind::Rapid);
 }
 
 }  // namespace
@@ -35,8 +35,8 @@ void ArcVote::Count(const Move& arc, TangencyCount& count) const {
 }
 
 void ArcVote::OnMove(const Move& move) {
-  if (move.kind == MoveKind::kFrom) return;
-  if (move.kind == MoveKind::kArc && move.circle && move.hasStart && straight_) {
+  if (move.kind == MoveKind::From) return;
+  if (move.kind == MoveKind::Arc && move.circle && move.hasStart && straight_) {
     TangencyCount one;
     Count(move, one);
     if (one.checked > 0) {
@@ -61,15 +61,15 @@ std::optional<ArcConvention> ArcVote::Majority(const TangencyCount& count) {
   const auto clear = [](std::uint64_t winner, std::uint64_t other) {
     return winner >= kMinimumVotes && winner >= kMajorityFactor * other;
   };
-  if (clear(count.counterClockwise, count.clockwise)) return ArcConvention::kCounterClockwise;
-  if (clear(count.clockwise, count.counterClockwise)) return ArcConvention::kClockwise;
+  if (clear(count.counterClockwise, count.clockwise)) return ArcConvention::CounterClockwise;
+  if (clear(count.clockwise, count.counterClockwise)) return ArcConvention::Clockwise;
   return std::nullopt;
 }
 
 std::string TangencyEvidence(const TangencyCount& count, ArcConvention convention) {
-  const bool ccw = convention == ArcConvention::kCounterClockwise;
+  const bool ccw = convention == ArcConvention::CounterClockwise;
   return std::to_string(ccw ? count.counterClockwise : count.clockwise) + " of " + std::to_string(count.checked) +
-         " arcs tangent (" + ConventionName(ccw ? ArcConvention::kClockwise : ArcConvention::kCounterClockwise) + ": " +
+         " arcs tangent (" + ConventionName(ccw ? ArcConvention::Clockwise : ArcConvention::CounterClockwise) + ": " +
          std::to_string(ccw ? count.clockwise : count.counterClockwise) + ")";
 }
 

@@ -57,7 +57,7 @@ struct ArcDecision {
   std::string tieBreak;  ///< the words that broke a tie, if they did
   struct Path {
     std::uint32_t operation = 0;
-    ArcConvention convention = ArcConvention::kCounterClockwise;
+    ArcConvention convention = ArcConvention::CounterClockwise;
     std::string reason;
   };
   std::vector<Path> paths;  ///< the tool paths that read otherwise than the file

@@ -14,7 +14,7 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kPlainStep = kPi / 36;
 
 bool Mergeable(MoveKind kind) {
-  return kind == MoveKind::kFeed || kind == MoveKind::kRapid || kind == MoveKind::kArc || kind == MoveKind::kCurve;
+  return kind == MoveKind::Feed || kind == MoveKind::Rapid || kind == MoveKind::Arc || kind == MoveKind::Curve;
 }
 
 std::uint8_t FlagsOf(const Move& move) {
@@ -98,7 +98,7 @@ void DisplayPath::PushVertex(Vec3 p) {
 }
 
 void DisplayPath::OnMove(const Move& move) {
-  if (move.kind == MoveKind::kFrom) return;
+  if (move.kind == MoveKind::From) return;
   ++inputMoves_;
   if (!countOnly_) {
     const MoveCost cost = CostOf(move, rapidMmPerMinute_);

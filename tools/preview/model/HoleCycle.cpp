@@ -12,10 +12,10 @@ std::optional<HoleCycle> HoleCycle::From(const AptStatement& s) {
     } else if (s.IsWord(i, "RTRCTO")) {
       cycle.retract = s[i + 1].number;
     } else if (s.IsWord(i, "IPM") || s.IsWord(i, "MMPM")) {
-      cycle.feedMode = FeedRate::Mode::kPerMinute;
+      cycle.feedMode = FeedRate::Mode::PerMinute;
       cycle.feed = s[i + 1].number;
     } else if (s.IsWord(i, "IPR") || s.IsWord(i, "MMPR")) {
-      cycle.feedMode = FeedRate::Mode::kPerRevolution;
+      cycle.feedMode = FeedRate::Mode::PerRevolution;
       cycle.feed = s[i + 1].number;
     }
   }

@@ -35,7 +35,7 @@ struct LegendFacts {
 };
 
 struct LegendLine {
-  enum class Kind { kTitle, kHeading, kText } kind = Kind::kText;
+  enum class Kind { Title, Heading, Text } kind = Kind::Text;
   std::string text;
   std::optional<LineStyle> swatch;
   bool marker = false;  ///< a cycle-point marker beside the swatch

@@ -26,7 +26,7 @@ ToleranceLadder::ToleranceLadder(DisplayLimits limits)
     : limits_(limits), exact_(0, limits, true), whole_(std::numeric_limits<double>::infinity(), limits, true) {}
 
 void ToleranceLadder::OnMove(const Move& move) {
-  if (move.kind == MoveKind::kFrom) return;
+  if (move.kind == MoveKind::From) return;
   AddTo(box_, move);
   const double diagonal = Length(box_.size());
   if (diagonal > 0 && std::isfinite(diagonal)) {

@@ -94,7 +94,7 @@ std::uint64_t ToolpathInterpreter::OldestPendingLine() const {
 }
 
 const Frame& ToolpathInterpreter::Placement() const {
-  return rules_.systems == SystemsRule::kApply ? frame_ : partSystem_;
+  return rules_.systems == SystemsRule::Apply ? frame_ : partSystem_;
 }
 
 Move ToolpathInterpreter::NextMove(Vec3 to) const {
@@ -103,7 +103,7 @@ Move ToolpathInterpreter::NextMove(Vec3 to) const {
   move.from = position_;
   move.hasStart = havePosition_;
   move.rapid = rapidNext_ || rapidMode_;
-  move.kind = move.rapid ? MoveKind::kRapid : MoveKind::kFeed;
+  move.kind = move.rapid ? MoveKind::Rapid : MoveKind::Feed;
   move.tool = tool_;
   move.feed = feed_;
   move.state = state_;
@@ -139,7 +139,7 @@ void ToolpathInterpreter::Goto(const AptStatement& s) {
     }
   }
   if (circle_) {
-    move.kind = MoveKind::kArc;
+    move.kind = MoveKind::Arc;
     move.firstLine = circle_->line;
     move.circle = circle_->read;
     if (havePosition_)
@@ -151,7 +151,7 @@ void ToolpathInterpreter::Goto(const AptStatement& s) {
 }
 
 void ToolpathInterpreter::CyclePoint(Move& move, Vec3 localPoint, Vec3 localAxis) {
-  move.kind = MoveKind::kCyclePoint;
+  move.kind = MoveKind::CyclePoint;
   move.rapid = true;
   const Frame& frame = Placement();
   // The tool goes over to the point at the retract height, or at its own
@@ -185,7 +185,7 @@ void ToolpathInterpreter::CyclePoint(Move& move, Vec3 localPoint, Vec3 localAxis
   sink_.OnMove(move);
   if (const std::optional<Vec3> bottom = cycle_->Bottom(localPoint, localAxis)) {
     Move hole = move;
-    hole.kind = MoveKind::kHole;
+    hole.kind = MoveKind::Hole;
     hole.rapid = false;
     hole.hasStart = true;
     hole.from = move.to;
@@ -210,7 +210,7 @@ void ToolpathInterpreter::GoHome(const AptStatement& s) {
   if (!home) return sink_.OnPassedOver("GOHOME (no FROM/)");
   Move move = NextMove(*home);
   move.rapid = true;
-  move.kind = MoveKind::kRapid;
+  move.kind = MoveKind::Rapid;
   Emit(move);
 }
 
@@ -220,7 +220,7 @@ void ToolpathInterpreter::From(const AptStatement& s) {
   const Vec3 at = frame.Point(Numbers(s, 0));
   if (!IsFinite(at)) return sink_.OnPassedOver("FROM (out of range)");
   Move move = NextMove(at);
-  move.kind = MoveKind::kFrom;
+  move.kind = MoveKind::From;
   move.hasStart = false;
   move.rapid = false;
   home_ = at;
@@ -233,7 +233,7 @@ void ToolpathInterpreter::CircleStatement(const AptStatement& s) {
   if (s.LeadingNumbers() < 6) return sink_.OnPassedOver("CIRCLE (unreadable)");
   const Frame& frame = Placement();
   const Vec3 given = frame.Direction(Numbers(s, 3));
-  const Vec3 axis = rules_.arcs.For(state_.operation) == ArcConvention::kClockwise ? given * -1 : given;
+  const Vec3 axis = rules_.arcs.For(state_.operation) == ArcConvention::Clockwise ? given * -1 : given;
   Circle circle{{frame.Point(Numbers(s, 0)), axis, given}, 1, line_};
   for (std::size_t i = 0; i + 1 < s.size(); ++i)
     if (s.IsWord(i, "TIMES") && s[i + 1].isNumber) circle.turns = std::max(1, WholeNumber(s[i + 1].number));
@@ -265,7 +265,7 @@ void ToolpathInterpreter::FinishCurve() {
   Move move = NextMove(curve->end());
   move.firstLine = line;
   move.line = curveLastLine_;
-  move.kind = MoveKind::kCurve;
+  move.kind = MoveKind::Curve;
   if (!havePosition_) move.from = curve->start();
   move.hasStart = true;
   move.curve = std::make_shared<const NurbsCurve>(*curve);
@@ -276,12 +276,12 @@ void ToolpathInterpreter::Fedrat(const AptStatement& s) {
   // FEDRAT/IPM,12.5  FEDRAT/12.5,IPM  FEDRAT/12.5: the number is the feed, a
   // word beside it says per minute or per revolution.
   std::optional<double> value;
-  FeedRate::Mode mode = FeedRate::Mode::kPerMinute;
+  FeedRate::Mode mode = FeedRate::Mode::PerMinute;
   for (std::size_t i = 0; i < s.size(); ++i) {
     if (s[i].isNumber) {
       if (!value) value = s[i].number;
     } else if (s.IsWord(i, "IPR") || s.IsWord(i, "MMPR")) {
-      mode = FeedRate::Mode::kPerRevolution;
+      mode = FeedRate::Mode::PerRevolution;
     }
   }
   if (!value) return sink_.OnPassedOver("FEDRAT (unreadable)");
@@ -322,11 +322,11 @@ void ToolpathInterpreter::CoolantStatement(const AptStatement& s) {
   const struct {
     const char* word;
     Coolant coolant;
-  } words[] = {{"OFF", Coolant::kOff},          {"ON", Coolant::kOn},
-               {"FLOOD", Coolant::kFlood},      {"MIST", Coolant::kMist},
-               {"THRU", Coolant::kThroughTool}, {"THROUGH", Coolant::kThroughTool},
-               {"TOOL", Coolant::kThroughTool}, {"AIR", Coolant::kAir},
-               {"AIRBLAST", Coolant::kAir}};
+  } words[] = {{"OFF", Coolant::Off},          {"ON", Coolant::On},
+               {"FLOOD", Coolant::Flood},      {"MIST", Coolant::Mist},
+               {"THRU", Coolant::ThroughTool}, {"THROUGH", Coolant::ThroughTool},
+               {"TOOL", Coolant::ThroughTool}, {"AIR", Coolant::Air},
+               {"AIRBLAST", Coolant::Air}};
   for (const auto& w : words)
     if (s.IsWord(0, w.word)) {
       state_.coolant = w.coolant;
@@ -337,11 +337,11 @@ void ToolpathInterpreter::CoolantStatement(const AptStatement& s) {
 
 void ToolpathInterpreter::CutcomStatement(const AptStatement& s) {
   if (s.IsWord(0, "OFF")) {
-    state_.cutcom = Cutcom::kOff;
+    state_.cutcom = Cutcom::Off;
   } else if (s.IsWord(0, "LEFT")) {
-    state_.cutcom = Cutcom::kLeft;
+    state_.cutcom = Cutcom::Left;
   } else if (s.IsWord(0, "RIGHT")) {
-    state_.cutcom = Cutcom::kRight;
+    state_.cutcom = Cutcom::Right;
   } else {
     sink_.OnPassedOver("CUTCOM (unreadable)");
   }
@@ -373,9 +373,9 @@ void ToolpathInterpreter::ToolNumber(const AptStatement& s) {
 
 void ToolpathInterpreter::UnitsStatement(const AptStatement& s) {
   if (s.IsWord(0, "INCH") || s.IsWord(0, "INCHES")) {
-    units_ = Units::kInch;
+    units_ = Units::Inch;
   } else if (s.IsWord(0, "MM") || s.IsWord(0, "METRIC")) {
-    units_ = Units::kMillimetre;
+    units_ = Units::Millimetre;
   } else {
     return sink_.OnPassedOver(std::string(s.major()) + " (unreadable)");
   }

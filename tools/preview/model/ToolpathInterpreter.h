@@ -21,7 +21,7 @@ namespace quorlan::preview {
 
 struct InterpreterRules {
   ArcReading arcs;
-  SystemsRule systems = SystemsRule::kApply;
+  SystemsRule systems = SystemsRule::Apply;
 };
 
 class ToolpathInterpreter : public IStatementSink {
@@ -83,7 +83,7 @@ class ToolpathInterpreter : public IStatementSink {
   MachineState state_;
   double lastSpindleOn_ = std::numeric_limits<double>::quiet_NaN();  // for SPINDL/ON
   std::optional<Cutter> cutter_;
-  Units units_ = Units::kUnknown;
+  Units units_ = Units::Unknown;
   bool partNamed_ = false;
 };
 

@@ -120,7 +120,7 @@ class ToolpathStatistics : public IToolpathSink {
   std::uint64_t unlistedToolMoves_ = 0;
   std::vector<WordCount> passedOver_;
   std::uint64_t otherWords_ = 0;
-  Units units_ = Units::kUnknown;
+  Units units_ = Units::Unknown;
   std::string partName_;
 };
 

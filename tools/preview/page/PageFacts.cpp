@@ -21,13 +21,13 @@ std::string Colour(Rgb c) {
 void LegendJson(JsonWriter& json, const std::vector<LegendLine>& lines) {
   json.BeginArray();
   for (const LegendLine& line : lines) {
-    const char* kind = line.kind == LegendLine::Kind::kTitle     ? "title"
-                       : line.kind == LegendLine::Kind::kHeading ? "heading"
-                                                                 : "text";
+    const char* kind = line.kind == LegendLine::Kind::Title     ? "title"
+                       : line.kind == LegendLine::Kind::Heading ? "heading"
+                                                                : "text";
     json.BeginObject().Key("kind").String(kind).Key("text").String(line.text);
     if (line.swatch) {
       json.Key("colour").String(Colour(line.swatch->colour));
-      json.Key("rapid").Bool(line.swatch->kind == LineKind::kRapid);
+      json.Key("rapid").Bool(line.swatch->kind == LineKind::Rapid);
       json.Key("dash").Integer(line.swatch->dash);
     }
     if (line.marker) json.Key("marker").Bool(true);
@@ -123,15 +123,15 @@ std::string PageMetaJson(const PageFacts& page) {
   const bool fromInc = facts.convertedFromInc;
   const Box3& box = stats.extents();
   const bool thinned = path.tolerance() > 0 || path.lastResortLine() != 0;
-  const char* unit = stats.units() == Units::kInch ? " in" : stats.units() == Units::kMillimetre ? " mm" : "";
+  const char* unit = stats.units() == Units::Inch ? " in" : stats.units() == Units::Millimetre ? " mm" : "";
   std::vector<LegendLine> legend = LegendLines(stats, facts);
-  legend.push_back({LegendLine::Kind::kHeading, "Display", {}, false, false, {}});
+  legend.push_back({LegendLine::Kind::Heading, "Display", {}, false, false, {}});
   const std::string drawnText = !thinned
                                     ? "every move drawn: " + std::to_string(display.moveCount()) + " with the holes"
                                     : std::to_string(display.moveCount()) + " display moves for " +
                                           std::to_string(path.inputMoves()) + " moves and holes";
-  legend.push_back({LegendLine::Kind::kText, drawnText, {}, false, false, {}});
-  if (thinned) legend.push_back({LegendLine::Kind::kText, ThinningText(path, unit), {}, false, true, {}});
+  legend.push_back({LegendLine::Kind::Text, drawnText, {}, false, false, {}});
+  if (thinned) legend.push_back({LegendLine::Kind::Text, ThinningText(path, unit), {}, false, true, {}});
 
   JsonWriter json;
   json.BeginObject();

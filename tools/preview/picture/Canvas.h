@@ -16,7 +16,7 @@ struct Rect {
   bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
 };
 
-enum class TextWeight { kNormal, kBold };
+enum class TextWeight { Normal, Bold };
 
 class ICanvas {
  public:

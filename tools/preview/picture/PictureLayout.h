@@ -33,7 +33,12 @@ struct View {
   }
 };
 
-enum ViewIndex { kTopView = 0, kIsometricView = 1, kFrontView = 2, kSideView = 3, kViewCount = 4 };
+// The views of a picture, by their index in its layout.
+inline constexpr int kTopView = 0;
+inline constexpr int kIsometricView = 1;
+inline constexpr int kFrontView = 2;
+inline constexpr int kSideView = 3;
+inline constexpr int kViewCount = 4;
 
 class PictureLayout {
  public:

@@ -61,7 +61,7 @@ void PreviewRenderer::OnMove(const Move& move) {
   const LineStyle style = StyleOf(move);
   if (!move.hasStart) {
     PenTo(move.to);
-  } else if (move.kind == MoveKind::kHole) {
+  } else if (move.kind == MoveKind::Hole) {
     LineTo(move.to, style);
     PenTo(move.from);  // the cycle comes back up to its point
     return;
@@ -79,7 +79,7 @@ void PreviewRenderer::OnMove(const Move& move) {
     LineTo(move.to, style);
   }
 
-  if (move.kind == MoveKind::kCyclePoint) MarkCyclePoint(move.to, ToolColour(SlotOf(move.tool)));
+  if (move.kind == MoveKind::CyclePoint) MarkCyclePoint(move.to, ToolColour(SlotOf(move.tool)));
   if (move.toolAxis && axisMoves_++ % axisEvery_ == 0) {
     const Vec3 tip = move.to + *move.toolAxis * layout_.toolAxisLength();
     for (int v = 0; v < kViewCount; ++v) {

@@ -17,9 +17,9 @@ constexpr double kGuideTextSize = 11;
 
 const char* UnitText(Units units) {
   switch (units) {
-    case Units::kInch: return " in";
-    case Units::kMillimetre: return " mm";
-    case Units::kUnknown: break;
+    case Units::Inch: return " in";
+    case Units::Millimetre: return " mm";
+    case Units::Unknown: break;
   }
   return "";
 }
@@ -63,7 +63,7 @@ void ScaleBar(ICanvas& canvas, int index, const View& view, double step, Units u
   const double y = view.frame.y + view.frame.height - 10;
   const Vec2 bar[4] = {{x, y - 5}, {x, y}, {x + pixels, y}, {x + pixels, y - 5}};
   canvas.Polyline(index, GuideStyle(), bar);
-  canvas.Text({x + pixels + 5, y + 1}, StepText(step, units), kGuideTextSize, TextWeight::kNormal);
+  canvas.Text({x + pixels + 5, y + 1}, StepText(step, units), kGuideTextSize, TextWeight::Normal);
 }
 
 void Triad(ICanvas& canvas, int index, const View& view) {
@@ -79,7 +79,7 @@ void Triad(ICanvas& canvas, int index, const View& view) {
     const Vec2 stroke[2] = {origin, tip};
     canvas.Polyline(index, GuideStyle(), stroke);
     const Vec2 unit = d * (1 / Length(d));
-    canvas.Text({tip.x + unit.x * 5 - 3, tip.y - unit.y * 5 + 4}, a.name, kGuideTextSize, TextWeight::kBold);
+    canvas.Text({tip.x + unit.x * 5 - 3, tip.y - unit.y * 5 + 4}, a.name, kGuideTextSize, TextWeight::Bold);
   }
 }
 

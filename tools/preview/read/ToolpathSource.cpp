@@ -74,7 +74,7 @@ InputKind DetectInput(const std::string& path, bool* empty) {
   unsigned char head[4] = {};
   const std::size_t got = std::fread(head, 1, sizeof head, file.get());
   if (empty != nullptr) *empty = got == 0;
-  return got == sizeof head && std::memcmp(head, kIncHeader, sizeof head) == 0 ? InputKind::kInc : InputKind::kApt;
+  return got == sizeof head && std::memcmp(head, kIncHeader, sizeof head) == 0 ? InputKind::Inc : InputKind::Apt;
 }
 
 ToolpathSource::ToolpathSource(std::string path, context::ConversionSettings settings)
@@ -84,7 +84,7 @@ ToolpathSource::ToolpathSource(std::string path, context::ConversionSettings set
 
 PassResult ToolpathSource::Read(IStatementSink& sink, ILineOriginSink* origins) const {
   AptLineJoiner joiner(sink);
-  PassResult result = kind_ == InputKind::kInc ? ReadInc(joiner, origins) : ReadApt(joiner, sink);
+  PassResult result = kind_ == InputKind::Inc ? ReadInc(joiner, origins) : ReadApt(joiner, sink);
   joiner.Finish();
   result.truncatedStatements = joiner.truncatedStatements();
   return result;

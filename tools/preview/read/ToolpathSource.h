@@ -14,7 +14,7 @@
 
 namespace quorlan::preview {
 
-enum class InputKind { kApt, kInc };
+enum class InputKind { Apt, Inc };
 
 /// Which INC record wrote which APT lines, as an INC file's conversion tells it.
 class ILineOriginSink {
