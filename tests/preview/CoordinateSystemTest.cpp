@@ -34,7 +34,7 @@ const char* const kTwoSetups =
     "CoordinateSystem r0=1,0,0 r1=0,0,1 r2=0,-1,0 t=0,0,-40\n"
     "RapidPoint 10 10 5\nPlungePoint 10 10 -2\nFeedPoint 30 10 -2\nFeedPoint 30 30 -2\nRapidPoint 30 30 5\n";
 
-void ExpectBox(const preview::Box3& box, preview::Vec3 min, preview::Vec3 max, const std::string& name) {
+void ExpectBox(const preview::Box3& box, Vector3 min, Vector3 max, const std::string& name) {
   EXPECT_NEAR(box.min.x, min.x, 1e-4) << name;
   EXPECT_NEAR(box.min.y, min.y, 1e-4) << name;
   EXPECT_NEAR(box.min.z, min.z, 1e-4) << name;

@@ -166,7 +166,7 @@ TEST(ToolpathStatistics, GohomeGoesAtRapidToItsOwnPointOrBackToFrom) {
   const struct {
     const char* apt;
     double feed, rapid;
-    preview::Vec3 home;  // where the GOHOME/ goes
+    Vector3 home;  // where the GOHOME/ goes
   } cases[] = {
       {"GOTO/0,0,0\nGOHOME/30,40,0\n", 0, 50, {30, 40, 0}},
       {"FROM/0,0,100\nGOTO/0,0,0\nGOHOME/\n", 100, 100, {0, 0, 100}},

@@ -88,8 +88,8 @@ std::string Gunzip(const std::string& stream) {
   return out;
 }
 
-double DistanceToSegment(Vec3 p, Vec3 a, Vec3 b) {
-  const Vec3 d = b - a;
+double DistanceToSegment(Vector3 p, Vector3 a, Vector3 b) {
+  const Vector3 d = b - a;
   const double l2 = Dot(d, d);
   double t = l2 > 0 ? Dot(p - a, d) / l2 : 0;
   t = std::max(0.0, std::min(1.0, t));
@@ -121,7 +121,7 @@ class Checker : public IToolpathSink {
     // with every move drawn as it is (tolerance 0), an arc's chord every 5
     // degrees. A curve's inside is checked only when merged within the
     // tolerance; as it is, the display takes samples of its own.
-    const auto check = [&](Vec3 p, double allowance) {
+    const auto check = [&](Vector3 p, double allowance) {
       double best = line_.size() == 1 ? Distance(p, line_[0]) : std::numeric_limits<double>::infinity();
       for (std::size_t i = 1; i < line_.size(); ++i)
         best = std::min(best, DistanceToSegment(p, line_[i - 1], line_[i]));
@@ -140,7 +140,7 @@ class Checker : public IToolpathSink {
       for (int i = 1; i < 64; ++i) check(move.arc->At(i / 64.0), tolerance_ + chords);
     }
     if (move.curve && tolerance_ > 0)
-      for (const Vec3& p : move.curve->samples()) check(p, tolerance_);
+      for (const Vector3& p : move.curve->samples()) check(p, tolerance_);
   }
 
   bool AllUsed() const {
@@ -167,7 +167,7 @@ class Checker : public IToolpathSink {
   const std::vector<std::uint32_t>& merged_;
   std::size_t display_ = 0;
   std::uint32_t used_ = 0;
-  std::vector<Vec3> line_;
+  std::vector<Vector3> line_;
 };
 
 double NumberAfter(const std::string& meta, const std::string& key) {

@@ -6,7 +6,7 @@
 namespace quorlan::preview {
 namespace {
 
-std::optional<Vec3> Unit(Vec3 v) {
+std::optional<Vector3> Unit(Vector3 v) {
   const double length = Length(v);
   if (!(length > 0) || !std::isfinite(length)) return std::nullopt;
   return v * (1.0 / length);
@@ -19,13 +19,13 @@ bool IsStraight(const Move& move) {
 }  // namespace
 
 void ArcVote::Count(const Move& arc, TangencyCount& count) const {
-  const std::optional<Vec3> axis = Unit(arc.circle->givenAxis);
+  const std::optional<Vector3> axis = Unit(arc.circle->givenAxis);
   if (!axis) return;
   // Both the way in and the radius in the arc's plane.
-  const Vec3 radius = arc.from - arc.circle->centre;
-  const std::optional<Vec3> across = Unit(radius - *axis * Dot(radius, *axis));
-  const Vec3 in = *straight_ - *axis * Dot(*straight_, *axis);
-  const std::optional<Vec3> way = Length(in) > 1e-6 ? Unit(in) : std::nullopt;  // not a plunge along the axis
+  const Vector3 radius = arc.from - arc.circle->centre;
+  const std::optional<Vector3> across = Unit(radius - *axis * Dot(radius, *axis));
+  const Vector3 in = *straight_ - *axis * Dot(*straight_, *axis);
+  const std::optional<Vector3> way = Length(in) > 1e-6 ? Unit(in) : std::nullopt;  // not a plunge along the axis
   if (!across || !way) return;
   const double cosine = Dot(*way, Cross(*axis, *across));  // the counter-clockwise start direction
   const double limit = std::cos(kTangentDegrees * std::numbers::pi / 180);

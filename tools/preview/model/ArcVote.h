@@ -46,7 +46,7 @@ class ArcVote : public IToolpathSink {
 
   TangencyCount file_;
   std::vector<std::pair<std::uint32_t, TangencyCount>> paths_;
-  std::optional<Vec3> straight_;  // the direction of the last move, when it was straight
+  std::optional<Vector3> straight_;  // the direction of the last move, when it was straight
 };
 
 /// The reading of a file and, for the legend, why; `words` is what the

@@ -22,7 +22,7 @@ std::optional<HoleCycle> HoleCycle::From(const AptStatement& s) {
   return cycle;
 }
 
-std::optional<Vec3> HoleCycle::Bottom(Vec3 point, Vec3 unitAxis) const {
+std::optional<Vector3> HoleCycle::Bottom(Vector3 point, Vector3 unitAxis) const {
   if (!feedTo) return std::nullopt;
   const double height = Dot(point, unitAxis);
   const double down = *feedTo <= height ? height - *feedTo : *feedTo;
@@ -30,7 +30,7 @@ std::optional<Vec3> HoleCycle::Bottom(Vec3 point, Vec3 unitAxis) const {
   return point - unitAxis * down;
 }
 
-std::optional<Vec3> HoleCycle::Retracted(Vec3 point, Vec3 unitAxis) const {
+std::optional<Vector3> HoleCycle::Retracted(Vector3 point, Vector3 unitAxis) const {
   if (!retract) return std::nullopt;
   const double height = Dot(point, unitAxis);
   const double up = *retract >= height ? *retract - height : *retract;

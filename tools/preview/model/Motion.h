@@ -81,21 +81,21 @@ struct MachineState {
 /// A CIRCLE/ as read: its centre and the axis of the motion's counter-clockwise
 /// turn, both in the part's system, and the axis exactly as the file gives it.
 struct CircleRead {
-  Vec3 centre, axis, givenAxis;
+  Vector3 centre, axis, givenAxis;
 };
 
 struct Move {
   MoveKind kind = MoveKind::Feed;
   bool rapid = false;    ///< drawn and timed as a rapid (also an arc under RAPID)
   bool hasStart = true;  ///< false for the first GOTO: it only sets the position
-  Vec3 from, to;
+  Vector3 from, to;
   /// Points the move passes before `to` (a cycle point's way over the retract height).
-  std::array<Vec3, 2> via{};
+  std::array<Vector3, 2> via{};
   std::uint8_t viaCount = 0;
   std::optional<Arc> arc;                   ///< set for kArc moves whose geometry is valid
   std::optional<CircleRead> circle;         ///< set for kArc moves
   std::shared_ptr<const NurbsCurve> curve;  ///< set for kCurve moves
-  std::optional<Vec3> toolAxis;             ///< GOTO/x,y,z,i,j,k: unit vector
+  std::optional<Vector3> toolAxis;          ///< GOTO/x,y,z,i,j,k: unit vector
   int tool = 0;                             ///< LOADTL/ or TURRET/ number; 0 before any
   FeedRate feed;
   MachineState state;
@@ -107,14 +107,14 @@ struct Move {
   std::uint64_t line = 0;
 
   /// The point where the straight part of the move to `to` begins.
-  Vec3 LastCorner() const { return viaCount > 0 ? via[viaCount - 1] : from; }
+  Vector3 LastCorner() const { return viaCount > 0 ? via[viaCount - 1] : from; }
 
   double length() const {
     if (!hasStart) return 0;
     if (curve) return Distance(from, curve->start()) + curve->length();
     if (arc) return arc->length();
     double along = 0;
-    Vec3 at = from;
+    Vector3 at = from;
     for (std::uint8_t i = 0; i < viaCount; ++i) {
       along += Distance(at, via[i]);
       at = via[i];

@@ -37,7 +37,7 @@ std::vector<double> ClampedUniform(std::size_t points, int order) {
 }
 
 /// de Boor's algorithm in homogeneous coordinates.
-Vec3 Evaluate(const std::vector<double>& knots, const std::vector<Homogeneous>& points, int order, double t) {
+Vector3 Evaluate(const std::vector<double>& knots, const std::vector<Homogeneous>& points, int order, double t) {
   const std::size_t k = static_cast<std::size_t>(order);
   const std::size_t n = points.size();
   // The span: knots[span] <= t < knots[span + 1], within the domain [k-1, n].
@@ -103,7 +103,7 @@ std::optional<NurbsCurve> NurbsCurve::From(const CurveData& data) {
 }
 
 void NurbsCurve::AddTo(Box3& box) const {
-  for (const Vec3& p : samples_) box.Add(p);
+  for (const Vector3& p : samples_) box.Add(p);
 }
 
 }  // namespace quorlan::preview

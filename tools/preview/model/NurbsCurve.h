@@ -15,7 +15,7 @@
 namespace quorlan::preview {
 
 struct ControlPoint {
-  Vec3 at;
+  Vector3 at;
   double weight = 1;
 };
 
@@ -38,16 +38,16 @@ class NurbsCurve {
   int order() const { return order_; }
   /// True when the file's knots were used as given.
   bool knotsAsGiven() const { return knotsAsGiven_; }
-  const std::vector<Vec3>& samples() const { return samples_; }
-  Vec3 start() const { return samples_.front(); }
-  Vec3 end() const { return samples_.back(); }
+  const std::vector<Vector3>& samples() const { return samples_; }
+  Vector3 start() const { return samples_.front(); }
+  Vector3 end() const { return samples_.back(); }
   double length() const { return length_; }
   void AddTo(Box3& box) const;
 
  private:
   int order_ = 0;
   bool knotsAsGiven_ = false;
-  std::vector<Vec3> samples_;
+  std::vector<Vector3> samples_;
   double length_ = 0;
 };
 

@@ -104,7 +104,7 @@ void TextJson(JsonWriter& json, const ProgramText& text, std::uint64_t lines) {
 }  // namespace
 
 double GridStepFor(const Box3& box) {
-  const Vec3 size = box.size();
+  const Vector3 size = box.size();
   const double largest = std::max({size.x, size.y, size.z});
   if (!(largest > 0) || !std::isfinite(largest)) return 0;
   const double rough = largest / 10;

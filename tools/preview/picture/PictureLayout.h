@@ -15,8 +15,8 @@ namespace quorlan::preview {
 
 /// A parallel projection: the part's point onto the view's right and up directions.
 struct Projection {
-  Vec3 right, up;
-  Vec2 Project(Vec3 p) const { return {Dot(p, right), Dot(p, up)}; }
+  Vector3 right, up;
+  Vec2 Project(Vector3 p) const { return {Dot(p, right), Dot(p, up)}; }
 };
 
 struct View {
@@ -27,7 +27,7 @@ struct View {
   double scale = 1;  ///< pixels per length unit
   Vec2 offset;       ///< pixel of the projected origin (y down)
 
-  Vec2 ToPixel(Vec3 p) const {
+  Vec2 ToPixel(Vector3 p) const {
     const Vec2 q = projection.Project(p);
     return {offset.x + q.x * scale, offset.y - q.y * scale};
   }

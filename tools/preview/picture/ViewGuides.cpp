@@ -70,7 +70,7 @@ void Triad(ICanvas& canvas, int index, const View& view) {
   const Vec2 origin{view.frame.x + view.frame.width - 34, view.frame.y + view.frame.height - 14};
   const struct {
     const char* name;
-    Vec3 axis;
+    Vector3 axis;
   } axes[] = {{"X", {1, 0, 0}}, {"Y", {0, 1, 0}}, {"Z", {0, 0, 1}}};
   for (const auto& a : axes) {
     const Vec2 d = view.projection.Project(a.axis);
