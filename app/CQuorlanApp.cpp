@@ -14,6 +14,7 @@
 #include "app/WarningPrefix.h"
 #include "driver/RunConversion.h"
 #include "platform/Paths.h"
+#include "platform/Terminal.h"
 
 namespace quorlan::app {
 
@@ -163,7 +164,8 @@ int CQuorlanApp::ConvertFolder() {
   conversionAttempted_ = true;
   const auto start = std::chrono::steady_clock::now();
   const std::vector<FolderJob> jobs = FolderJobs(platform::PathFromUtf8(in), platform::PathFromUtf8(out));
-  FolderReport report(errors_, jobs.size(), &errors_ == &std::cerr && StandardErrorIsTerminal(), settings_.debugData);
+  FolderReport report(errors_, jobs.size(), &errors_ == &std::cerr && platform::StandardErrorIsTerminal(),
+                      settings_.debugData);
   app::ConvertFolder(jobs, settings_, WorkerCount(startup_.jobs, jobs.size()), report, startup_.lineMap);
   const FolderTotals totals = report.Finish();
   const double seconds = SecondsSince(start);

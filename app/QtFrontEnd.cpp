@@ -10,11 +10,12 @@
 #include "app/DisplayCheck.h"
 #include "app/HelpTopic.h"
 #include "app/RunReport.h"
+#include "platform/Terminal.h"
 
 namespace quorlan::app {
 
 QtFrontEnd::QtFrontEnd(int& argc, char** argv)
-    : argc_(argc), argv_(argv), terminalObserver_(std::cerr, StandardErrorIsTerminal()) {}
+    : argc_(argc), argv_(argv), terminalObserver_(std::cerr, platform::StandardErrorIsTerminal()) {}
 
 QtFrontEnd::~QtFrontEnd() {
   dialogObserver_.reset();  // its windows go before the application object
@@ -48,7 +49,7 @@ DialogOutcome QtFrontEnd::RunOptionsDialog(context::ConversionSettings& settings
 }
 
 bool QtFrontEnd::ConfirmOverwrite(const std::string&) {
-  return AskOverwriteOnTerminal(std::cin, std::cerr, StandardInputIsTerminal());
+  return AskOverwriteOnTerminal(std::cin, std::cerr, platform::StandardInputIsTerminal());
 }
 
 void QtFrontEnd::ShowRunWarnings(const std::vector<std::string>& lines) {

@@ -38,7 +38,7 @@ std::string Row(std::string_view label, const std::string& value) {
 
 std::string EntryWord(std::uint64_t count) { return count == 1 ? "Eintrag" : "Einträge"; }
 
-std::string_view RecordFamily(std::uint8_t code) {
+std::string_view RecordFamilyName(std::uint8_t code) {
   using enum inc::RecordFamily;
   switch (inc::RecordType(code).family) {
     case Motion: return kFamilies[0];
@@ -90,7 +90,7 @@ std::string StatisticsTable(const context::ConversionSummary& summary, double se
   std::map<std::string_view, std::uint64_t> byFamily;
   for (std::size_t code = 0; code < summary.recordsByType.size(); ++code)
     if (summary.recordsByType[code] > 0)
-      byFamily[RecordFamily(static_cast<std::uint8_t>(code))] += summary.recordsByType[code];
+      byFamily[RecordFamilyName(static_cast<std::uint8_t>(code))] += summary.recordsByType[code];
   std::string table = "quorlan: Statistik\n";
   table += Row("Einträge gelesen", std::to_string(summary.recordsRead));
   for (std::string_view family : kFamilies)

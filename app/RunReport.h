@@ -16,7 +16,7 @@ namespace quorlan::app {
 
 /// The family a record type belongs to, for the statistics ("Bewegung",
 /// "Werkzeuge", ...); codes the converter does not know give "unbekannt".
-std::string_view RecordFamily(std::uint8_t code);
+std::string_view RecordFamilyName(std::uint8_t code);
 
 /// "Eintrag" for one, else "Einträge".
 std::string EntryWord(std::uint64_t count);

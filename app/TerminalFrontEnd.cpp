@@ -104,13 +104,10 @@ bool AskOverwriteOnTerminal(std::istream& in, std::ostream& out, bool inIsTermin
   return false;
 }
 
-bool StandardInputIsTerminal() { return platform::StandardInputIsTerminal(); }
-bool StandardErrorIsTerminal() { return platform::StandardErrorIsTerminal(); }
-
-TerminalFrontEnd::TerminalFrontEnd() : observer_(std::cerr, StandardErrorIsTerminal()) {}
+TerminalFrontEnd::TerminalFrontEnd() : observer_(std::cerr, platform::StandardErrorIsTerminal()) {}
 
 bool TerminalFrontEnd::ConfirmOverwrite(const std::string&) {
-  return AskOverwriteOnTerminal(std::cin, std::cerr, StandardInputIsTerminal());
+  return AskOverwriteOnTerminal(std::cin, std::cerr, platform::StandardInputIsTerminal());
 }
 
 }  // namespace quorlan::app

@@ -44,10 +44,6 @@ class TerminalObserver : public context::IConversionObserver {
 /// `in` nothing is read: the answer is No, and `out` says so.
 bool AskOverwriteOnTerminal(std::istream& in, std::ostream& out, bool inIsTerminal);
 
-/// isatty() of standard input and standard error.
-bool StandardInputIsTerminal();
-bool StandardErrorIsTerminal();
-
 /// A program built without the dialog: batch runs only.
 class TerminalFrontEnd : public IStartupFrontEnd {
  public:

@@ -77,7 +77,8 @@ void BuildControls(ui::Window dialog, DialogState& state) {
             [](const SwitchRow* a, const SwitchRow* b) { return a->dialog.exchangeRank < b->dialog.exchangeRank; });
   // The resource script's buttons come after the fields, in the order the
   // bottom row shows them, as in the Linux dialog.
-  for (const int button : {IDC_ABOUT, ui::kOk, ui::kCancel, IDC_HELPTOPIC}) ui::MoveToEndOfTabOrder(dialog, button);
+  for (const int button : {IDC_ABOUT, ui::kOkButton, ui::kCancelButton, IDC_HELPTOPIC})
+    ui::MoveToEndOfTabOrder(dialog, button);
 }
 
 std::string ControlText(ui::Window dialog, const SwitchRow& row) {
@@ -137,7 +138,7 @@ void ShowAbout(ui::Window owner) {
     ui::SetControlText(box, IDC_ABOUTVERSION, std::string("Version ") + kQuorlanVersion);
   };
   about.command = [](ui::Window box, int id) {
-    if (id == ui::kOk || id == ui::kCancel) ui::CloseDialog(box, ui::kOk);
+    if (id == ui::kOkButton || id == ui::kCancelButton) ui::CloseDialog(box, ui::kOkButton);
   };
   ui::RunDialog(IDD_ABOUT, owner, about);
 }
@@ -147,12 +148,12 @@ void OnOk(ui::Window dialog, DialogState& state) {
   if (state.fields.warnOverwrite && OutputFileExists(state.fields.outputPath) &&
       !ui::ShowMessageBox(dialog, uitext::kOverwriteQuestion, uitext::kMessageBoxTitle, ui::BoxKind::Question))
     return;
-  ui::CloseDialog(dialog, ui::kOk);
+  ui::CloseDialog(dialog, ui::kOkButton);
 }
 
 void OnCommand(ui::Window dialog, DialogState& state, int id) {
-  if (id == ui::kOk) OnOk(dialog, state);
-  if (id == ui::kCancel) ui::CloseDialog(dialog, ui::kCancel);
+  if (id == ui::kOkButton) OnOk(dialog, state);
+  if (id == ui::kCancelButton) ui::CloseDialog(dialog, ui::kCancelButton);
   if (id == IDC_HELPTOPIC) ShowWin32HelpTopic();
   if (id == IDC_ABOUT) ShowAbout(dialog);
   for (const SwitchRow* row : state.rows)
@@ -176,7 +177,7 @@ DialogOutcome RunWin32OptionsDialog(context::ConversionSettings& fields) {
   handlers.help = [](ui::Window) { ShowWin32HelpTopic(); };
   const int answer = ui::RunDialog(IDD_OPTIONS, nullptr, handlers);
   if (answer == -1) return DialogOutcome::Unavailable;
-  if (answer != ui::kOk) return DialogOutcome::Cancelled;
+  if (answer != ui::kOkButton) return DialogOutcome::Cancelled;
   fields = state.fields;
   return DialogOutcome::Accepted;
 }

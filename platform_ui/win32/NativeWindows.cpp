@@ -73,7 +73,7 @@ void CloseDialog(Window dialog, int answer) { EndDialog(AsWindow(dialog), answer
 
 void SetTitle(Window window, const std::string& text) { SetWindowTextW(AsWindow(window), detail::Wide(text).c_str()); }
 
-void AddControl(Window dialog, ControlKind kind, const std::string& text, int id, Rect units) {
+void AddControl(Window dialog, ControlKind kind, const std::string& text, int id, DialogRect units) {
   const HWND parent = AsWindow(dialog);
   RECT place{units.left, units.top, units.right, units.bottom};
   MapDialogRect(parent, &place);

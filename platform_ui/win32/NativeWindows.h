@@ -14,11 +14,11 @@ namespace quorlan::platform::ui {
 using Window = void*;  // an HWND
 
 /// The answers of the standard buttons (IDOK, IDCANCEL in the resource script).
-inline constexpr int kOk = 1;
-inline constexpr int kCancel = 2;
+inline constexpr int kOkButton = 1;
+inline constexpr int kCancelButton = 2;
 
 /// A control's place in dialog units.
-struct Rect {
+struct DialogRect {
   int left, top, right, bottom;
 };
 
@@ -38,7 +38,7 @@ void CloseDialog(Window dialog, int answer);
 
 void SetTitle(Window window, const std::string& text);
 /// Adds a control with the dialog's font; the order of adding is the tab order.
-void AddControl(Window dialog, ControlKind kind, const std::string& text, int id, Rect units);
+void AddControl(Window dialog, ControlKind kind, const std::string& text, int id, DialogRect units);
 std::string ControlText(Window dialog, int id);
 void SetControlText(Window dialog, int id, const std::string& text);
 bool Checked(Window dialog, int id);

@@ -81,9 +81,9 @@ TEST(RunStatistics, EveryKnownRecordTypeHasAFamilyAndUnknownOnesAreUnknown) {
       {250, "unbekannt"},
       {5, "unbekannt"},
   };
-  for (const auto& c : cases) EXPECT_EQ(app::RecordFamily(c.code), c.family) << int(c.code);
+  for (const auto& c : cases) EXPECT_EQ(app::RecordFamilyName(c.code), c.family) << int(c.code);
   for (int code = 0; code < 256; ++code)
-    EXPECT_EQ(app::RecordFamily(static_cast<std::uint8_t>(code)) == "unbekannt",
+    EXPECT_EQ(app::RecordFamilyName(static_cast<std::uint8_t>(code)) == "unbekannt",
               inc::RecordType(static_cast<std::uint8_t>(code)).name.empty())
         << code;
 }

@@ -41,7 +41,7 @@ bool CurveCollector::Add(const AptStatement& s, const context::CoordinateFrame& 
   }
   if (numbers < 3) return false;
   if (data_.points.size() >= NurbsCurve::kMaxControlPoints) return true;
-  ControlPoint point{PlacedPoint(frame, {s[0].number, s[1].number, s[2].number}), numbers > 3 ? s[3].number : 1};
+  WeightedPoint point{PlacedPoint(frame, {s[0].number, s[1].number, s[2].number}), numbers > 3 ? s[3].number : 1};
   data_.points.push_back(point);
   return true;
 }

@@ -85,7 +85,7 @@ std::optional<NurbsCurve> NurbsCurve::From(const CurveData& data) {
   std::vector<Homogeneous> points;
   points.reserve(n);
   for (std::size_t i = 0; i < n; ++i) {
-    const ControlPoint& p = data.points[i];
+    const WeightedPoint& p = data.points[i];
     const double w = data.rational && std::isfinite(p.weight) && p.weight > 0 ? p.weight : 1;
     points.push_back({p.at.x * w, p.at.y * w, p.at.z * w, w});
   }

@@ -14,7 +14,8 @@
 
 namespace quorlan::preview {
 
-struct ControlPoint {
+/// A control point and its weight (1 unless the curve is rational).
+struct WeightedPoint {
   Vector3 at;
   double weight = 1;
 };
@@ -23,7 +24,7 @@ struct CurveData {
   int orderHint = 0;  ///< from the header; 0 when it gave none
   bool rational = false;
   std::vector<double> knots;
-  std::vector<ControlPoint> points;
+  std::vector<WeightedPoint> points;
 };
 
 class NurbsCurve {
