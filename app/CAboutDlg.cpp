@@ -18,7 +18,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   icon->setPixmap(AppIcon().pixmap(32, 32));
   auto* text = new QLabel(QString::fromUtf8(uitext::kAboutText));
   text->setObjectName("aboutText");
-  auto* version = new QLabel(QString("Version %1").arg(kQuorlanVersion));
+  auto* version = new QLabel(QString::fromUtf8(uitext::VersionLabel(kQuorlanVersion)));
   version->setObjectName("aboutVersion");
   auto* texts = new QVBoxLayout;
   texts->addWidget(text);

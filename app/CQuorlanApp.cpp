@@ -11,7 +11,7 @@
 #include "app/LineMapFile.h"
 #include "app/RunReport.h"
 #include "app/TerminalFrontEnd.h"
-#include "app/WarningPrefix.h"
+#include "app/UiTexts.h"
 #include "driver/RunConversion.h"
 #include "platform/Paths.h"
 #include "platform/Terminal.h"
@@ -55,18 +55,7 @@ void CQuorlanApp::TakeFileGivenAlone(const std::vector<std::string>& documentNam
 }
 
 std::string CQuorlanApp::NoDialogLine() const {
-  const bool noInput = settings_.inputPath.empty();
-  const bool noOutput = settings_.outputPath.empty();
-  std::string what;
-  if (noInput && noOutput)
-    what = "-I <Eingabe.INC> und -O <Ausgabe.APT> fehlen, und der Optionsdialog";
-  else if (noInput)
-    what = "-I <Eingabe.INC> fehlt, und der Optionsdialog";
-  else if (noOutput)
-    what = "-O <Ausgabe.APT> fehlt, und der Optionsdialog";
-  else
-    what = "-D verlangt den Optionsdialog, aber er";
-  return "quorlan: Fehler: " + what + " lässt sich nicht öffnen: " + frontEnd_.WhyNoDialog() + ".\n";
+  return uitext::NoDialogLine(settings_.inputPath.empty(), settings_.outputPath.empty(), frontEnd_.WhyNoDialog());
 }
 
 int CQuorlanApp::InitInstance(const std::vector<std::string>& arguments) {
@@ -96,7 +85,7 @@ int CQuorlanApp::InitInstance(const std::vector<std::string>& arguments) {
     }
   } else if (settings_.warnOverwrite && OutputFileExists(settings_.outputPath) &&
              !frontEnd_.ConfirmOverwrite(settings_.outputPath)) {
-    errors_ << "quorlan: nichts konvertiert, \"" << settings_.outputPath << "\" bleibt unverändert.\n" << std::flush;
+    errors_ << uitext::NothingConverted(settings_.outputPath) << std::flush;
     return kExitDeclined;
   }
   // OK with an empty path: the user asked for nothing that could be converted.
@@ -126,7 +115,7 @@ int CQuorlanApp::Convert(bool dialogBranch) {
     // An error the conversion run did not report itself (saving the
     // remembered values, showing a message): say what it was, and leave the
     // remembered values as they were.
-    errors_ << kErrorPrefix << e.what() << '\n' << std::flush;
+    errors_ << uitext::kErrorPrefix << e.what() << '\n' << std::flush;
     return kExitFailed;
   }
 }
@@ -145,20 +134,16 @@ int CQuorlanApp::ConvertFolder() {
   const std::string& out = settings_.outputPath;
   std::error_code ec;
   if (out.empty()) {
-    errors_ << "quorlan: Fehler: -I nennt den Ordner \"" << in << "\"; dazu fehlt -O <Ausgabeordner>.\n"
-            << UsageText() << std::flush;
+    errors_ << uitext::FolderWithoutOutput(in) << UsageText() << std::flush;
     return kExitUsage;
   }
   if (fs::exists(platform::PathFromUtf8(out), ec) && !fs::is_directory(platform::PathFromUtf8(out), ec)) {
-    errors_ << "quorlan: Fehler: -I nennt den Ordner \"" << in << "\", also muss -O ein Ordner sein; \"" << out
-            << "\" ist eine Datei.\n"
-            << std::flush;
+    errors_ << uitext::FolderOutputIsAFile(in, out) << std::flush;
     return kExitUsage;
   }
   fs::create_directories(platform::PathFromUtf8(out), ec);
   if (ec) {
-    errors_ << "quorlan: Fehler: Der Ausgabeordner \"" << out << "\" lässt sich nicht anlegen: " << ec.message() << "\n"
-            << std::flush;
+    errors_ << uitext::OutputFolderNotMade(out, ec.message()) << std::flush;
     return kExitFailed;
   }
   conversionAttempted_ = true;

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "app/WarningPrefix.h"
+#include "app/UiTexts.h"
 
 namespace quorlan::app {
 
@@ -64,8 +64,7 @@ void CQuorlanCommandLineInfo::ParseParam(const std::string& text, bool isSwitch)
     if (previous != kNone && pending_[previous].waiting) pending_[previous].followedBy = typed_.value_or("-" + text);
     const SwitchRow* row = FindSwitch(Upper(text));
     if (row == nullptr) {
-      warnings_.push_back(WarningPrefix() + ("unbekannter Schalter " + typed_.value_or("-" + text)) +
-                          " wird ignoriert");
+      warnings_.push_back(uitext::WarningPrefix() + uitext::UnknownSwitch(typed_.value_or("-" + text)));
     } else if (row->TakesValue()) {
       lastValueSwitch_ = static_cast<std::size_t>(row - Switches().data());
       pending_[lastValueSwitch_] = Pending{true, {}};
@@ -90,17 +89,16 @@ void CQuorlanCommandLineInfo::TakeValue(const SwitchRow& row, const std::string&
   const char* expected = nullptr;
   switch (row.kind) {
     case ArgumentKind::Real:
-      if (!ScanDouble(text, row.real.In(settings_, startup_))) expected = "keine Zahl";
+      if (!ScanDouble(text, row.real.In(settings_, startup_))) expected = uitext::kNotANumber;
       break;
     case ArgumentKind::Integer:
-      if (!ScanInt(text, row.integer.In(settings_, startup_))) expected = "keine ganze Zahl";
+      if (!ScanInt(text, row.integer.In(settings_, startup_))) expected = uitext::kNotAnInteger;
       break;
     case ArgumentKind::Path: row.path.In(settings_, startup_) = text; break;
     case ArgumentKind::Flag: break;
   }
   if (expected != nullptr)
-    warnings_.push_back(WarningPrefix() + ("Wert \"" + text + "\" für " + SwitchText(row) + " ist ") + expected +
-                        " und wird ignoriert");
+    warnings_.push_back(uitext::WarningPrefix() + uitext::ValueIgnored(text, SwitchText(row), expected));
 }
 
 void CQuorlanCommandLineInfo::ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -118,11 +116,7 @@ void CQuorlanCommandLineInfo::WarnAboutWaitingSwitches() {
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const Pending& mark = pending_[i];
     if (!mark.waiting) continue;
-    std::string line = WarningPrefix() + SwitchText(rows[i]) + " ohne Wert ";
-    line += mark.followedBy.empty()
-                ? "am Ende der Befehlszeile wird ignoriert"
-                : "wird ignoriert (das nächste Argument " + mark.followedBy + " ist selbst ein Schalter)";
-    warnings_.push_back(line);
+    warnings_.push_back(uitext::WarningPrefix() + uitext::ValueMissing(SwitchText(rows[i]), mark.followedBy));
   }
 }
 

@@ -43,12 +43,11 @@ bool ParseUnsigned(std::string_view text, std::uint32_t& value) {
   return true;
 }
 
-// "Feld „Dezimalpräzision“ (-DPrecision): erlaubt sind ..."; the caption
-// without its colon names the field.
+// The caption without its colon names the field.
 std::string FieldDetail(const DialogPlacement& placement, const std::string& allowed) {
   std::string_view label = placement.caption;
   if (label.ends_with(':')) label.remove_suffix(1);
-  return "Feld „" + std::string(label) + "“ (" + std::string(placement.controlText) + "): " + allowed;
+  return uitext::FieldDetail(label, placement.controlText, allowed);
 }
 
 std::string WithRange(std::string_view pattern, const UnsignedRange& range) {
@@ -82,10 +81,10 @@ std::optional<FieldRefusal> ReadFieldText(const SwitchRow& row, std::string_view
     case ArgumentKind::Path: fields.*row.path.setting() = std::string(text); break;
     case ArgumentKind::Real:
       if (!ParseReal(text, fields.*row.real.setting()))
-        return FieldRefusal{uitext::kEnterNumber, FieldDetail(d, "erlaubt ist jede Zahl, zum Beispiel 360 oder 12.5.")};
+        return FieldRefusal{uitext::kEnterNumber, FieldDetail(d, uitext::kAnyNumberAllowed)};
       break;
     case ArgumentKind::Integer: {
-      const std::string detail = FieldDetail(d, WithRange("erlaubt sind ganze Zahlen von %1 bis %2.", d.range));
+      const std::string detail = FieldDetail(d, WithRange(uitext::kIntegersAllowed, d.range));
       std::uint32_t value = 0;
       if (!ParseUnsigned(text, value)) return FieldRefusal{uitext::kEnterPositiveInteger, detail};
       if (value < d.range.min || value > d.range.max)

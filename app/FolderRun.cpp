@@ -9,9 +9,8 @@
 #include <thread>
 
 #include "app/LineMapFile.h"
-#include "app/ProgressNotes.h"
 #include "app/RunReport.h"
-#include "app/WarningPrefix.h"
+#include "app/UiTexts.h"
 #include "context/ConversionObserver.h"
 #include "driver/RunConversion.h"
 #include "platform/Paths.h"
@@ -40,7 +39,7 @@ class FileObserver : public context::IConversionObserver {
  public:
   void ShowMessage(const std::string& text) override { messages += text + "\n"; }
   void ManySteps(std::uint64_t recordOffset, std::uint64_t done, std::uint64_t total) override {
-    if (done == 0) warnings.push_back(ManyStepsWarning(recordOffset, total));
+    if (done == 0) warnings.push_back(uitext::ManyStepsWarning(recordOffset, total));
   }
   void ConversionFinished(const context::ConversionSummary& finished) override {
     summary = finished;
@@ -61,8 +60,8 @@ FileResult ConvertOne(const FolderJob& job, const context::ConversionSettings& s
   }
   if (!job.sameOutputAs.empty()) {
     result.outcome = FileOutcome::Failed;
-    result.messages = platform::Utf8FromPath(job.output.filename()) + " entsteht schon aus " +
-                      platform::Utf8FromPath(job.sameOutputAs.filename()) + "; diese Datei wird nicht konvertiert.\n";
+    result.messages = uitext::SameOutput(platform::Utf8FromPath(job.output.filename()),
+                                         platform::Utf8FromPath(job.sameOutputAs.filename()));
     return result;
   }
   context::ConversionSettings settings = shared;
@@ -125,21 +124,19 @@ unsigned WorkerCount(std::int32_t requested, std::size_t files) {
 std::string FileLine(const FolderJob& job, const FileResult& result) {
   const std::string name = platform::Utf8FromPath(job.input.filename());
   const std::string records = result.reachedRecords ? std::to_string(result.summary.recordsRead) + " " +
-                                                          EntryWord(result.summary.recordsRead) + ", "
+                                                          uitext::EntryWord(result.summary.recordsRead) + ", "
                                                     : std::string();
   switch (result.outcome) {
-    case FileOutcome::Converted: return name + ": konvertiert, " + records + Seconds(result.seconds);
+    case FileOutcome::Converted: return uitext::FileConverted(name, records, Seconds(result.seconds));
     case FileOutcome::Failed:
-      return name + ": fehlgeschlagen, " + records + Seconds(result.seconds) + ": " + OneLine(result.messages);
-    case FileOutcome::Skipped:
-      return name + ": übersprungen, " + platform::Utf8FromPath(job.output.filename()) + " existiert schon (-C)";
+      return uitext::FileFailed(name, records, Seconds(result.seconds), OneLine(result.messages));
+    case FileOutcome::Skipped: return uitext::FileSkipped(name, platform::Utf8FromPath(job.output.filename()));
   }
   return name;
 }
 
 std::string SummaryLine(const FolderTotals& totals, double seconds) {
-  return "quorlan: " + std::to_string(totals.converted) + " konvertiert, " + std::to_string(totals.failed) +
-         " fehlgeschlagen, " + std::to_string(totals.skipped) + " übersprungen, " + Seconds(seconds);
+  return uitext::FolderSummary(totals.converted, totals.failed, totals.skipped, Seconds(seconds));
 }
 
 FolderReport::FolderReport(std::ostream& out, std::size_t files, bool showProgress, bool debugComments)
@@ -165,14 +162,14 @@ void FolderReport::FileDone(const FolderJob& job, const FileResult& result) {
   const std::string name = platform::Utf8FromPath(job.input.filename());
   // A converted file's messages are notes the run went on after.
   if (result.outcome == FileOutcome::Converted && !result.messages.empty())
-    out_ << WarningPrefix(name) << OneLine(result.messages) << '\n';
+    out_ << uitext::WarningPrefix(name) << OneLine(result.messages) << '\n';
   for (std::string warning : result.warnings) {
-    if (warning.starts_with(kWarningPrefix)) warning.insert(kWarningPrefix.size(), name + ": ");
+    if (warning.starts_with(uitext::kWarningPrefix)) warning.insert(uitext::kWarningPrefix.size(), name + ": ");
     out_ << warning << '\n';
   }
   for (const std::string& warning : WarningLines(result.summary, debugComments_, name)) out_ << warning << '\n';
   if (showProgress_) {
-    const std::string progress = "Dateien: " + std::to_string(done_) + " von " + std::to_string(files_);
+    const std::string progress = uitext::FilesDone(done_, files_);
     out_ << progress;
     progressWidth_ = progress.size();
   }

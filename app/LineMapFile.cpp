@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "app/SwitchTable.h"
-#include "app/WarningPrefix.h"
+#include "app/UiTexts.h"
 #include "apt/AptOutputFile.h"
 #include "apt/OutputTarget.h"
 #include "inc/RecordTypes.h"
@@ -21,7 +21,7 @@ constexpr int kAnyWidth = 120;
 std::string LineMapPath(const std::string& aptPath) { return aptPath + ".linemap"; }
 
 std::string LineMapWarning(const std::string& aptPath, const std::string& why) {
-  return WarningPrefix() + "keine Zeilenkarte \"" + LineMapPath(aptPath) + "\": " + why;
+  return uitext::NoLineMap(LineMapPath(aptPath), why);
 }
 
 LineMapWriter::LineMapWriter(context::IConversionObserver& inner, const context::ConversionSettings& settings)
@@ -29,7 +29,7 @@ LineMapWriter::LineMapWriter(context::IConversionObserver& inner, const context:
   // A device or a pipe named as the APT file is written directly; a map
   // beside it would land in /dev or wherever the pipe lives.
   if (platform::NamesSomethingOtherThanAFile(aptPath_)) {
-    problem_ = "die APT-Ausgabe \"" + aptPath_ + "\" ist keine Datei";
+    problem_ = uitext::AptOutputIsNoFile(aptPath_);
     return;
   }
   try {
@@ -37,7 +37,7 @@ LineMapWriter::LineMapWriter(context::IConversionObserver& inner, const context:
     file_->stream().WriteRaw(std::string(kLineMapHeader) + "\n" + kLineMapSwitches + "\t" +
                              SettingsAsSwitches(settings) + "\n");
   } catch (const std::exception&) {
-    Drop("die Datei lässt sich nicht anlegen");
+    Drop(uitext::kLineMapNotMade);
   }
 }
 

@@ -18,9 +18,6 @@ namespace quorlan::app {
 /// "Werkzeuge", ...); codes the converter does not know give "unbekannt".
 std::string_view RecordFamilyName(std::uint8_t code);
 
-/// "Eintrag" for one, else "Einträge".
-std::string EntryWord(std::uint64_t count);
-
 /// One "quorlan: Warnung: ..." line per kind of thing worth knowing, in a
 /// fixed order; none for a clean run. `debugComments`: -DEBUG was on, so the
 /// unknown records are in the APT file as comments. `file`, when given,

@@ -12,6 +12,7 @@
 #include "app/CAboutDlg.h"
 #include "app/CProgressDlg.h"
 #include "app/CQuorlanDlg.h"
+#include "app/UiTexts.h"
 
 namespace quorlan::app {
 namespace {
@@ -39,7 +40,7 @@ bool Save(QWidget& window, const QDir& folder, const char* name) {
   for (int i = 0; i < 20; ++i) QApplication::processEvents(QEventLoop::AllEvents, 20);
   const QString path = folder.filePath(QString::fromLatin1(name));
   const bool saved = WithTitleStrip(window, window.grab()).save(path, "PNG");
-  std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
+  std::printf("%s %s\n", saved ? uitext::kScreenshotWritten : uitext::kScreenshotNotWritten, qPrintable(path));
   return saved;
 }
 
@@ -60,7 +61,7 @@ int RunProgram(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setWindowIcon(AppIcon());
   if (argc < 2) {
-    std::fprintf(stderr, "Aufruf: quorlan_screenshot <Ordner>\n");
+    std::fputs(uitext::kScreenshotUsage, stderr);
     return 2;
   }
   const QDir folder(QString::fromLocal8Bit(argv[1]));

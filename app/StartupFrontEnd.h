@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/UiTexts.h"
 #include "context/ConversionObserver.h"
 #include "context/ConversionSettings.h"
 
@@ -20,7 +21,7 @@ class IStartupFrontEnd {
   /// copied back. Unavailable when no dialog can be shown at all.
   virtual DialogOutcome RunOptionsDialog(context::ConversionSettings& settings) = 0;
   /// After Unavailable: why, in German, for the line above the usage text.
-  virtual std::string WhyNoDialog() const { return "keine Anzeige"; }
+  virtual std::string WhyNoDialog() const { return uitext::kNoDisplay; }
   /// Batch runs only: may the existing `outputPath` be overwritten?
   virtual bool ConfirmOverwrite(const std::string& outputPath) = 0;
   /// Where the conversion reports; `dialogBranch` tells which start-up branch runs it.

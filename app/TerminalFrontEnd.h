@@ -9,6 +9,7 @@
 
 #include "app/ProgressPercent.h"
 #include "app/StartupFrontEnd.h"
+#include "app/UiTexts.h"
 #include "context/ConversionObserver.h"
 
 namespace quorlan::app {
@@ -49,7 +50,7 @@ class TerminalFrontEnd : public IStartupFrontEnd {
  public:
   TerminalFrontEnd();
   DialogOutcome RunOptionsDialog(context::ConversionSettings&) override { return DialogOutcome::Unavailable; }
-  std::string WhyNoDialog() const override { return "dieses Programm ist ohne Optionsdialog gebaut"; }
+  std::string WhyNoDialog() const override { return uitext::kBuiltWithoutDialog; }
   bool ConfirmOverwrite(const std::string& outputPath) override;
   context::IConversionObserver& Observer(bool) override { return observer_; }
 

@@ -9,7 +9,7 @@
 #include "app/BatchRun.h"
 #include "app/CQuorlanApp.h"
 #include "app/InterruptCleanup.h"
-#include "app/WarningPrefix.h"
+#include "app/UiTexts.h"
 #include "platform/Process.h"
 
 #ifdef QUORLAN_WITH_QT
@@ -53,9 +53,9 @@ int RunProgram(int argc, char** argv) {
     CQuorlanApp app(store, frontEnd, std::cerr);
     return app.InitInstance(arguments);
   } catch (const std::exception& e) {
-    std::cerr << kErrorPrefix << e.what() << std::endl;
+    std::cerr << uitext::kErrorPrefix << e.what() << std::endl;
   } catch (...) {
-    std::cerr << kErrorPrefix << "unbekannter Fehler" << std::endl;
+    std::cerr << uitext::kErrorPrefix << uitext::kUnknownError << std::endl;
   }
   return kExitFailed;
 }

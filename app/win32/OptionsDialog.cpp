@@ -135,7 +135,7 @@ void ShowAbout(ui::Window owner) {
     ui::SetTitle(box, uitext::kAboutCaption);
     ui::SetWindowIcons(box, IDI_QUORLAN);
     ui::SetControlText(box, IDC_ABOUTTEXT, uitext::kAboutText);
-    ui::SetControlText(box, IDC_ABOUTVERSION, std::string("Version ") + kQuorlanVersion);
+    ui::SetControlText(box, IDC_ABOUTVERSION, uitext::VersionLabel(kQuorlanVersion));
   };
   about.command = [](ui::Window box, int id) {
     if (id == ui::kOkButton || id == ui::kCancelButton) ui::CloseDialog(box, ui::kOkButton);

@@ -4,7 +4,6 @@
 #include <iostream>
 
 #include "app/DialogFields.h"
-#include "app/ProgressNotes.h"
 #include "app/ProgressPercent.h"
 #include "app/RunReport.h"
 #include "app/UiTexts.h"
@@ -77,7 +76,8 @@ void Win32ConversionObserver::ProgressPosition(std::uint64_t position) {
 
 void Win32ConversionObserver::LookingAhead(std::uint64_t position) {
   if (!window_) return;
-  window_->Show(LookingAheadNote(window_->percent.PercentOf(static_cast<std::int64_t>(position))));
+  window_->Show(
+      uitext::LookingAheadNote(ProgressPercent::Text(window_->percent.PercentOf(static_cast<std::int64_t>(position)))));
   window_->noteShown = true;
   window_->Pass(false);
 }
@@ -86,11 +86,11 @@ void Win32ConversionObserver::ManySteps(std::uint64_t recordOffset, std::uint64_
   if (done == 0) {
     // On standard error as in a batch run, and kept for the message box
     // after the run: the window's note goes with the window.
-    warnings_.push_back(ManyStepsWarning(recordOffset, total));
+    warnings_.push_back(uitext::ManyStepsWarning(recordOffset, total));
     std::cerr << warnings_.back() << std::endl;
   }
   if (!window_) return;
-  window_->Show(window_->percent.text() + " - " + ManyStepsNote(done, total));
+  window_->Show(window_->percent.text() + " - " + uitext::ManyStepsNote(done, total));
   window_->noteShown = true;
   window_->Pass(false);
 }
