@@ -2,6 +2,8 @@
 
 namespace quorlan::platform {
 
-std::FILE* OpenStdioFile(const std::string& utf8Path, const char* mode) { return std::fopen(utf8Path.c_str(), mode); }
+StdioFile OpenStdioFile(const std::string& utf8Path, const char* mode) {
+  return StdioFile(std::fopen(utf8Path.c_str(), mode));
+}
 
 }  // namespace quorlan::platform

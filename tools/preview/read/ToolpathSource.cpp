@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <memory>
 #include <ostream>
 #include <stdexcept>
 #include <vector>
@@ -22,16 +21,13 @@ constexpr std::size_t kChunk = 1 << 20;
 // So many first bytes of an APT file are looked at to tell text from other data.
 constexpr std::size_t kTextProbe = 1 << 16;
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
+using File = platform::StdioFile;
 
 File Open(const std::string& path) {
   std::error_code ec;
   if (std::filesystem::is_directory(platform::PathFromUtf8(path), ec))
     throw std::runtime_error("Cannot read \"" + path + "\": Is a directory");
-  File file(platform::OpenStdioFile(path, "rb"));
+  File file = platform::OpenStdioFile(path, "rb");
   if (!file) throw std::runtime_error("Cannot read \"" + path + "\": " + std::strerror(errno));
   return file;
 }
