@@ -3,5 +3,9 @@
 
 #include <QIcon>
 
+namespace quorlan::app {
+
 /// Loaded from the resources (":/quorlan/quorlan.png").
 QIcon AppIcon();
+
+}  // namespace quorlan::app

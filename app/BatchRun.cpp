@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "app/SwitchTable.h"
+#include "app/UiTexts.h"
 #include "app/Version.h"
+
+namespace quorlan::app {
 
 namespace {
 
@@ -20,21 +23,14 @@ void AppendLines(std::string& text, bool values) {
 }  // namespace
 
 std::string UsageText() {
-  std::string text =
-      "Aufruf: quorlan -I <Eingabe.INC> -O <Ausgabe.APT> [Schalter]\n"
-      "Ohne -I und -O (oder mit -D) öffnet sich der Optionsdialog; er braucht eine Anzeige.\n"
-      "Nennt -I einen Ordner, wird jede .inc-Datei darin in den Ordner -O konvertiert (-J: wie viele zugleich).\n"
-      "\n"
-      "Schalter mit Wert (das nächste Argument):\n";
+  std::string text = uitext::kUsageHead;
   AppendLines(text, true);
-  text += "Schalter:\n";
+  text += uitext::kUsageFlagsHead;
   AppendLines(text, false);
-  text +=
-      "\n"
-      "Schalter dürfen auch mit / beginnen; Groß- und Kleinschreibung ist egal.\n"
-      "Präzision, Vektorpräzision und Breite werden nach jeder Konvertierung gemerkt und\n"
-      "gelten für spätere Aufrufe; -NOSAVE verhindert das (für Skripte empfohlen).\n";
+  text += uitext::kUsageTail;
   return text;
 }
 
-std::string VersionLine() { return std::string("quorlan ") + kQuorlanVersion + "\n"; }
+std::string VersionLine() { return uitext::VersionLine(kQuorlanVersion); }
+
+}  // namespace quorlan::app

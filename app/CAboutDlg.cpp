@@ -9,6 +9,8 @@
 #include "app/UiTexts.h"
 #include "app/Version.h"
 
+namespace quorlan::app {
+
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   setObjectName("CAboutDlg");
   setWindowTitle(QString::fromUtf8(uitext::kAboutCaption));
@@ -16,7 +18,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   icon->setPixmap(AppIcon().pixmap(32, 32));
   auto* text = new QLabel(QString::fromUtf8(uitext::kAboutText));
   text->setObjectName("aboutText");
-  auto* version = new QLabel(QString("Version %1").arg(kQuorlanVersion));
+  auto* version = new QLabel(QString::fromUtf8(uitext::VersionLabel(kQuorlanVersion)));
   version->setObjectName("aboutVersion");
   auto* texts = new QVBoxLayout;
   texts->addWidget(text);
@@ -33,3 +35,5 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   row->addSpacing(12);
   row->addWidget(ok, 0, Qt::AlignTop);
 }
+
+}  // namespace quorlan::app

@@ -9,6 +9,8 @@
 #include "app/AppIcon.h"
 #include "app/UiTexts.h"
 
+namespace quorlan::app {
+
 CProgressDlg::CProgressDlg(QWidget* parent) : QDialog(parent) {
   setObjectName("CProgressDlg");
   setWindowTitle(QString::fromUtf8(uitext::kProgressCaption));
@@ -71,3 +73,5 @@ void CProgressDlg::SetPosition(std::int64_t position) {
 
 QString CProgressDlg::percentText() const { return text_->text(); }
 int CProgressDlg::barValue() const { return bar_->value(); }
+
+}  // namespace quorlan::app

@@ -13,6 +13,8 @@
 class QLabel;
 class QProgressBar;
 
+namespace quorlan::app {
+
 class CProgressDlg : public QDialog {
   Q_OBJECT
 
@@ -58,3 +60,5 @@ class CProgressDlg : public QDialog {
   int redrawCount_ = 0;
   int eventPassCount_ = 0;
 };
+
+}  // namespace quorlan::app

@@ -11,13 +11,12 @@
 #include "app/LineMapFile.h"
 #include "app/RunReport.h"
 #include "app/TerminalFrontEnd.h"
-#include "app/WarningPrefix.h"
+#include "app/UiTexts.h"
 #include "driver/RunConversion.h"
 #include "platform/Paths.h"
+#include "platform/Terminal.h"
 
-// The converter core's names, until this folder moves into quorlan:: too.
-using quorlan::context::ConversionSummary;
-using quorlan::driver::RunConversion;
+namespace quorlan::app {
 
 namespace {
 
@@ -56,18 +55,7 @@ void CQuorlanApp::TakeFileGivenAlone(const std::vector<std::string>& documentNam
 }
 
 std::string CQuorlanApp::NoDialogLine() const {
-  const bool noInput = settings_.inputPath.empty();
-  const bool noOutput = settings_.outputPath.empty();
-  std::string what;
-  if (noInput && noOutput)
-    what = "-I <Eingabe.INC> und -O <Ausgabe.APT> fehlen, und der Optionsdialog";
-  else if (noInput)
-    what = "-I <Eingabe.INC> fehlt, und der Optionsdialog";
-  else if (noOutput)
-    what = "-O <Ausgabe.APT> fehlt, und der Optionsdialog";
-  else
-    what = "-D verlangt den Optionsdialog, aber er";
-  return "quorlan: Fehler: " + what + " lässt sich nicht öffnen: " + frontEnd_.WhyNoDialog() + ".\n";
+  return uitext::NoDialogLine(settings_.inputPath.empty(), settings_.outputPath.empty(), frontEnd_.WhyNoDialog());
 }
 
 int CQuorlanApp::InitInstance(const std::vector<std::string>& arguments) {
@@ -91,13 +79,13 @@ int CQuorlanApp::InitInstance(const std::vector<std::string>& arguments) {
   const bool dialogBranch = NeedsDialog();
   if (dialogBranch) {
     switch (frontEnd_.RunOptionsDialog(settings_)) {
-      case DialogOutcome::kAccepted: break;
-      case DialogOutcome::kCancelled: return kExitDeclined;
-      case DialogOutcome::kUnavailable: errors_ << NoDialogLine() << UsageText() << std::flush; return kExitUsage;
+      case DialogOutcome::Accepted: break;
+      case DialogOutcome::Cancelled: return kExitDeclined;
+      case DialogOutcome::Unavailable: errors_ << NoDialogLine() << UsageText() << std::flush; return kExitUsage;
     }
   } else if (settings_.warnOverwrite && OutputFileExists(settings_.outputPath) &&
              !frontEnd_.ConfirmOverwrite(settings_.outputPath)) {
-    errors_ << "quorlan: nichts konvertiert, \"" << settings_.outputPath << "\" bleibt unverändert.\n" << std::flush;
+    errors_ << uitext::NothingConverted(settings_.outputPath) << std::flush;
     return kExitDeclined;
   }
   // OK with an empty path: the user asked for nothing that could be converted.
@@ -113,11 +101,11 @@ int CQuorlanApp::Convert(bool dialogBranch) {
     int result = -1;
     if (startup_.lineMap) {
       LineMapWriter lineMap(observer, settings_);
-      result = RunConversion(settings_, lineMap);
+      result = driver::RunConversion(settings_, lineMap);
       if (const std::string problem = lineMap.Finish(result == 0); !problem.empty())
         errors_ << LineMapWarning(settings_.outputPath, problem) << '\n' << std::flush;
     } else {
-      result = RunConversion(settings_, observer);
+      result = driver::RunConversion(settings_, observer);
     }
     const double seconds = SecondsSince(start);
     if (observer.finished()) ReportRun(observer.summary(), seconds, dialogBranch);
@@ -127,12 +115,12 @@ int CQuorlanApp::Convert(bool dialogBranch) {
     // An error the conversion run did not report itself (saving the
     // remembered values, showing a message): say what it was, and leave the
     // remembered values as they were.
-    errors_ << kErrorPrefix << e.what() << '\n' << std::flush;
+    errors_ << uitext::kErrorPrefix << e.what() << '\n' << std::flush;
     return kExitFailed;
   }
 }
 
-void CQuorlanApp::ReportRun(const ConversionSummary& summary, double seconds, bool dialogBranch) {
+void CQuorlanApp::ReportRun(const context::ConversionSummary& summary, double seconds, bool dialogBranch) {
   const std::vector<std::string> warnings = WarningLines(summary, settings_.debugData);
   for (const std::string& warning : warnings) errors_ << warning << '\n';
   if (startup_.showStatistics) errors_ << StatisticsTable(summary, seconds);
@@ -146,27 +134,24 @@ int CQuorlanApp::ConvertFolder() {
   const std::string& out = settings_.outputPath;
   std::error_code ec;
   if (out.empty()) {
-    errors_ << "quorlan: Fehler: -I nennt den Ordner \"" << in << "\"; dazu fehlt -O <Ausgabeordner>.\n"
-            << UsageText() << std::flush;
+    errors_ << uitext::FolderWithoutOutput(in) << UsageText() << std::flush;
     return kExitUsage;
   }
   if (fs::exists(platform::PathFromUtf8(out), ec) && !fs::is_directory(platform::PathFromUtf8(out), ec)) {
-    errors_ << "quorlan: Fehler: -I nennt den Ordner \"" << in << "\", also muss -O ein Ordner sein; \"" << out
-            << "\" ist eine Datei.\n"
-            << std::flush;
+    errors_ << uitext::FolderOutputIsAFile(in, out) << std::flush;
     return kExitUsage;
   }
   fs::create_directories(platform::PathFromUtf8(out), ec);
   if (ec) {
-    errors_ << "quorlan: Fehler: Der Ausgabeordner \"" << out << "\" lässt sich nicht anlegen: " << ec.message() << "\n"
-            << std::flush;
+    errors_ << uitext::OutputFolderNotMade(out, ec.message()) << std::flush;
     return kExitFailed;
   }
   conversionAttempted_ = true;
   const auto start = std::chrono::steady_clock::now();
   const std::vector<FolderJob> jobs = FolderJobs(platform::PathFromUtf8(in), platform::PathFromUtf8(out));
-  FolderReport report(errors_, jobs.size(), &errors_ == &std::cerr && StandardErrorIsTerminal(), settings_.debugData);
-  ::ConvertFolder(jobs, settings_, WorkerCount(startup_.jobs, jobs.size()), report, startup_.lineMap);
+  FolderReport report(errors_, jobs.size(), &errors_ == &std::cerr && platform::StandardErrorIsTerminal(),
+                      settings_.debugData);
+  app::ConvertFolder(jobs, settings_, WorkerCount(startup_.jobs, jobs.size()), report, startup_.lineMap);
   const FolderTotals totals = report.Finish();
   const double seconds = SecondsSince(start);
   errors_ << SummaryLine(totals, seconds) << '\n';
@@ -176,3 +161,5 @@ int CQuorlanApp::ConvertFolder() {
   if (!startup_.noSave) SaveRememberedValues(store_, settings_);
   return totals.failed > 0 ? kExitFailed : kExitConverted;
 }
+
+}  // namespace quorlan::app

@@ -13,9 +13,7 @@
 #include "context/ConversionSettings.h"
 #include "context/ConversionSummary.h"
 
-// The converter core's names, until this folder moves into quorlan:: too.
-using quorlan::context::ConversionSettings;
-using quorlan::context::ConversionSummary;
+namespace quorlan::app {
 
 class CQuorlanApp {
  public:
@@ -27,10 +25,10 @@ class CQuorlanApp {
   CQuorlanApp(IRememberedValues& store, IStartupFrontEnd& frontEnd, std::ostream& errors);
 
   /// Runs the whole sequence for `arguments` (argv without the program name)
-  /// and answers the exit status (see ExitStatus in app/BatchRun.h).
+  /// and answers the exit status (the kExit... statuses of app/BatchRun.h).
   int InitInstance(const std::vector<std::string>& arguments);
 
-  const ConversionSettings& settings() const { return settings_; }
+  const context::ConversionSettings& settings() const { return settings_; }
   const StartupOptions& startup() const { return startup_; }
   /// True once RunConversion was called.
   bool conversionAttempted() const { return conversionAttempted_; }
@@ -49,13 +47,13 @@ class CQuorlanApp {
   int ConvertFolder();
   /// After a run: its warnings, and with -STATS the table; a run from the
   /// dialog also shows its warnings through the front end.
-  void ReportRun(const ConversionSummary& summary, double seconds, bool dialogBranch);
+  void ReportRun(const context::ConversionSummary& summary, double seconds, bool dialogBranch);
 
   IRememberedValues& store_;
   IStartupFrontEnd& frontEnd_;
   std::ostream& output_;
   std::ostream& errors_;
-  ConversionSettings settings_;
+  context::ConversionSettings settings_;
   StartupOptions startup_;
   bool conversionAttempted_ = false;
   bool fileGivenAlone_ = false;
@@ -66,3 +64,5 @@ bool IsFolder(const std::string& path);
 
 /// True when a file (or anything else) exists at `path`.
 bool OutputFileExists(const std::string& path);
+
+}  // namespace quorlan::app

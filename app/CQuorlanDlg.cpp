@@ -17,8 +17,7 @@
 #include "app/SwitchTable.h"
 #include "app/UiTexts.h"
 
-// The converter core's names, until this folder moves into quorlan:: too.
-using quorlan::context::ConversionSettings;
+namespace quorlan::app {
 
 namespace {
 
@@ -75,14 +74,14 @@ void CQuorlanDlg::BuildControls() {
   auto* switches = new QGridLayout;
   for (const SwitchRow* row : placed) {
     const DialogPlacement& d = row->dialog;
-    const bool left = d.column == DialogColumn::kLeft;
+    const bool left = d.column == DialogColumn::Left;
     Control control{row, nullptr, nullptr};
     switch (d.control) {
-      case DialogControl::kPathEdit: {
+      case DialogControl::PathEdit: {
         control.edit = AddEdit(paths, d.row, 0, d);
         control.edit->setMinimumWidth(420);
         auto* browse = new QPushButton(Utf8(uitext::kBrowse));
-        const bool input = d.browse == FileKind::kInput;
+        const bool input = d.browse == FileKind::Input;
         browse->setObjectName(input ? "browseInput" : "browseOutput");
         browse->setAutoDefault(false);
         browse->setMaximumWidth(32);
@@ -91,12 +90,12 @@ void CQuorlanDlg::BuildControls() {
                 input ? &CQuorlanDlg::OnBrowseInput : &CQuorlanDlg::OnBrowseOutput);
         break;
       }
-      case DialogControl::kEdit:
+      case DialogControl::Edit:
         control.edit = AddEdit(numbers, d.row, left ? 0 : 4, d);
         control.edit->setMaximumWidth(100);
         break;
-      case DialogControl::kCheckBox: control.box = AddBox(switches, d.row, left ? 0 : 3, d); break;
-      case DialogControl::kNone: break;
+      case DialogControl::CheckBox: control.box = AddBox(switches, d.row, left ? 0 : 3, d); break;
+      case DialogControl::None: break;
     }
     controls_.push_back(control);
   }
@@ -134,7 +133,7 @@ QLayout* CQuorlanDlg::BuildButtonRow() {
   return buttons;
 }
 
-void CQuorlanDlg::SetFields(const ConversionSettings& fields) {
+void CQuorlanDlg::SetFields(const context::ConversionSettings& fields) {
   fields_ = fields;
   UpdateData(false);
 }
@@ -144,13 +143,13 @@ bool CQuorlanDlg::UpdateData(bool saveAndValidate) {
   for (const Control& c : controls_) {
     const SwitchRow& row = *c.row;
     switch (row.kind) {
-      case ArgumentKind::kFlag: c.box->setChecked(fields_.*row.flag.setting()); break;
-      case ArgumentKind::kReal: c.edit->setText(QString::number(fields_.*row.real.setting(), 'g', 15)); break;
-      case ArgumentKind::kInteger:
+      case ArgumentKind::Flag: c.box->setChecked(fields_.*row.flag.setting()); break;
+      case ArgumentKind::Real: c.edit->setText(QString::number(fields_.*row.real.setting(), 'g', 15)); break;
+      case ArgumentKind::Integer:
         // The dialog's numbers are unsigned, as its ranges are.
         c.edit->setText(QString::number(static_cast<std::uint32_t>(fields_.*row.integer.setting())));
         break;
-      case ArgumentKind::kPath: c.edit->setText(QString::fromStdString(fields_.*row.path.setting())); break;
+      case ArgumentKind::Path: c.edit->setText(QString::fromStdString(fields_.*row.path.setting())); break;
     }
   }
   return true;
@@ -164,7 +163,7 @@ bool CQuorlanDlg::Refuse(QLineEdit* edit, const QString& text, const QString& de
 }
 
 bool CQuorlanDlg::SaveAndValidate() {
-  ConversionSettings f = fields_;
+  context::ConversionSettings f = fields_;
   for (const Control& c : controls_) {
     const std::string text = c.box ? (c.box->isChecked() ? "1" : "0") : c.edit->text().toStdString();
     if (const std::optional<FieldRefusal> refusal = ReadFieldText(*c.row, text, f))
@@ -187,13 +186,13 @@ void CQuorlanDlg::Browse(FileKind kind) {
   const QString path = prompts_->ChooseFile(this, kind);
   if (path.isEmpty()) return;
   for (const Control& c : controls_)
-    if (c.row->dialog.control == DialogControl::kPathEdit && c.row->dialog.browse == kind)
+    if (c.row->dialog.control == DialogControl::PathEdit && c.row->dialog.browse == kind)
       fields_.*c.row->path.setting() = path.toStdString();
   UpdateData(false);
 }
 
-void CQuorlanDlg::OnBrowseInput() { Browse(FileKind::kInput); }
-void CQuorlanDlg::OnBrowseOutput() { Browse(FileKind::kOutput); }
+void CQuorlanDlg::OnBrowseInput() { Browse(FileKind::Input); }
+void CQuorlanDlg::OnBrowseOutput() { Browse(FileKind::Output); }
 
 bool CQuorlanDlg::OnSysCommand(int id) {
   if ((id & 0xFFF0) != kIdmAboutBox) return false;
@@ -201,3 +200,5 @@ bool CQuorlanDlg::OnSysCommand(int id) {
   about.exec();
   return true;
 }
+
+}  // namespace quorlan::app

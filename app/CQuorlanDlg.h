@@ -9,13 +9,13 @@
 #include "app/DialogFields.h"
 #include "app/DialogPrompts.h"
 
-// The converter core's names, until this folder moves into quorlan:: too.
-using quorlan::context::ConversionSettings;
-
 class QCheckBox;
 class QLayout;
 class QLineEdit;
 class QPushButton;
+
+namespace quorlan::app {
+
 struct SwitchRow;
 
 class CQuorlanDlg : public QDialog {
@@ -32,9 +32,9 @@ class CQuorlanDlg : public QDialog {
 
   /// The dialog's values; only the fields the switch table places in the
   /// dialog are its own, the rest are carried through unchanged.
-  const ConversionSettings& fields() const { return fields_; }
+  const context::ConversionSettings& fields() const { return fields_; }
   /// Replaces the fields and shows them in the controls.
-  void SetFields(const ConversionSettings& fields);
+  void SetFields(const context::ConversionSettings& fields);
 
   /// true: controls to fields, validating in exchange order; the first bad
   /// control is reported, gets the focus and stops the exchange (answer false).
@@ -70,6 +70,8 @@ class CQuorlanDlg : public QDialog {
 
   std::unique_ptr<IDialogPrompts> ownPrompts_;
   IDialogPrompts* prompts_;
-  ConversionSettings fields_ = DialogDefaults();
+  context::ConversionSettings fields_ = DialogDefaults();
   std::vector<Control> controls_;  // in exchange order
 };
+
+}  // namespace quorlan::app

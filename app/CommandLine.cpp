@@ -8,10 +8,9 @@
 #include <cstdlib>
 #include <utility>
 
-#include "app/WarningPrefix.h"
+#include "app/UiTexts.h"
 
-// The converter core's names, until this folder moves into quorlan:: too.
-using quorlan::context::ConversionSettings;
+namespace quorlan::app {
 
 namespace {
 
@@ -44,10 +43,10 @@ std::string SwitchText(const SwitchRow& row) { return "-" + std::string(row.name
 
 }  // namespace
 
-CQuorlanCommandLineInfo::CQuorlanCommandLineInfo(ConversionSettings& settings)
+CQuorlanCommandLineInfo::CQuorlanCommandLineInfo(context::ConversionSettings& settings)
     : CQuorlanCommandLineInfo(settings, ownStartup_) {}
 
-CQuorlanCommandLineInfo::CQuorlanCommandLineInfo(ConversionSettings& settings, StartupOptions& startup)
+CQuorlanCommandLineInfo::CQuorlanCommandLineInfo(context::ConversionSettings& settings, StartupOptions& startup)
     : settings_(settings), startup_(startup), pending_(Switches().size()) {}
 
 bool CQuorlanCommandLineInfo::IsSwitch(const std::string& argument) {
@@ -65,8 +64,7 @@ void CQuorlanCommandLineInfo::ParseParam(const std::string& text, bool isSwitch)
     if (previous != kNone && pending_[previous].waiting) pending_[previous].followedBy = typed_.value_or("-" + text);
     const SwitchRow* row = FindSwitch(Upper(text));
     if (row == nullptr) {
-      warnings_.push_back(WarningPrefix() + ("unbekannter Schalter " + typed_.value_or("-" + text)) +
-                          " wird ignoriert");
+      warnings_.push_back(uitext::WarningPrefix() + uitext::UnknownSwitch(typed_.value_or("-" + text)));
     } else if (row->TakesValue()) {
       lastValueSwitch_ = static_cast<std::size_t>(row - Switches().data());
       pending_[lastValueSwitch_] = Pending{true, {}};
@@ -90,18 +88,17 @@ void CQuorlanCommandLineInfo::ParseParam(const std::string& text, bool isSwitch)
 void CQuorlanCommandLineInfo::TakeValue(const SwitchRow& row, const std::string& text) {
   const char* expected = nullptr;
   switch (row.kind) {
-    case ArgumentKind::kReal:
-      if (!ScanDouble(text, row.real.In(settings_, startup_))) expected = "keine Zahl";
+    case ArgumentKind::Real:
+      if (!ScanDouble(text, row.real.In(settings_, startup_))) expected = uitext::kNotANumber;
       break;
-    case ArgumentKind::kInteger:
-      if (!ScanInt(text, row.integer.In(settings_, startup_))) expected = "keine ganze Zahl";
+    case ArgumentKind::Integer:
+      if (!ScanInt(text, row.integer.In(settings_, startup_))) expected = uitext::kNotAnInteger;
       break;
-    case ArgumentKind::kPath: row.path.In(settings_, startup_) = text; break;
-    case ArgumentKind::kFlag: break;
+    case ArgumentKind::Path: row.path.In(settings_, startup_) = text; break;
+    case ArgumentKind::Flag: break;
   }
   if (expected != nullptr)
-    warnings_.push_back(WarningPrefix() + ("Wert \"" + text + "\" für " + SwitchText(row) + " ist ") + expected +
-                        " und wird ignoriert");
+    warnings_.push_back(uitext::WarningPrefix() + uitext::ValueIgnored(text, SwitchText(row), expected));
 }
 
 void CQuorlanCommandLineInfo::ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -119,10 +116,8 @@ void CQuorlanCommandLineInfo::WarnAboutWaitingSwitches() {
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const Pending& mark = pending_[i];
     if (!mark.waiting) continue;
-    std::string line = WarningPrefix() + SwitchText(rows[i]) + " ohne Wert ";
-    line += mark.followedBy.empty()
-                ? "am Ende der Befehlszeile wird ignoriert"
-                : "wird ignoriert (das nächste Argument " + mark.followedBy + " ist selbst ein Schalter)";
-    warnings_.push_back(line);
+    warnings_.push_back(uitext::WarningPrefix() + uitext::ValueMissing(SwitchText(rows[i]), mark.followedBy));
   }
 }
+
+}  // namespace quorlan::app

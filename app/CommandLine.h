@@ -13,14 +13,13 @@
 #include "app/SwitchTable.h"
 #include "context/ConversionSettings.h"
 
-// The converter core's names, until this folder moves into quorlan:: too.
-using quorlan::context::ConversionSettings;
+namespace quorlan::app {
 
 class CQuorlanCommandLineInfo {
  public:
   /// Start-up switches (--help, -NOSAVE, ...) go to an options record of its own.
-  explicit CQuorlanCommandLineInfo(ConversionSettings& settings);
-  CQuorlanCommandLineInfo(ConversionSettings& settings, StartupOptions& startup);
+  explicit CQuorlanCommandLineInfo(context::ConversionSettings& settings);
+  CQuorlanCommandLineInfo(context::ConversionSettings& settings, StartupOptions& startup);
   CQuorlanCommandLineInfo(const CQuorlanCommandLineInfo&) = delete;
   CQuorlanCommandLineInfo& operator=(const CQuorlanCommandLineInfo&) = delete;
 
@@ -47,7 +46,7 @@ class CQuorlanCommandLineInfo {
   void TakeValue(const SwitchRow& row, const std::string& text);
   void WarnAboutWaitingSwitches();
 
-  ConversionSettings& settings_;
+  context::ConversionSettings& settings_;
   StartupOptions ownStartup_;
   StartupOptions& startup_;
   std::vector<Pending> pending_;  // by row index in Switches()
@@ -57,3 +56,5 @@ class CQuorlanCommandLineInfo {
   std::vector<std::string> documentNames_;
   std::vector<std::string> warnings_;
 };
+
+}  // namespace quorlan::app

@@ -5,25 +5,24 @@
 #include "app/SwitchTable.h"
 #include "platform/Paths.h"
 
-// The converter core's names, until this folder moves into quorlan:: too.
-using quorlan::context::ConversionSettings;
+namespace quorlan::app {
 
 namespace {
 
 template <typename T>
-void Copy(const SwitchField<T>& field, const ConversionSettings& from, ConversionSettings& to) {
+void Copy(const SwitchField<T>& field, const context::ConversionSettings& from, context::ConversionSettings& to) {
   if (field.setting() != nullptr) to.*field.setting() = from.*field.setting();
 }
 
 }  // namespace
 
-ConversionSettings DialogDefaults() {
-  ConversionSettings fields;
+context::ConversionSettings DialogDefaults() {
+  context::ConversionSettings fields;
   fields.columnWidth = 72;
   return fields;
 }
 
-void ApplyDialogFields(const ConversionSettings& fields, ConversionSettings& settings) {
+void ApplyDialogFields(const context::ConversionSettings& fields, context::ConversionSettings& settings) {
   for (const SwitchRow& row : Switches()) {
     if (!row.dialog.Shown()) continue;
     Copy(row.flag, fields, settings);
@@ -43,3 +42,5 @@ std::string ProposedAptPath(const std::string& incPath) {
   path.replace_extension(".apt");
   return platform::Utf8FromPath(path);
 }
+
+}  // namespace quorlan::app

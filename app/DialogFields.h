@@ -8,19 +8,20 @@
 
 #include "context/ConversionSettings.h"
 
-// The converter core's names, until this folder moves into quorlan:: too.
-using quorlan::context::ConversionSettings;
+namespace quorlan::app {
 
 /// The dialog's values before start-up fills them: the settings' defaults
 /// with a column width of 72.
-ConversionSettings DialogDefaults();
+context::ConversionSettings DialogDefaults();
 
 /// On OK: every field the dialog shows goes into `settings` as the dialog
 /// holds it; a checked box whose switch turns on a second field (-M turns on
 /// -W) turns that on too.
-void ApplyDialogFields(const ConversionSettings& fields, ConversionSettings& settings);
+void ApplyDialogFields(const context::ConversionSettings& fields, context::ConversionSettings& settings);
 
 /// The APT file proposed for the INC file `incPath`: beside it, with its name
 /// and the extension ".apt" in place of its own ("C:\\Teile\\Teil 1.INC" gives
 /// "C:\\Teile\\Teil 1.apt"); empty for an empty path or a folder's path.
 std::string ProposedAptPath(const std::string& incPath);
+
+}  // namespace quorlan::app

@@ -6,6 +6,8 @@
 
 #include "app/UiTexts.h"
 
+namespace quorlan::app {
+
 namespace {
 
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -31,7 +33,7 @@ bool QtDialogPrompts::AskYesNo(QWidget* parent, const QString& text) {
 QString QtDialogPrompts::ChooseFile(QWidget* parent, FileKind kind) {
   QFileDialog chooser(parent);
   chooser.setAcceptMode(QFileDialog::AcceptOpen);
-  if (kind == FileKind::kInput) {
+  if (kind == FileKind::Input) {
     chooser.setFileMode(QFileDialog::ExistingFile);
     chooser.setNameFilter(Text(uitext::kIncFilter));
   } else {
@@ -49,3 +51,5 @@ void ShowMessageBox(QWidget* parent, const QString& text) {
   box.button(QMessageBox::Ok)->setText(Text(uitext::kOk));
   box.exec();
 }
+
+}  // namespace quorlan::app

@@ -9,6 +9,8 @@
 
 class QWidget;
 
+namespace quorlan::app {
+
 class IDialogPrompts {
  public:
   virtual ~IDialogPrompts() = default;
@@ -30,3 +32,5 @@ class QtDialogPrompts : public IDialogPrompts {
 
 /// A message box with an OK button and a warning icon (conversion errors).
 void ShowMessageBox(QWidget* parent, const QString& text);
+
+}  // namespace quorlan::app

@@ -7,8 +7,7 @@
 
 #include "app/UiTexts.h"
 
-// The converter core's names, until this folder moves into quorlan:: too.
-using quorlan::context::ConversionSettings;
+namespace quorlan::app {
 
 namespace {
 
@@ -44,12 +43,11 @@ bool ParseUnsigned(std::string_view text, std::uint32_t& value) {
   return true;
 }
 
-// "Feld „Dezimalpräzision“ (-DPrecision): erlaubt sind ..."; the caption
-// without its colon names the field.
+// The caption without its colon names the field.
 std::string FieldDetail(const DialogPlacement& placement, const std::string& allowed) {
   std::string_view label = placement.caption;
   if (label.ends_with(':')) label.remove_suffix(1);
-  return "Feld „" + std::string(label) + "“ (" + std::string(placement.controlText) + "): " + allowed;
+  return uitext::FieldDetail(label, placement.controlText, allowed);
 }
 
 std::string WithRange(std::string_view pattern, const UnsignedRange& range) {
@@ -61,31 +59,32 @@ std::string WithRange(std::string_view pattern, const UnsignedRange& range) {
 
 }  // namespace
 
-std::string FieldText(const SwitchRow& row, const ConversionSettings& fields) {
+std::string FieldText(const SwitchRow& row, const context::ConversionSettings& fields) {
   switch (row.kind) {
-    case ArgumentKind::kFlag: return fields.*row.flag.setting() ? "1" : "0";
-    case ArgumentKind::kReal: {
+    case ArgumentKind::Flag: return fields.*row.flag.setting() ? "1" : "0";
+    case ArgumentKind::Real: {
       char text[64];
       std::snprintf(text, sizeof text, "%.15g", fields.*row.real.setting());
       return text;
     }
-    case ArgumentKind::kInteger: return std::to_string(static_cast<std::uint32_t>(fields.*row.integer.setting()));
-    case ArgumentKind::kPath: return fields.*row.path.setting();
+    case ArgumentKind::Integer: return std::to_string(static_cast<std::uint32_t>(fields.*row.integer.setting()));
+    case ArgumentKind::Path: return fields.*row.path.setting();
   }
   return {};
 }
 
-std::optional<FieldRefusal> ReadFieldText(const SwitchRow& row, std::string_view text, ConversionSettings& fields) {
+std::optional<FieldRefusal> ReadFieldText(const SwitchRow& row, std::string_view text,
+                                          context::ConversionSettings& fields) {
   const DialogPlacement& d = row.dialog;
   switch (row.kind) {
-    case ArgumentKind::kFlag: fields.*row.flag.setting() = text == "1"; break;
-    case ArgumentKind::kPath: fields.*row.path.setting() = std::string(text); break;
-    case ArgumentKind::kReal:
+    case ArgumentKind::Flag: fields.*row.flag.setting() = text == "1"; break;
+    case ArgumentKind::Path: fields.*row.path.setting() = std::string(text); break;
+    case ArgumentKind::Real:
       if (!ParseReal(text, fields.*row.real.setting()))
-        return FieldRefusal{uitext::kEnterNumber, FieldDetail(d, "erlaubt ist jede Zahl, zum Beispiel 360 oder 12.5.")};
+        return FieldRefusal{uitext::kEnterNumber, FieldDetail(d, uitext::kAnyNumberAllowed)};
       break;
-    case ArgumentKind::kInteger: {
-      const std::string detail = FieldDetail(d, WithRange("erlaubt sind ganze Zahlen von %1 bis %2.", d.range));
+    case ArgumentKind::Integer: {
+      const std::string detail = FieldDetail(d, WithRange(uitext::kIntegersAllowed, d.range));
       std::uint32_t value = 0;
       if (!ParseUnsigned(text, value)) return FieldRefusal{uitext::kEnterPositiveInteger, detail};
       if (value < d.range.min || value > d.range.max)
@@ -96,3 +95,5 @@ std::optional<FieldRefusal> ReadFieldText(const SwitchRow& row, std::string_view
   }
   return std::nullopt;
 }
+
+}  // namespace quorlan::app

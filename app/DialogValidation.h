@@ -9,8 +9,7 @@
 
 #include "app/SwitchTable.h"
 
-// The converter core's names, until this folder moves into quorlan:: too.
-using quorlan::context::ConversionSettings;
+namespace quorlan::app {
 
 /// A value the dialog refuses: the broken rule (the message box's text) and
 /// which field with which range (its detail line).
@@ -21,9 +20,12 @@ struct FieldRefusal {
 
 /// The text a control shows for its row's field (UTF-8); a check box's text
 /// is "1" or "0". Reals as "%.15g", integers unsigned as the dialog's ranges are.
-std::string FieldText(const SwitchRow& row, const ConversionSettings& fields);
+std::string FieldText(const SwitchRow& row, const context::ConversionSettings& fields);
 
 /// Takes `text` (UTF-8, blanks around it allowed) into the row's field of
 /// `fields`; a refused value leaves the field as it was. Check boxes take
 /// "1" (checked) or anything else.
-std::optional<FieldRefusal> ReadFieldText(const SwitchRow& row, std::string_view text, ConversionSettings& fields);
+std::optional<FieldRefusal> ReadFieldText(const SwitchRow& row, std::string_view text,
+                                          context::ConversionSettings& fields);
+
+}  // namespace quorlan::app

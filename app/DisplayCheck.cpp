@@ -4,11 +4,14 @@
 #include <sstream>
 #include <vector>
 
+#include "app/UiTexts.h"
 #include "platform_ui/LocalSocket.h"
 
 #ifdef QUORLAN_WITH_XCB
 #include <xcb/xcb.h>
 #endif
+
+namespace quorlan::app {
 
 namespace {
 
@@ -63,14 +66,11 @@ DisplayStatus WindowSystem(bool tryX, bool tryWayland) {
   const bool xNamed = tryX && IsSet("DISPLAY");
   const bool waylandNamed = tryWayland && (IsSet("WAYLAND_DISPLAY") || IsSet("WAYLAND_SOCKET"));
   if ((xNamed && XServerAnswers()) || (waylandNamed && WaylandSocketAnswers())) return {true, {}};
-  if (xNamed && waylandNamed)
-    return {false, "keine Anzeige erreichbar (weder " + Named("DISPLAY") + " noch " + Named("WAYLAND_DISPLAY") +
-                       " antwortet)"};
-  if (xNamed) return {false, "keine Anzeige erreichbar (" + Named("DISPLAY") + " antwortet nicht)"};
-  if (waylandNamed) return {false, "keine Anzeige erreichbar (" + Named("WAYLAND_DISPLAY") + " antwortet nicht)"};
-  if (tryX && tryWayland) return {false, "keine Anzeige (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt)"};
-  return {false, std::string("keine Anzeige (") + Named("QT_QPA_PLATFORM") + ", aber " +
-                     (tryX ? "DISPLAY" : "WAYLAND_DISPLAY") + " ist nicht gesetzt)"};
+  if (xNamed && waylandNamed) return {false, uitext::NeitherDisplayAnswers(Named("DISPLAY"), Named("WAYLAND_DISPLAY"))};
+  if (xNamed) return {false, uitext::DisplayDoesNotAnswer(Named("DISPLAY"))};
+  if (waylandNamed) return {false, uitext::DisplayDoesNotAnswer(Named("WAYLAND_DISPLAY"))};
+  if (tryX && tryWayland) return {false, uitext::kNoDisplaySet};
+  return {false, uitext::DisplayForPlatformNotSet(Named("QT_QPA_PLATFORM"), tryX ? "DISPLAY" : "WAYLAND_DISPLAY")};
 }
 
 }  // namespace
@@ -78,7 +78,7 @@ DisplayStatus WindowSystem(bool tryX, bool tryWayland) {
 bool DisplayConfigured() { return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("QT_QPA_PLATFORM"); }
 
 DisplayStatus CheckDisplay() {
-  if (!DisplayConfigured()) return {false, "keine Anzeige (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt)"};
+  if (!DisplayConfigured()) return {false, uitext::kNoDisplaySet};
   const std::string platform = Variable("QT_QPA_PLATFORM");
   if (platform.empty()) return WindowSystem(true, true);
   bool tryX = false;
@@ -94,3 +94,5 @@ DisplayStatus CheckDisplay() {
   if (!tryX && !tryWayland) return {true, {}};
   return WindowSystem(tryX, tryWayland);
 }
+
+}  // namespace quorlan::app

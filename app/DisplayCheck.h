@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace quorlan::app {
+
 /// True when DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM is set and not empty:
 /// without any of them no window can open, whatever else is true.
 bool DisplayConfigured();
@@ -18,3 +20,5 @@ struct DisplayStatus {
 /// Wayland compositor listens at WAYLAND_DISPLAY's socket. A QT_QPA_PLATFORM
 /// other than xcb or wayland (offscreen, for instance) needs no display.
 DisplayStatus CheckDisplay();
+
+}  // namespace quorlan::app

@@ -9,18 +9,13 @@
 #include <thread>
 
 #include "app/LineMapFile.h"
-#include "app/ProgressNotes.h"
 #include "app/RunReport.h"
-#include "app/WarningPrefix.h"
+#include "app/UiTexts.h"
 #include "context/ConversionObserver.h"
 #include "driver/RunConversion.h"
 #include "platform/Paths.h"
 
-// The converter core's names, until this folder moves into quorlan:: too.
-using quorlan::context::ConversionSettings;
-using quorlan::context::ConversionSummary;
-using quorlan::context::IConversionObserver;
-using quorlan::driver::RunConversion;
+namespace quorlan::app {
 
 namespace fs = std::filesystem;
 
@@ -40,36 +35,36 @@ std::string Seconds(double seconds) {
 }
 
 /// A worker's view of one conversion: it keeps what a terminal would show.
-class FileObserver : public IConversionObserver {
+class FileObserver : public context::IConversionObserver {
  public:
   void ShowMessage(const std::string& text) override { messages += text + "\n"; }
   void ManySteps(std::uint64_t recordOffset, std::uint64_t done, std::uint64_t total) override {
-    if (done == 0) warnings.push_back(ManyStepsWarning(recordOffset, total));
+    if (done == 0) warnings.push_back(uitext::ManyStepsWarning(recordOffset, total));
   }
-  void ConversionFinished(const ConversionSummary& finished) override {
+  void ConversionFinished(const context::ConversionSummary& finished) override {
     summary = finished;
     reachedRecords = true;
   }
   std::string messages;
   std::vector<std::string> warnings;
-  ConversionSummary summary;
+  context::ConversionSummary summary;
   bool reachedRecords = false;
 };
 
-FileResult ConvertOne(const FolderJob& job, const ConversionSettings& shared, bool lineMap) {
+FileResult ConvertOne(const FolderJob& job, const context::ConversionSettings& shared, bool lineMap) {
   FileResult result;
   std::error_code ec;
   if (shared.warnOverwrite && fs::exists(job.output, ec)) {
-    result.outcome = FileOutcome::kSkipped;
+    result.outcome = FileOutcome::Skipped;
     return result;
   }
   if (!job.sameOutputAs.empty()) {
-    result.outcome = FileOutcome::kFailed;
-    result.messages = platform::Utf8FromPath(job.output.filename()) + " entsteht schon aus " +
-                      platform::Utf8FromPath(job.sameOutputAs.filename()) + "; diese Datei wird nicht konvertiert.\n";
+    result.outcome = FileOutcome::Failed;
+    result.messages = uitext::SameOutput(platform::Utf8FromPath(job.output.filename()),
+                                         platform::Utf8FromPath(job.sameOutputAs.filename()));
     return result;
   }
-  ConversionSettings settings = shared;
+  context::ConversionSettings settings = shared;
   settings.inputPath = platform::Utf8FromPath(job.input);
   settings.outputPath = platform::Utf8FromPath(job.output);
   FileObserver observer;
@@ -77,14 +72,14 @@ FileResult ConvertOne(const FolderJob& job, const ConversionSettings& shared, bo
   int status = -1;
   if (lineMap) {
     LineMapWriter writer(observer, settings);
-    status = RunConversion(settings, writer);
+    status = driver::RunConversion(settings, writer);
     if (const std::string problem = writer.Finish(status == 0); !problem.empty())
       observer.warnings.push_back(LineMapWarning(settings.outputPath, problem));
   } else {
-    status = RunConversion(settings, observer);
+    status = driver::RunConversion(settings, observer);
   }
   result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  result.outcome = status == 0 ? FileOutcome::kConverted : FileOutcome::kFailed;
+  result.outcome = status == 0 ? FileOutcome::Converted : FileOutcome::Failed;
   result.messages = std::move(observer.messages);
   result.warnings = std::move(observer.warnings);
   result.summary = std::move(observer.summary);
@@ -129,21 +124,19 @@ unsigned WorkerCount(std::int32_t requested, std::size_t files) {
 std::string FileLine(const FolderJob& job, const FileResult& result) {
   const std::string name = platform::Utf8FromPath(job.input.filename());
   const std::string records = result.reachedRecords ? std::to_string(result.summary.recordsRead) + " " +
-                                                          EntryWord(result.summary.recordsRead) + ", "
+                                                          uitext::EntryWord(result.summary.recordsRead) + ", "
                                                     : std::string();
   switch (result.outcome) {
-    case FileOutcome::kConverted: return name + ": konvertiert, " + records + Seconds(result.seconds);
-    case FileOutcome::kFailed:
-      return name + ": fehlgeschlagen, " + records + Seconds(result.seconds) + ": " + OneLine(result.messages);
-    case FileOutcome::kSkipped:
-      return name + ": übersprungen, " + platform::Utf8FromPath(job.output.filename()) + " existiert schon (-C)";
+    case FileOutcome::Converted: return uitext::FileConverted(name, records, Seconds(result.seconds));
+    case FileOutcome::Failed:
+      return uitext::FileFailed(name, records, Seconds(result.seconds), OneLine(result.messages));
+    case FileOutcome::Skipped: return uitext::FileSkipped(name, platform::Utf8FromPath(job.output.filename()));
   }
   return name;
 }
 
 std::string SummaryLine(const FolderTotals& totals, double seconds) {
-  return "quorlan: " + std::to_string(totals.converted) + " konvertiert, " + std::to_string(totals.failed) +
-         " fehlgeschlagen, " + std::to_string(totals.skipped) + " übersprungen, " + Seconds(seconds);
+  return uitext::FolderSummary(totals.converted, totals.failed, totals.skipped, Seconds(seconds));
 }
 
 FolderReport::FolderReport(std::ostream& out, std::size_t files, bool showProgress, bool debugComments)
@@ -159,24 +152,24 @@ void FolderReport::FileDone(const FolderJob& job, const FileResult& result) {
   std::lock_guard lock(mutex_);
   ++done_;
   switch (result.outcome) {
-    case FileOutcome::kConverted: ++totals_.converted; break;
-    case FileOutcome::kFailed: ++totals_.failed; break;
-    case FileOutcome::kSkipped: ++totals_.skipped; break;
+    case FileOutcome::Converted: ++totals_.converted; break;
+    case FileOutcome::Failed: ++totals_.failed; break;
+    case FileOutcome::Skipped: ++totals_.skipped; break;
   }
   if (result.reachedRecords) AddSummary(totals_.summary, result.summary);
   ClearProgressLine();
   out_ << FileLine(job, result) << '\n';
   const std::string name = platform::Utf8FromPath(job.input.filename());
   // A converted file's messages are notes the run went on after.
-  if (result.outcome == FileOutcome::kConverted && !result.messages.empty())
-    out_ << WarningPrefix(name) << OneLine(result.messages) << '\n';
+  if (result.outcome == FileOutcome::Converted && !result.messages.empty())
+    out_ << uitext::WarningPrefix(name) << OneLine(result.messages) << '\n';
   for (std::string warning : result.warnings) {
-    if (warning.starts_with(kWarningPrefix)) warning.insert(kWarningPrefix.size(), name + ": ");
+    if (warning.starts_with(uitext::kWarningPrefix)) warning.insert(uitext::kWarningPrefix.size(), name + ": ");
     out_ << warning << '\n';
   }
   for (const std::string& warning : WarningLines(result.summary, debugComments_, name)) out_ << warning << '\n';
   if (showProgress_) {
-    const std::string progress = "Dateien: " + std::to_string(done_) + " von " + std::to_string(files_);
+    const std::string progress = uitext::FilesDone(done_, files_);
     out_ << progress;
     progressWidth_ = progress.size();
   }
@@ -190,7 +183,7 @@ FolderTotals FolderReport::Finish() {
   return totals_;
 }
 
-void ConvertFolder(const std::vector<FolderJob>& jobs, const ConversionSettings& settings, unsigned workers,
+void ConvertFolder(const std::vector<FolderJob>& jobs, const context::ConversionSettings& settings, unsigned workers,
                    FolderReport& report, bool lineMaps) {
   std::atomic<std::size_t> next{0};
   auto work = [&] {
@@ -201,3 +194,5 @@ void ConvertFolder(const std::vector<FolderJob>& jobs, const ConversionSettings&
   for (unsigned i = 1; i < workers; ++i) pool.emplace_back(work);
   work();  // the calling thread is a worker too
 }
+
+}  // namespace quorlan::app

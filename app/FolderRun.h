@@ -14,9 +14,7 @@
 #include "context/ConversionSettings.h"
 #include "context/ConversionSummary.h"
 
-// The converter core's names, until this folder moves into quorlan:: too.
-using quorlan::context::ConversionSettings;
-using quorlan::context::ConversionSummary;
+namespace quorlan::app {
 
 struct FolderJob {
   std::filesystem::path input;
@@ -34,14 +32,14 @@ std::vector<FolderJob> FolderJobs(const std::filesystem::path& inputFolder, cons
 /// is 0 or less, never more than there are files, at least one.
 unsigned WorkerCount(std::int32_t requested, std::size_t files);
 
-enum class FileOutcome { kConverted, kFailed, kSkipped };
+enum class FileOutcome { Converted, Failed, Skipped };
 
 /// One file's result as its line reports it.
 struct FileResult {
-  FileOutcome outcome = FileOutcome::kConverted;
+  FileOutcome outcome = FileOutcome::Converted;
   std::string messages;               ///< what the conversion showed, lines ending in '\n'
   std::vector<std::string> warnings;  ///< warnings the run gave while it ran ("quorlan: Warnung: ...")
-  ConversionSummary summary;
+  context::ConversionSummary summary;
   bool reachedRecords = false;  ///< the summary is the run's (the file could be opened)
   double seconds = 0;
 };
@@ -50,7 +48,7 @@ struct FolderTotals {
   std::size_t converted = 0;
   std::size_t failed = 0;
   std::size_t skipped = 0;
-  ConversionSummary summary;  ///< the files' counts added up
+  context::ConversionSummary summary;  ///< the files' counts added up
 };
 
 /// Writes each file's line (and its warnings) as the file is done, and,
@@ -86,5 +84,7 @@ std::string SummaryLine(const FolderTotals& totals, double seconds);
 /// replaced per file); with settings.warnOverwrite an existing APT file is
 /// skipped, nothing is asked. With `lineMaps` each APT file gets its
 /// "<APT file>.linemap" (app/LineMapFile.h).
-void ConvertFolder(const std::vector<FolderJob>& jobs, const ConversionSettings& settings, unsigned workers,
+void ConvertFolder(const std::vector<FolderJob>& jobs, const context::ConversionSettings& settings, unsigned workers,
                    FolderReport& report, bool lineMaps = false);
+
+}  // namespace quorlan::app

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QUrl>
 
+namespace quorlan::app {
+
 QString HelpTopicPath() {
   return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Help/quorlanINC_To_APT.htm"));
 }
@@ -15,3 +17,5 @@ bool ShowHelpTopic() {
   if (!QFileInfo(path).isFile()) return false;
   return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
+
+}  // namespace quorlan::app

@@ -3,9 +3,13 @@
 
 #include <QString>
 
+namespace quorlan::app {
+
 /// <folder of the executable>/Help/quorlanINC_To_APT.htm
 QString HelpTopicPath();
 
 /// Opens the topic in the desktop's viewer. When the page is missing or no
 /// viewer can open it, nothing happens (answer false).
 bool ShowHelpTopic();
+
+}  // namespace quorlan::app

@@ -1,8 +1,12 @@
 #include "app/InterruptCleanup.h"
 
+#include "app/UiTexts.h"
 #include "platform/Interrupt.h"
 
+namespace quorlan::app {
+
 void InstallInterruptCleanup() {
-  platform::InstallInterruptCleanup("quorlan: abgebrochen (",
-                                    "); die unfertige APT-Datei wurde entfernt, eine frühere bleibt unverändert\n");
+  platform::InstallInterruptCleanup(uitext::kInterruptedBefore, uitext::kInterruptedAfter);
 }
+
+}  // namespace quorlan::app

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace quorlan::app {
+
 // A run that is interrupted (Ctrl+C, a kill, a closed terminal) takes its
 // unfinished APT output away, leaves an earlier APT file as it was, says so
 // and ends with the shell's status for the signal (128 + its number; see
@@ -6,3 +9,5 @@
 
 /// Installs the handlers for SIGINT, SIGTERM and SIGHUP (Windows: console events).
 void InstallInterruptCleanup();
+
+}  // namespace quorlan::app

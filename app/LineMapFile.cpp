@@ -3,16 +3,13 @@
 #include <stdexcept>
 
 #include "app/SwitchTable.h"
-#include "app/WarningPrefix.h"
+#include "app/UiTexts.h"
 #include "apt/AptOutputFile.h"
 #include "apt/OutputTarget.h"
 #include "inc/RecordTypes.h"
 #include "platform/Paths.h"
 
-// The converter core's names, until this folder moves into quorlan:: too.
-using quorlan::context::ConversionSummary;
-using quorlan::context::IConversionObserver;
-using quorlan::context::RecordOrigin;
+namespace quorlan::app {
 
 namespace {
 
@@ -24,23 +21,23 @@ constexpr int kAnyWidth = 120;
 std::string LineMapPath(const std::string& aptPath) { return aptPath + ".linemap"; }
 
 std::string LineMapWarning(const std::string& aptPath, const std::string& why) {
-  return WarningPrefix() + "keine Zeilenkarte \"" + LineMapPath(aptPath) + "\": " + why;
+  return uitext::NoLineMap(LineMapPath(aptPath), why);
 }
 
-LineMapWriter::LineMapWriter(IConversionObserver& inner, const ConversionSettings& settings)
+LineMapWriter::LineMapWriter(context::IConversionObserver& inner, const context::ConversionSettings& settings)
     : inner_(inner), aptPath_(settings.outputPath), mapPath_(LineMapPath(settings.outputPath)) {
   // A device or a pipe named as the APT file is written directly; a map
   // beside it would land in /dev or wherever the pipe lives.
   if (platform::NamesSomethingOtherThanAFile(aptPath_)) {
-    problem_ = "die APT-Ausgabe \"" + aptPath_ + "\" ist keine Datei";
+    problem_ = uitext::AptOutputIsNoFile(aptPath_);
     return;
   }
   try {
-    file_ = std::make_unique<quorlan::apt::AptOutputFile>(mapPath_, kAnyWidth);
+    file_ = std::make_unique<apt::AptOutputFile>(mapPath_, kAnyWidth);
     file_->stream().WriteRaw(std::string(kLineMapHeader) + "\n" + kLineMapSwitches + "\t" +
                              SettingsAsSwitches(settings) + "\n");
   } catch (const std::exception&) {
-    Drop("die Datei lässt sich nicht anlegen");
+    Drop(uitext::kLineMapNotMade);
   }
 }
 
@@ -54,14 +51,14 @@ void LineMapWriter::Drop(const std::string& why) {
 void LineMapWriter::ShowMessage(const std::string& text) {
   // The run could not write the APT file: an earlier APT file stays, so its
   // earlier map must stay too.
-  if (text.starts_with(quorlan::apt::UnableToWrite(aptPath_, ""))) aptUnwritten_ = true;
+  if (text.starts_with(apt::UnableToWrite(aptPath_, ""))) aptUnwritten_ = true;
   inner_.ShowMessage(text);
 }
 
-void LineMapWriter::LinesWritten(const RecordOrigin& origin, std::uint64_t firstLine, std::uint64_t count) {
+void LineMapWriter::LinesWritten(const context::RecordOrigin& origin, std::uint64_t firstLine, std::uint64_t count) {
   inner_.LinesWritten(origin, firstLine, count);
   if (!file_ || count == 0) return;
-  const std::string_view name = quorlan::inc::RecordType(origin.type).name;
+  const std::string_view name = inc::RecordType(origin.type).name;
   std::string row = std::to_string(firstLine) + '\t' + std::to_string(firstLine + count - 1) + '\t' +
                     std::to_string(origin.offset) + '\t' + std::to_string(origin.number) + '\t' +
                     std::to_string(origin.type) + '\t' + (name.empty() ? std::string("-") : std::string(name)) + '\n';
@@ -73,7 +70,7 @@ void LineMapWriter::LinesWritten(const RecordOrigin& origin, std::uint64_t first
   }
 }
 
-void LineMapWriter::ConversionFinished(const ConversionSummary& summary) {
+void LineMapWriter::ConversionFinished(const context::ConversionSummary& summary) {
   reachedRecords_ = true;
   inner_.ConversionFinished(summary);
 }
@@ -93,3 +90,5 @@ std::string LineMapWriter::Finish(bool converted) {
   file_.reset();
   return problem_;
 }
+
+}  // namespace quorlan::app

@@ -16,15 +16,11 @@
 #include "context/ConversionObserver.h"
 #include "context/ConversionSettings.h"
 
-// The converter core's names, until this folder moves into quorlan:: too.
-using quorlan::context::ConversionSettings;
-using quorlan::context::ConversionSummary;
-using quorlan::context::IConversionObserver;
-using quorlan::context::RecordOrigin;
-
 namespace quorlan::apt {
 class AptOutputFile;
 }
+
+namespace quorlan::app {
 
 /// "<APT path>.linemap".
 std::string LineMapPath(const std::string& aptPath);
@@ -38,11 +34,11 @@ inline constexpr const char* kLineMapHeader =
 /// The second line: this, a tab and the run's switches (SettingsAsSwitches).
 inline constexpr const char* kLineMapSwitches = "# switches";
 
-class LineMapWriter final : public IConversionObserver {
+class LineMapWriter final : public context::IConversionObserver {
  public:
   /// Everything goes on to `inner` as well. A map that cannot be started is
   /// no failure of the conversion: Finish says why it is missing.
-  LineMapWriter(IConversionObserver& inner, const ConversionSettings& settings);
+  LineMapWriter(context::IConversionObserver& inner, const context::ConversionSettings& settings);
   ~LineMapWriter() override;
   LineMapWriter(const LineMapWriter&) = delete;
   LineMapWriter& operator=(const LineMapWriter&) = delete;
@@ -54,9 +50,9 @@ class LineMapWriter final : public IConversionObserver {
   void ManySteps(std::uint64_t recordOffset, std::uint64_t done, std::uint64_t total) override {
     inner_.ManySteps(recordOffset, done, total);
   }
-  void LinesWritten(const RecordOrigin& origin, std::uint64_t firstLine, std::uint64_t count) override;
+  void LinesWritten(const context::RecordOrigin& origin, std::uint64_t firstLine, std::uint64_t count) override;
   void ProgressFinished() override { inner_.ProgressFinished(); }
-  void ConversionFinished(const ConversionSummary& summary) override;
+  void ConversionFinished(const context::ConversionSummary& summary) override;
 
   /// After the run (`converted`: it answered 0). Puts the map in place when
   /// the APT file was written, also after a failure on the INC file, which
@@ -67,11 +63,13 @@ class LineMapWriter final : public IConversionObserver {
  private:
   void Drop(const std::string& why);
 
-  IConversionObserver& inner_;
+  context::IConversionObserver& inner_;
   std::string aptPath_;
   std::string mapPath_;
-  std::unique_ptr<quorlan::apt::AptOutputFile> file_;
+  std::unique_ptr<apt::AptOutputFile> file_;
   std::string problem_;
   bool reachedRecords_ = false;
   bool aptUnwritten_ = false;
 };
+
+}  // namespace quorlan::app

@@ -1,5 +1,7 @@
 #include "app/ProgressPercent.h"
 
+namespace quorlan::app {
+
 int ProgressPercent::PercentOf(std::int64_t position) const {
   const std::int64_t span = upper_ - lower_;
   if (span <= 0) return 100;  // an empty file: nothing left to read
@@ -13,3 +15,5 @@ bool ProgressPercent::Update(std::int64_t position) {
   text_ = Text(percent);
   return true;
 }
+
+}  // namespace quorlan::app

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+namespace quorlan::app {
+
 class ProgressPercent {
  public:
   void SetRange(std::int64_t lower, std::int64_t upper) {
@@ -33,3 +35,5 @@ class ProgressPercent {
   int percent_ = -1;
   std::string text_;
 };
+
+}  // namespace quorlan::app

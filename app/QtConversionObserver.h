@@ -6,12 +6,11 @@
 
 #include "context/ConversionObserver.h"
 
-// The converter core's names, until this folder moves into quorlan:: too.
-using quorlan::context::IConversionObserver;
+namespace quorlan::app {
 
 class CProgressDlg;
 
-class QtConversionObserver : public IConversionObserver {
+class QtConversionObserver : public context::IConversionObserver {
  public:
   QtConversionObserver();
   ~QtConversionObserver() override;
@@ -30,3 +29,5 @@ class QtConversionObserver : public IConversionObserver {
   std::unique_ptr<CProgressDlg> progress_;
   std::uint64_t length_ = 0;
 };
+
+}  // namespace quorlan::app

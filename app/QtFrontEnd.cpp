@@ -10,13 +10,12 @@
 #include "app/DisplayCheck.h"
 #include "app/HelpTopic.h"
 #include "app/RunReport.h"
+#include "platform/Terminal.h"
 
-// The converter core's names, until this folder moves into quorlan:: too.
-using quorlan::context::ConversionSettings;
-using quorlan::context::IConversionObserver;
+namespace quorlan::app {
 
 QtFrontEnd::QtFrontEnd(int& argc, char** argv)
-    : argc_(argc), argv_(argv), terminalObserver_(std::cerr, StandardErrorIsTerminal()) {}
+    : argc_(argc), argv_(argv), terminalObserver_(std::cerr, platform::StandardErrorIsTerminal()) {}
 
 QtFrontEnd::~QtFrontEnd() {
   dialogObserver_.reset();  // its windows go before the application object
@@ -32,25 +31,25 @@ void QtFrontEnd::MakeApplication() {
     QApplication::installTranslator(translator);
 }
 
-DialogOutcome QtFrontEnd::RunOptionsDialog(ConversionSettings& settings) {
+DialogOutcome QtFrontEnd::RunOptionsDialog(context::ConversionSettings& settings) {
   if (!QApplication::instance()) {
     const DisplayStatus display = CheckDisplay();
     if (!display.usable) {
       whyNoDialog_ = display.problem;
-      return DialogOutcome::kUnavailable;
+      return DialogOutcome::Unavailable;
     }
   }
   MakeApplication();
   CQuorlanDlg dialog;
   QObject::connect(&dialog, &CQuorlanDlg::helpRequested, [] { ShowHelpTopic(); });
   dialog.SetFields(settings);
-  if (dialog.exec() != QDialog::Accepted) return DialogOutcome::kCancelled;
+  if (dialog.exec() != QDialog::Accepted) return DialogOutcome::Cancelled;
   ApplyDialogFields(dialog.fields(), settings);
-  return DialogOutcome::kAccepted;
+  return DialogOutcome::Accepted;
 }
 
 bool QtFrontEnd::ConfirmOverwrite(const std::string&) {
-  return AskOverwriteOnTerminal(std::cin, std::cerr, StandardInputIsTerminal());
+  return AskOverwriteOnTerminal(std::cin, std::cerr, platform::StandardInputIsTerminal());
 }
 
 void QtFrontEnd::ShowRunWarnings(const std::vector<std::string>& lines) {
@@ -58,8 +57,10 @@ void QtFrontEnd::ShowRunWarnings(const std::vector<std::string>& lines) {
   ShowMessageBox(nullptr, QString::fromStdString(WarningBoxText(lines)));
 }
 
-IConversionObserver& QtFrontEnd::Observer(bool dialogBranch) {
+context::IConversionObserver& QtFrontEnd::Observer(bool dialogBranch) {
   if (!dialogBranch) return terminalObserver_;
   if (!dialogObserver_) dialogObserver_ = std::make_unique<QtConversionObserver>();
   return *dialogObserver_;
 }
+
+}  // namespace quorlan::app

@@ -12,9 +12,7 @@
 #include "app/StartupFrontEnd.h"
 #include "app/TerminalFrontEnd.h"
 
-// The converter core's names, until this folder moves into quorlan:: too.
-using quorlan::context::ConversionSettings;
-using quorlan::context::IConversionObserver;
+namespace quorlan::app {
 
 class QtFrontEnd : public IStartupFrontEnd {
  public:
@@ -22,10 +20,10 @@ class QtFrontEnd : public IStartupFrontEnd {
   QtFrontEnd(int& argc, char** argv);
   ~QtFrontEnd() override;
 
-  DialogOutcome RunOptionsDialog(ConversionSettings& settings) override;
+  DialogOutcome RunOptionsDialog(context::ConversionSettings& settings) override;
   std::string WhyNoDialog() const override { return whyNoDialog_; }
   bool ConfirmOverwrite(const std::string& outputPath) override;
-  IConversionObserver& Observer(bool dialogBranch) override;
+  context::IConversionObserver& Observer(bool dialogBranch) override;
   /// A message box with the warnings, after the progress window has gone.
   void ShowRunWarnings(const std::vector<std::string>& lines) override;
 
@@ -39,3 +37,5 @@ class QtFrontEnd : public IStartupFrontEnd {
   TerminalObserver terminalObserver_;
   std::string whyNoDialog_;
 };
+
+}  // namespace quorlan::app

@@ -3,6 +3,8 @@
 #include <QSettings>
 #include <QString>
 
+namespace quorlan::app {
+
 std::optional<int> QtRememberedValues::Load(const std::string& key) {
   QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "TALMIRCO", "Quorlan");
   settings.beginGroup("Settings");
@@ -19,3 +21,5 @@ void QtRememberedValues::Save(const std::string& key, int value) {
   settings.setValue(QString::fromStdString(key), value);
   settings.sync();
 }
+
+}  // namespace quorlan::app

@@ -7,8 +7,7 @@
 
 #include "context/ConversionSettings.h"
 
-// The converter core's names, until this folder moves into quorlan:: too.
-using quorlan::context::ConversionSettings;
+namespace quorlan::app {
 
 class IRememberedValues {
  public:
@@ -19,6 +18,8 @@ class IRememberedValues {
 
 /// Before the command line: a missing value keeps the current one; a width
 /// below 32 (taken as unsigned, so negative ones too) becomes 120.
-void LoadRememberedValues(IRememberedValues& store, ConversionSettings& settings);
+void LoadRememberedValues(IRememberedValues& store, context::ConversionSettings& settings);
 /// After every conversion attempt.
-void SaveRememberedValues(IRememberedValues& store, const ConversionSettings& settings);
+void SaveRememberedValues(IRememberedValues& store, const context::ConversionSettings& settings);
+
+}  // namespace quorlan::app

@@ -5,17 +5,12 @@
 #include <cstdio>
 #include <map>
 
-#include "app/WarningPrefix.h"
+#include "app/UiTexts.h"
 #include "inc/RecordTypes.h"
 
-// The converter core's names, until this folder moves into quorlan:: too.
-using quorlan::context::ConversionSummary;
+namespace quorlan::app {
 
 namespace {
-
-// The families in the order the table lists them.
-constexpr std::array<std::string_view, 7> kFamilies = {"Bewegung", "Werkzeuge",          "Zyklen",   "Einrichtung",
-                                                       "Texte",    "Steuerung/Ereignis", "unbekannt"};
 
 std::string Fixed(double value, int decimals) {
   char text[64];
@@ -37,46 +32,40 @@ std::string Row(std::string_view label, const std::string& value) {
 
 }  // namespace
 
-std::string EntryWord(std::uint64_t count) { return count == 1 ? "Eintrag" : "Einträge"; }
-
-std::string_view RecordFamily(std::uint8_t code) {
-  using enum quorlan::inc::RecordFamily;
-  switch (quorlan::inc::RecordType(code).family) {
-    case Motion: return kFamilies[0];
-    case Tools: return kFamilies[1];
-    case Cycles: return kFamilies[2];
-    case Setup: return kFamilies[3];
-    case Texts: return kFamilies[4];
-    case Control: return kFamilies[5];
+std::string_view RecordFamilyName(std::uint8_t code) {
+  using enum inc::RecordFamily;
+  switch (inc::RecordType(code).family) {
+    case Motion: return uitext::kRecordFamilies[0];
+    case Tools: return uitext::kRecordFamilies[1];
+    case Cycles: return uitext::kRecordFamilies[2];
+    case Setup: return uitext::kRecordFamilies[3];
+    case Texts: return uitext::kRecordFamilies[4];
+    case Control: return uitext::kRecordFamilies[5];
     case Unknown: break;
   }
-  return kFamilies[6];
+  return uitext::kRecordFamilies[6];
 }
 
-std::vector<std::string> WarningLines(const ConversionSummary& summary, bool debugComments, std::string_view file) {
-  const std::string prefix = WarningPrefix(file);
+std::vector<std::string> WarningLines(const context::ConversionSummary& summary, bool debugComments,
+                                      std::string_view file) {
+  const std::string prefix = uitext::WarningPrefix(file);
   std::vector<std::string> lines;
   if (!summary.unknownTypes.empty()) {
     std::uint64_t total = 0;
     std::string types;
     for (const auto& [code, count] : summary.unknownTypes) {
       total += count;
-      types += (types.empty() ? "" : ", ") + std::to_string(count) + " x Typ " + std::to_string(code);
+      types += (types.empty() ? "" : ", ") + uitext::UnknownTypeCount(count, code);
     }
-    lines.push_back(prefix + std::to_string(total) + " " + EntryWord(total) + " unbekannten Typs übersprungen (" +
-                    types + ")" +
-                    (debugComments ? "; sie stehen als Kommentare in der APT-Datei"
-                                   : "; -DEBUG schreibt sie als Kommentare in die APT-Datei"));
+    lines.push_back(prefix + uitext::UnknownTypesSkipped(total, types, debugComments));
   }
   if (summary.ignoredToolChanges > 0) {
-    const std::uint64_t n = summary.ignoredToolChanges;
-    lines.push_back(prefix + std::to_string(n) + (n == 1 ? " Werkzeugwechsel schreibt" : " Werkzeugwechsel schreiben") +
-                    " nichts, weil keine Operation davor steht (Operationstyp 0)");
+    lines.push_back(prefix + uitext::ToolChangesIgnored(summary.ignoredToolChanges));
   }
   return lines;
 }
 
-void AddSummary(ConversionSummary& total, const ConversionSummary& more) {
+void AddSummary(context::ConversionSummary& total, const context::ConversionSummary& more) {
   total.inputBytes += more.inputBytes;
   total.recordsRead += more.recordsRead;
   for (std::size_t i = 0; i < total.recordsByType.size(); ++i) total.recordsByType[i] += more.recordsByType[i];
@@ -86,20 +75,20 @@ void AddSummary(ConversionSummary& total, const ConversionSummary& more) {
   total.statements += more.statements;
 }
 
-std::string StatisticsTable(const ConversionSummary& summary, double seconds) {
+std::string StatisticsTable(const context::ConversionSummary& summary, double seconds) {
   std::map<std::string_view, std::uint64_t> byFamily;
   for (std::size_t code = 0; code < summary.recordsByType.size(); ++code)
     if (summary.recordsByType[code] > 0)
-      byFamily[RecordFamily(static_cast<std::uint8_t>(code))] += summary.recordsByType[code];
-  std::string table = "quorlan: Statistik\n";
-  table += Row("Einträge gelesen", std::to_string(summary.recordsRead));
-  for (std::string_view family : kFamilies)
+      byFamily[RecordFamilyName(static_cast<std::uint8_t>(code))] += summary.recordsByType[code];
+  std::string table = uitext::kStatisticsHead;
+  table += Row(uitext::kRecordsRead, std::to_string(summary.recordsRead));
+  for (std::string_view family : uitext::kRecordFamilies)
     if (byFamily.contains(family)) table += Row("  " + std::string(family), std::to_string(byFamily[family]));
-  table += Row("Anweisungen geschrieben", std::to_string(summary.statements));
-  table += Row("Werkzeuge benutzt", std::to_string(summary.toolNumbers.size()));
-  table += Row("Zeit", Fixed(seconds, 3) + " s");
+  table += Row(uitext::kStatementsWritten, std::to_string(summary.statements));
+  table += Row(uitext::kToolsUsed, std::to_string(summary.toolNumbers.size()));
+  table += Row(uitext::kTime, Fixed(seconds, 3) + " s");
   const double megabytes = static_cast<double>(summary.inputBytes) / 1e6;
-  table += Row("Durchsatz", seconds > 0 ? Fixed(megabytes / seconds, 1) + " MB/s" : std::string("-"));
+  table += Row(uitext::kThroughput, seconds > 0 ? Fixed(megabytes / seconds, 1) + " MB/s" : std::string("-"));
   return table;
 }
 
@@ -107,7 +96,9 @@ std::string WarningBoxText(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) {
     if (!text.empty()) text += "\n\n";
-    text += line.starts_with(kWarningPrefix) ? line.substr(kWarningPrefix.size()) : line;
+    text += line.starts_with(uitext::kWarningPrefix) ? line.substr(uitext::kWarningPrefix.size()) : line;
   }
   return text;
 }
+
+}  // namespace quorlan::app

@@ -12,37 +12,33 @@
 #include "context/ConversionObserver.h"
 #include "context/ConversionSummary.h"
 
-// The converter core's names, until this folder moves into quorlan:: too.
-using quorlan::context::ConversionSummary;
-using quorlan::context::IConversionObserver;
+namespace quorlan::app {
 
 /// The family a record type belongs to, for the statistics ("Bewegung",
 /// "Werkzeuge", ...); codes the converter does not know give "unbekannt".
-std::string_view RecordFamily(std::uint8_t code);
-
-/// "Eintrag" for one, else "Einträge".
-std::string EntryWord(std::uint64_t count);
+std::string_view RecordFamilyName(std::uint8_t code);
 
 /// One "quorlan: Warnung: ..." line per kind of thing worth knowing, in a
 /// fixed order; none for a clean run. `debugComments`: -DEBUG was on, so the
 /// unknown records are in the APT file as comments. `file`, when given,
 /// follows the prefix ("quorlan: Warnung: a.inc: ...").
-std::vector<std::string> WarningLines(const ConversionSummary& summary, bool debugComments, std::string_view file = {});
+std::vector<std::string> WarningLines(const context::ConversionSummary& summary, bool debugComments,
+                                      std::string_view file = {});
 
 /// The warning lines as one message box's text: each line without the
 /// "quorlan: Warnung: " that standard error needs, separated by blank lines.
 std::string WarningBoxText(const std::vector<std::string>& lines);
 
 /// Adds the counts of `more` to `total` (folder mode sums its files).
-void AddSummary(ConversionSummary& total, const ConversionSummary& more);
+void AddSummary(context::ConversionSummary& total, const context::ConversionSummary& more);
 
 /// The -STATS table: records by family, statements, tools, time and MB/s.
-std::string StatisticsTable(const ConversionSummary& summary, double seconds);
+std::string StatisticsTable(const context::ConversionSummary& summary, double seconds);
 
 /// Passes everything on to `inner` and keeps the last summary.
-class SummaryKeeper : public IConversionObserver {
+class SummaryKeeper : public context::IConversionObserver {
  public:
-  explicit SummaryKeeper(IConversionObserver& inner) : inner_(inner) {}
+  explicit SummaryKeeper(context::IConversionObserver& inner) : inner_(inner) {}
   void ShowMessage(const std::string& text) override { inner_.ShowMessage(text); }
   void ProgressStarted(std::uint64_t length) override { inner_.ProgressStarted(length); }
   void ProgressPosition(std::uint64_t position) override { inner_.ProgressPosition(position); }
@@ -51,7 +47,7 @@ class SummaryKeeper : public IConversionObserver {
     inner_.ManySteps(recordOffset, done, total);
   }
   void ProgressFinished() override { inner_.ProgressFinished(); }
-  void ConversionFinished(const ConversionSummary& summary) override {
+  void ConversionFinished(const context::ConversionSummary& summary) override {
     summary_ = summary;
     finished_ = true;
     inner_.ConversionFinished(summary);
@@ -59,10 +55,12 @@ class SummaryKeeper : public IConversionObserver {
   /// False when the run ended before it reached the records (a file that
   /// could not be opened).
   bool finished() const { return finished_; }
-  const ConversionSummary& summary() const { return summary_; }
+  const context::ConversionSummary& summary() const { return summary_; }
 
  private:
-  IConversionObserver& inner_;
-  ConversionSummary summary_;
+  context::IConversionObserver& inner_;
+  context::ConversionSummary summary_;
   bool finished_ = false;
 };
+
+}  // namespace quorlan::app

@@ -12,10 +12,9 @@
 #include "app/CAboutDlg.h"
 #include "app/CProgressDlg.h"
 #include "app/CQuorlanDlg.h"
+#include "app/UiTexts.h"
 
-// The converter core's names, until this folder moves into quorlan:: too.
-using quorlan::context::ConversionSettings;
-
+namespace quorlan::app {
 namespace {
 
 // Xvfb runs without a window manager, so a grab has no title bar; a plain
@@ -41,12 +40,12 @@ bool Save(QWidget& window, const QDir& folder, const char* name) {
   for (int i = 0; i < 20; ++i) QApplication::processEvents(QEventLoop::AllEvents, 20);
   const QString path = folder.filePath(QString::fromLatin1(name));
   const bool saved = WithTitleStrip(window, window.grab()).save(path, "PNG");
-  std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
+  std::printf("%s %s\n", saved ? uitext::kScreenshotWritten : uitext::kScreenshotNotWritten, qPrintable(path));
   return saved;
 }
 
-ConversionSettings SampleFields() {
-  ConversionSettings fields = DialogDefaults();
+context::ConversionSettings SampleFields() {
+  context::ConversionSettings fields = DialogDefaults();
   fields.inputPath = "/home/anna/teile/flansch.INC";
   fields.outputPath = "/home/anna/teile/flansch.APT";
   fields.precision = 4;
@@ -58,13 +57,11 @@ ConversionSettings SampleFields() {
   return fields;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int RunProgram(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setWindowIcon(AppIcon());
   if (argc < 2) {
-    std::fprintf(stderr, "Aufruf: quorlan_screenshot <Ordner>\n");
+    std::fputs(uitext::kScreenshotUsage, stderr);
     return 2;
   }
   const QDir folder(QString::fromLocal8Bit(argv[1]));
@@ -86,3 +83,8 @@ int main(int argc, char** argv) {
   ok &= Save(about, folder, "about-box.png");
   return ok ? 0 : 1;
 }
+
+}  // namespace
+}  // namespace quorlan::app
+
+int main(int argc, char** argv) { return quorlan::app::RunProgram(argc, argv); }

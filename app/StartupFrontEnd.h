@@ -6,29 +6,30 @@
 #include <string>
 #include <vector>
 
+#include "app/UiTexts.h"
 #include "context/ConversionObserver.h"
 #include "context/ConversionSettings.h"
 
-// The converter core's names, until this folder moves into quorlan:: too.
-using quorlan::context::ConversionSettings;
-using quorlan::context::IConversionObserver;
+namespace quorlan::app {
 
-enum class DialogOutcome { kAccepted, kCancelled, kUnavailable };
+enum class DialogOutcome { Accepted, Cancelled, Unavailable };
 
 class IStartupFrontEnd {
  public:
   virtual ~IStartupFrontEnd() = default;
   /// Shows the options dialog filled from `settings`; on OK its values are
-  /// copied back. kUnavailable when no dialog can be shown at all.
-  virtual DialogOutcome RunOptionsDialog(ConversionSettings& settings) = 0;
-  /// After kUnavailable: why, in German, for the line above the usage text.
-  virtual std::string WhyNoDialog() const { return "keine Anzeige"; }
+  /// copied back. Unavailable when no dialog can be shown at all.
+  virtual DialogOutcome RunOptionsDialog(context::ConversionSettings& settings) = 0;
+  /// After Unavailable: why, in German, for the line above the usage text.
+  virtual std::string WhyNoDialog() const { return uitext::kNoDisplay; }
   /// Batch runs only: may the existing `outputPath` be overwritten?
   virtual bool ConfirmOverwrite(const std::string& outputPath) = 0;
   /// Where the conversion reports; `dialogBranch` tells which start-up branch runs it.
-  virtual IConversionObserver& Observer(bool dialogBranch) = 0;
+  virtual context::IConversionObserver& Observer(bool dialogBranch) = 0;
   /// After every run started from the dialog: its warnings ("quorlan:
   /// Warnung: ..." lines, which standard error has as well; none for a clean
   /// run), shown to a person who may have no console to read them on.
   virtual void ShowRunWarnings(const std::vector<std::string>& lines) { (void)lines; }
 };
+
+}  // namespace quorlan::app

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+namespace quorlan::app {
+
 struct StartupOptions {
   bool noSave = false;          // -NOSAVE: leave the remembered values as they were
   bool showUsage = false;       // --help, -h, -?, /?
@@ -15,3 +17,5 @@ struct StartupOptions {
   bool lineMap = false;         // -LINEMAP: <APT path>.linemap beside each APT file
   std::int32_t jobs = 0;        // -J: files converted at once in folder mode; 0 or less: one per core
 };
+
+}  // namespace quorlan::app

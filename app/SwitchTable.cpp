@@ -5,85 +5,85 @@
 #include <cstddef>
 #include <tuple>
 
-// The converter core's names, until this folder moves into quorlan:: too.
-using quorlan::context::ConversionSettings;
+#include "app/UiTexts.h"
+
+namespace quorlan::app {
 
 namespace {
 
-using S = ConversionSettings;
+using S = context::ConversionSettings;
 using Start = StartupOptions;
-constexpr DialogColumn kLeft = DialogColumn::kLeft;
-constexpr DialogColumn kRight = DialogColumn::kRight;
+constexpr DialogColumn kLeft = DialogColumn::Left;
+constexpr DialogColumn kRight = DialogColumn::Right;
 constexpr UnsignedRange kPrecisionRange{1, 16};
 constexpr UnsignedRange kColumnWidthRange{32, 256};
 
-// Row makers, one per argument kind.
+// Row makers, one per argument kind: the switch's name, its field, its words
+// (app/UiTexts.h: the usage line, and the dialog's texts for a switch the
+// dialog shows) and its place in the dialog.
 
-constexpr SwitchRow Flag(std::string_view name, SwitchField<bool> field, UsageLine usage, DialogPlacement dialog = {}) {
+constexpr SwitchRow Row(std::string_view name, ArgumentKind kind, const uitext::SwitchWords& words,
+                        DialogPlacement dialog) {
   SwitchRow row;
   row.name = name;
-  row.kind = ArgumentKind::kFlag;
-  row.flag = field;
-  row.usage = usage;
+  row.kind = kind;
+  row.usage = {words.synopsis, words.usage};
   row.dialog = dialog;
+  if (dialog.Shown()) {
+    row.dialog.controlText = words.controlText;
+    row.dialog.caption = words.caption;
+  }
   return row;
 }
 
-constexpr SwitchRow FlagWith(std::string_view name, SwitchField<bool> field, SwitchField<bool> second, UsageLine usage,
-                             DialogPlacement dialog = {}) {
-  SwitchRow row = Flag(name, field, usage, dialog);
+constexpr SwitchRow Flag(std::string_view name, SwitchField<bool> field, const uitext::SwitchWords& words,
+                         DialogPlacement dialog = {}) {
+  SwitchRow row = Row(name, ArgumentKind::Flag, words, dialog);
+  row.flag = field;
+  return row;
+}
+
+constexpr SwitchRow FlagWith(std::string_view name, SwitchField<bool> field, SwitchField<bool> second,
+                             const uitext::SwitchWords& words, DialogPlacement dialog = {}) {
+  SwitchRow row = Flag(name, field, words, dialog);
   row.alsoFlag = second;
   return row;
 }
 
-constexpr SwitchRow Real(std::string_view name, SwitchField<double> field, UsageLine usage,
+constexpr SwitchRow Real(std::string_view name, SwitchField<double> field, const uitext::SwitchWords& words,
                          DialogPlacement dialog = {}) {
-  SwitchRow row;
-  row.name = name;
-  row.kind = ArgumentKind::kReal;
+  SwitchRow row = Row(name, ArgumentKind::Real, words, dialog);
   row.real = field;
-  row.usage = usage;
-  row.dialog = dialog;
   return row;
 }
 
-constexpr SwitchRow Integer(std::string_view name, SwitchField<std::int32_t> field, UsageLine usage,
+constexpr SwitchRow Integer(std::string_view name, SwitchField<std::int32_t> field, const uitext::SwitchWords& words,
                             DialogPlacement dialog = {}) {
-  SwitchRow row;
-  row.name = name;
-  row.kind = ArgumentKind::kInteger;
+  SwitchRow row = Row(name, ArgumentKind::Integer, words, dialog);
   row.integer = field;
-  row.usage = usage;
-  row.dialog = dialog;
   return row;
 }
 
-constexpr SwitchRow Path(std::string_view name, SwitchField<std::string> field, UsageLine usage,
+constexpr SwitchRow Path(std::string_view name, SwitchField<std::string> field, const uitext::SwitchWords& words,
                          DialogPlacement dialog = {}) {
-  SwitchRow row;
-  row.name = name;
-  row.kind = ArgumentKind::kPath;
+  SwitchRow row = Row(name, ArgumentKind::Path, words, dialog);
   row.path = field;
-  row.usage = usage;
-  row.dialog = dialog;
   return row;
 }
 
-// Placement makers: column, row, exchange rank, then the texts.
+// Placement makers: column, row, exchange rank, the control's object name.
 
-constexpr DialogPlacement Box(DialogColumn column, int row, int rank, std::string_view objectName,
-                              std::string_view boxText, std::string_view caption) {
-  return {DialogControl::kCheckBox, objectName, boxText, caption, column, row, rank};
+constexpr DialogPlacement Box(DialogColumn column, int row, int rank, std::string_view objectName) {
+  return {DialogControl::CheckBox, objectName, {}, {}, column, row, rank};
 }
 
 constexpr DialogPlacement Edit(DialogColumn column, int row, int rank, std::string_view objectName,
-                               std::string_view label, std::string_view caption, UnsignedRange range = {0, 0}) {
-  return {DialogControl::kEdit, objectName, label, caption, column, row, rank, range};
+                               UnsignedRange range = {0, 0}) {
+  return {DialogControl::Edit, objectName, {}, {}, column, row, rank, range};
 }
 
-constexpr DialogPlacement PathEdit(int row, int rank, FileKind browse, std::string_view objectName,
-                                   std::string_view label, std::string_view caption) {
-  return {DialogControl::kPathEdit, objectName, label, caption, kLeft, row, rank, {0, 0}, browse};
+constexpr DialogPlacement PathEdit(int row, int rank, FileKind browse, std::string_view objectName) {
+  return {DialogControl::PathEdit, objectName, {}, {}, kLeft, row, rank, {0, 0}, browse};
 }
 
 // The order of the rows matters for the value switches only: a plain
@@ -92,65 +92,41 @@ constexpr DialogPlacement PathEdit(int row, int rank, FileKind browse, std::stri
 // angle limits, the boxes, then the precisions and the width. Only the edits'
 // order can be seen (the first refused value is the one reported).
 constexpr SwitchRow kTable[] = {
-    Flag("W", &S::worldCoordinates, {"-W", "Ausgabe in Weltkoordinaten"},
-         Box(kLeft, 0, 4, "worldCoordinates", "-W", "Ausgabe in Weltkoordinaten")),
-    FlagWith("M", &S::reverseLcs, &S::worldCoordinates, {"-M", "LCS Umkehren (schaltet -W ein)"},
-             Box(kLeft, 1, 8, "reverseLcs", "-M", "LCS Umkehren (Erfordert -W)")),
-    Flag("5", &S::toolAxisVectors, {"-5", "Ausgabe Werkzeugachsen Vektoren"},
-         Box(kLeft, 2, 5, "toolAxisVectors", "-5", "Ausgabe Werkzeugachsen Vektoren")),
-    Flag("X", &S::quadrantMotion, {"-X", "Bewegung einfügen, wenn der Vektor Quadranten überfährt"},
-         Box(kLeft, 8, 10, "quadrantMotion", "-X", "wenn vektor quadranten überfährt Beweg.einf.")),
-    Flag("B", &S::rowStartEnd, {"-B", "Ausgabe ROW/START, ROW/END"},
-         Box(kLeft, 5, 7, "rowStartEnd", "-B", "Ausgabe ROW/START, ROW/END")),
-    Flag("N", &S::rapidFormat, {"-N", "Ausgabe RAPD0/RAPD1 Format"},
-         Box(kRight, 2, 6, "rapidFormat", "-N", "Ausgabe RAPID0/RAPID1 Format")),
-    Flag("OP", &S::operationInfo, {"-OP", "Ausgabe Operationsinformationen"},
-         Box(kLeft, 3, 9, "operationInfo", "-OP", "Ausgabe Operationsinformationen")),
-    Flag("TOOLINFO", &S::toolInfo, {"-TOOLINFO", "Ausgabe Werkzeuginformation"},
-         Box(kLeft, 6, 11, "toolInfo", "-TOOLINFO", "Ausgabe Werkzeuginformation")),
-    Flag("CVIEW", &S::cviewInfo, {"-CVIEW", "Ausgabe K-Ansicht Nummer und Name"},
-         Box(kRight, 3, 15, "cviewInfo", "-CVIEW", "Ausgabe K-Ans. Nummer und Name")),
-    Flag("EVENT", &S::eventData, {"-EVENT", "Ausgabe Event Daten"},
-         Box(kRight, 4, 16, "eventData", "-EVENT", "Ausgabe Event Daten")),
-    Flag("DEBUG", &S::debugData, {"-DEBUG", "Ausgabe Debug Daten"},
-         Box(kRight, 5, 17, "debugData", "-DEBUG", "Ausgabe Debug Daten")),
-    Flag("TC", &S::turningCycleData, {"-TC", "Ausgabe Drehen Zyklusdaten"},
-         Box(kRight, 6, 18, "turningCycleData", "-TC", "Ausgabe Drehen Zyklusdaten")),
-    Flag("C", &S::warnOverwrite, {"-C", "Warnen, wenn die Ausgabedatei bereits existiert"},
-         Box(kRight, 0, 12, "warnOverwrite", "-C", "Warnen wenn Ausgabedatei bereits existiert")),
-    Flag("FAR", &S::feedAfterRapid, {"-FAR", "Vorschubwert nach jedem Eilgang erzwingen"},
-         Box(kRight, 1, 13, "feedAfterRapid", "-FAR", "Erzwinge Vorschubwert nach jedem Eilgang")),
-    Flag("P", &S::nextToolSelect, {"-P", "Ausgabe nächste Werkzeug Vorwahl"},
-         Box(kLeft, 4, 14, "nextToolSelect", "-P", "Ausgabe nächste Werkzeug Vorwahl")),
-    Flag("D", &S::showDialog, {"-D", "Optionsdialog immer zeigen"}),
-    Real("F", &S::feedAngleLimit, {"-F <Grad>", "Vorschub Winkelbegrenzung (Standard 360)"},
-         Edit(kLeft, 0, 2, "feedAngleLimit", "-F", "Vorschub Winkelbegrenz.:")),
-    Real("R", &S::rapidAngleLimit, {"-R <Grad>", "Eilgang Winkelbegrenzung (Standard 360)"},
-         Edit(kLeft, 1, 3, "rapidAngleLimit", "-R", "Eilgang Winkelbegrenz.:")),
-    Integer("PRECISION", &S::precision, {"-PRECISION <n>", "Dezimalpräzision (Standard 6, wird gemerkt)"},
-            Edit(kRight, 0, 21, "precision", "-DPrecision", "Dezimalpräzision:", kPrecisionRange)),
-    Integer("VPRECISION", &S::vectorPrecision, {"-VPRECISION <n>", "Vektorpräzision (Standard 10, wird gemerkt)"},
-            Edit(kRight, 1, 22, "vectorPrecision", "-VPrecision", "Vektorpräzision:", kPrecisionRange)),
-    Path("I", &S::inputPath, {"-I <Datei>", "Eingabe INC Datei"},
-         PathEdit(0, 0, FileKind::kInput, "inputPath", "-I", "Eingabe INC Datei:")),
-    Path("O", &S::outputPath, {"-O <Datei>", "Ausgabe APT Datei"},
-         PathEdit(1, 1, FileKind::kOutput, "outputPath", "-O", "Ausgabe APT Datei:")),
-    Integer("WIDTH", &S::columnWidth, {"-WIDTH <n>", "Spalten Breite (Standard 120, wird gemerkt)"},
-            Edit(kRight, 2, 23, "columnWidth", "-WIDTH", "Spalten Breite:", kColumnWidthRange)),
-    Flag("TOOLNO", &S::toolNumberFormat, {"-TOOLNO", "Werkzeug Nr. Format verwenden (erzwingt -TOOLINFO)"},
-         Box(kLeft, 7, 19, "toolNumberFormat", "-TOOLNO", "Verwende Werkzg. Nr. Format (forces -TOOLINFO)")),
-    Flag("STOCKDEF", &S::stockDefinition, {"-STOCKDEF", "Rohteildefinition ausgeben"},
-         Box(kRight, 7, 20, "stockDefinition", "-StockDef", "Rohteildefinition Ausgeben")),
+    Flag("W", &S::worldCoordinates, uitext::kWorldCoordinates, Box(kLeft, 0, 4, "worldCoordinates")),
+    FlagWith("M", &S::reverseLcs, &S::worldCoordinates, uitext::kReverseLcs, Box(kLeft, 1, 8, "reverseLcs")),
+    Flag("5", &S::toolAxisVectors, uitext::kToolAxisVectors, Box(kLeft, 2, 5, "toolAxisVectors")),
+    Flag("X", &S::quadrantMotion, uitext::kQuadrantMotion, Box(kLeft, 8, 10, "quadrantMotion")),
+    Flag("B", &S::rowStartEnd, uitext::kRowStartEnd, Box(kLeft, 5, 7, "rowStartEnd")),
+    Flag("N", &S::rapidFormat, uitext::kRapidFormat, Box(kRight, 2, 6, "rapidFormat")),
+    Flag("OP", &S::operationInfo, uitext::kOperationInfo, Box(kLeft, 3, 9, "operationInfo")),
+    Flag("TOOLINFO", &S::toolInfo, uitext::kToolInfo, Box(kLeft, 6, 11, "toolInfo")),
+    Flag("CVIEW", &S::cviewInfo, uitext::kCviewInfo, Box(kRight, 3, 15, "cviewInfo")),
+    Flag("EVENT", &S::eventData, uitext::kEventData, Box(kRight, 4, 16, "eventData")),
+    Flag("DEBUG", &S::debugData, uitext::kDebugData, Box(kRight, 5, 17, "debugData")),
+    Flag("TC", &S::turningCycleData, uitext::kTurningCycleData, Box(kRight, 6, 18, "turningCycleData")),
+    Flag("C", &S::warnOverwrite, uitext::kWarnOverwrite, Box(kRight, 0, 12, "warnOverwrite")),
+    Flag("FAR", &S::feedAfterRapid, uitext::kFeedAfterRapid, Box(kRight, 1, 13, "feedAfterRapid")),
+    Flag("P", &S::nextToolSelect, uitext::kNextToolSelect, Box(kLeft, 4, 14, "nextToolSelect")),
+    Flag("D", &S::showDialog, uitext::kShowDialog),
+    Real("F", &S::feedAngleLimit, uitext::kFeedAngleLimit, Edit(kLeft, 0, 2, "feedAngleLimit")),
+    Real("R", &S::rapidAngleLimit, uitext::kRapidAngleLimit, Edit(kLeft, 1, 3, "rapidAngleLimit")),
+    Integer("PRECISION", &S::precision, uitext::kPrecision, Edit(kRight, 0, 21, "precision", kPrecisionRange)),
+    Integer("VPRECISION", &S::vectorPrecision, uitext::kVectorPrecision,
+            Edit(kRight, 1, 22, "vectorPrecision", kPrecisionRange)),
+    Path("I", &S::inputPath, uitext::kInputPath, PathEdit(0, 0, FileKind::Input, "inputPath")),
+    Path("O", &S::outputPath, uitext::kOutputPath, PathEdit(1, 1, FileKind::Output, "outputPath")),
+    Integer("WIDTH", &S::columnWidth, uitext::kColumnWidth, Edit(kRight, 2, 23, "columnWidth", kColumnWidthRange)),
+    Flag("TOOLNO", &S::toolNumberFormat, uitext::kToolNumberFormat, Box(kLeft, 7, 19, "toolNumberFormat")),
+    Flag("STOCKDEF", &S::stockDefinition, uitext::kStockDefinition, Box(kRight, 7, 20, "stockDefinition")),
     // The start itself.
-    Flag("NOSAVE", &Start::noSave, {"-NOSAVE", "Präzisionen und Breite dieses Laufs nicht merken"}),
-    Flag("STATS", &Start::showStatistics, {"-STATS", "Nach dem Lauf Einträge, Anweisungen, Werkzeuge und Zeit zeigen"}),
-    Flag("LINEMAP", &Start::lineMap,
-         {"-LINEMAP", "Neben die APT-Datei <APT-Datei>.linemap: welcher INC-Eintrag welche Zeilen schrieb"}),
-    Integer("J", &Start::jobs, {"-J <n>", "Ordner: so viele Dateien gleichzeitig (Standard: Anzahl der Kerne)"}),
-    Flag("-HELP", &Start::showUsage, {"--help, -h, -?", "Diesen Text zeigen"}),
+    Flag("NOSAVE", &Start::noSave, uitext::kNoSave),
+    Flag("STATS", &Start::showStatistics, uitext::kStatistics),
+    Flag("LINEMAP", &Start::lineMap, uitext::kLineMap),
+    Integer("J", &Start::jobs, uitext::kJobs),
+    Flag("-HELP", &Start::showUsage, uitext::kHelpSwitch),
     Flag("H", &Start::showUsage, {}),
     Flag("?", &Start::showUsage, {}),
-    Flag("-VERSION", &Start::showVersion, {"--version", "Die Version zeigen"}),
+    Flag("-VERSION", &Start::showVersion, uitext::kVersionSwitch),
 };
 
 // What the compiler checks about the table, so a slip shows at build time
@@ -187,10 +163,10 @@ constexpr bool FieldsFitTheirKind(const SwitchRow& row) {
   const int set = row.flag.IsSet() + row.real.IsSet() + row.integer.IsSet() + row.path.IsSet();
   if (set != 1 || (row.alsoFlag.IsSet() && !row.flag.IsSet())) return false;
   switch (row.kind) {
-    case ArgumentKind::kFlag: return row.flag.IsSet();
-    case ArgumentKind::kReal: return row.real.IsSet();
-    case ArgumentKind::kInteger: return row.integer.IsSet();
-    case ArgumentKind::kPath: return row.path.IsSet();
+    case ArgumentKind::Flag: return row.flag.IsSet();
+    case ArgumentKind::Real: return row.real.IsSet();
+    case ArgumentKind::Integer: return row.integer.IsSet();
+    case ArgumentKind::Path: return row.path.IsSet();
   }
   return false;
 }
@@ -210,12 +186,12 @@ static_assert(std::all_of(std::begin(kTable), std::end(kTable), UsageNamesTheSwi
 
 constexpr DialogControl ControlFor(ArgumentKind kind) {
   switch (kind) {
-    case ArgumentKind::kFlag: return DialogControl::kCheckBox;
-    case ArgumentKind::kReal:
-    case ArgumentKind::kInteger: return DialogControl::kEdit;
-    case ArgumentKind::kPath: return DialogControl::kPathEdit;
+    case ArgumentKind::Flag: return DialogControl::CheckBox;
+    case ArgumentKind::Real:
+    case ArgumentKind::Integer: return DialogControl::Edit;
+    case ArgumentKind::Path: return DialogControl::PathEdit;
   }
-  return DialogControl::kNone;
+  return DialogControl::None;
 }
 
 constexpr bool DialogRowIsComplete(const SwitchRow& row) {
@@ -226,7 +202,7 @@ constexpr bool DialogRowIsComplete(const SwitchRow& row) {
   // The dialog edits the conversion settings only.
   const bool settingsField = row.flag.setting() || row.real.setting() || row.integer.setting() || row.path.setting();
   if (!settingsField || (row.alsoFlag.IsSet() && !row.alsoFlag.setting())) return false;
-  if (row.kind == ArgumentKind::kInteger && (d.range.min > d.range.max || d.range.max == 0)) return false;
+  if (row.kind == ArgumentKind::Integer && (d.range.min > d.range.max || d.range.max == 0)) return false;
   return true;
 }
 static_assert(std::all_of(std::begin(kTable), std::end(kTable), DialogRowIsComplete),
@@ -254,10 +230,10 @@ static_assert(DialogCellsAndRanksAreDistinct(),
 
 int BlockOrder(DialogControl control) {
   switch (control) {
-    case DialogControl::kPathEdit: return 0;
-    case DialogControl::kEdit: return 1;
-    case DialogControl::kCheckBox: return 2;
-    case DialogControl::kNone: break;
+    case DialogControl::PathEdit: return 0;
+    case DialogControl::Edit: return 1;
+    case DialogControl::CheckBox: return 2;
+    case DialogControl::None: break;
   }
   return 3;
 }
@@ -283,12 +259,12 @@ const SwitchRow* FindSwitch(std::string_view upperName) {
   return nullptr;
 }
 
-void SetFlag(const SwitchRow& row, ConversionSettings& settings, StartupOptions& startup) {
+void SetFlag(const SwitchRow& row, context::ConversionSettings& settings, StartupOptions& startup) {
   row.flag.In(settings, startup) = true;
   if (row.alsoFlag.IsSet()) row.alsoFlag.In(settings, startup) = true;
 }
 
-std::string SettingsAsSwitches(const ConversionSettings& settings) {
+std::string SettingsAsSwitches(const context::ConversionSettings& settings) {
   std::string line;
   const auto add = [&](std::string_view name, std::string_view value = {}) {
     if (!line.empty()) line += ' ';
@@ -298,20 +274,22 @@ std::string SettingsAsSwitches(const ConversionSettings& settings) {
   for (const SwitchRow& row : kTable) {
     char number[32];
     switch (row.kind) {
-      case ArgumentKind::kFlag:
+      case ArgumentKind::Flag:
         if (row.flag.setting() != nullptr && settings.*row.flag.setting()) add(row.name);
         break;
-      case ArgumentKind::kReal:
+      case ArgumentKind::Real:
         if (row.real.setting() != nullptr) {
           const auto [end, ec] = std::to_chars(number, number + sizeof number, settings.*row.real.setting());
           add(row.name, ec == std::errc() ? std::string_view(number, static_cast<std::size_t>(end - number)) : "?");
         }
         break;
-      case ArgumentKind::kInteger:
+      case ArgumentKind::Integer:
         if (row.integer.setting() != nullptr) add(row.name, std::to_string(settings.*row.integer.setting()));
         break;
-      case ArgumentKind::kPath: break;
+      case ArgumentKind::Path: break;
     }
   }
   return line;
 }
+
+}  // namespace quorlan::app

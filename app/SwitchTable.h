@@ -14,15 +14,14 @@
 #include "app/StartupOptions.h"
 #include "context/ConversionSettings.h"
 
-// The converter core's names, until this folder moves into quorlan:: too.
-using quorlan::context::ConversionSettings;
+namespace quorlan::app {
 
 /// Where a switch puts its value: a field of the conversion settings, or of
 /// this start's own options (help, version, -NOSAVE).
 template <typename T>
 class SwitchField {
  public:
-  using SettingsMember = T ConversionSettings::*;
+  using SettingsMember = T context::ConversionSettings::*;
   using StartupMember = T StartupOptions::*;
 
   constexpr SwitchField() = default;
@@ -34,7 +33,7 @@ class SwitchField {
   /// The settings member, or null for a field of the start-up options.
   constexpr SettingsMember setting() const { return setting_; }
 
-  T& In(ConversionSettings& settings, StartupOptions& startup) const {
+  T& In(context::ConversionSettings& settings, StartupOptions& startup) const {
     return setting_ != nullptr ? settings.*setting_ : startup.*startup_;
   }
 
@@ -44,10 +43,10 @@ class SwitchField {
 };
 
 enum class ArgumentKind {
-  kFlag,     // no argument: its field (and, like -M, perhaps a second one) becomes true
-  kReal,     // the next plain argument, read as "%lf"
-  kInteger,  // the next plain argument, read as "%d"; beyond 32 bits it is clamped
-  kPath,     // the next plain argument, taken whole
+  Flag,     // no argument: its field (and, like -M, perhaps a second one) becomes true
+  Real,     // the next plain argument, read as "%lf"
+  Integer,  // the next plain argument, read as "%d"; beyond 32 bits it is clamped
+  Path,     // the next plain argument, taken whole
 };
 
 /// One line of the usage text: "-PRECISION <n>" and what it does. An empty
@@ -60,8 +59,8 @@ struct UsageLine {
 /// The control a switch gets in the options dialog. The kind of switch
 /// decides which: flags get check boxes, reals and integers short edits,
 /// paths long edits with a "..." button.
-enum class DialogControl { kNone, kCheckBox, kEdit, kPathEdit };
-enum class DialogColumn { kLeft, kRight };
+enum class DialogControl { None, CheckBox, Edit, PathEdit };
+enum class DialogColumn { Left, Right };
 
 struct UnsignedRange {
   std::uint32_t min;
@@ -69,22 +68,22 @@ struct UnsignedRange {
 };
 
 struct DialogPlacement {
-  DialogControl control = DialogControl::kNone;  // kNone: command line only
-  std::string_view objectName;                   // how tests and accessibility tools find the control
-  std::string_view controlText;                  // the box's own text, or the switch label before an edit
-  std::string_view caption;                      // the German text beside it
-  DialogColumn column = DialogColumn::kLeft;
-  int row = 0;                         // top to bottom within its block and column
-  int exchangeRank = -1;               // place in the order the values are taken from the controls
-  UnsignedRange range{0, 0};           // integer edits: what the dialog accepts
-  FileKind browse = FileKind::kInput;  // path edits: what the "..." button chooses
+  DialogControl control = DialogControl::None;  // None: command line only
+  std::string_view objectName;                  // how tests and accessibility tools find the control
+  std::string_view controlText;                 // the box's own text, or the switch label before an edit
+  std::string_view caption;                     // the German text beside it
+  DialogColumn column = DialogColumn::Left;
+  int row = 0;                        // top to bottom within its block and column
+  int exchangeRank = -1;              // place in the order the values are taken from the controls
+  UnsignedRange range{0, 0};          // integer edits: what the dialog accepts
+  FileKind browse = FileKind::Input;  // path edits: what the "..." button chooses
 
-  constexpr bool Shown() const { return control != DialogControl::kNone; }
+  constexpr bool Shown() const { return control != DialogControl::None; }
 };
 
 struct SwitchRow {
   std::string_view name;  // as typed after '-' or '/', in upper case (compared after upper-casing)
-  ArgumentKind kind = ArgumentKind::kFlag;
+  ArgumentKind kind = ArgumentKind::Flag;
   SwitchField<bool> flag;
   SwitchField<bool> alsoFlag;  // a second field the flag turns on
   SwitchField<double> real;
@@ -93,7 +92,7 @@ struct SwitchRow {
   UsageLine usage;
   DialogPlacement dialog;
 
-  constexpr bool TakesValue() const { return kind != ArgumentKind::kFlag; }
+  constexpr bool TakesValue() const { return kind != ArgumentKind::Flag; }
 };
 
 /// Every switch. The value switches are tested in this order when a plain
@@ -110,7 +109,9 @@ const SwitchRow* FindSwitch(std::string_view upperName);
 /// The settings of a conversion as the switches that give them, in the
 /// table's order: every flag that is on, every value switch with its value,
 /// no paths ("-W -F 360 -R 360 -PRECISION 6 -VPRECISION 10 -WIDTH 120").
-std::string SettingsAsSwitches(const ConversionSettings& settings);
+std::string SettingsAsSwitches(const context::ConversionSettings& settings);
 
 /// A flag row's effect: its field, and its second field if it has one, become true.
-void SetFlag(const SwitchRow& row, ConversionSettings& settings, StartupOptions& startup);
+void SetFlag(const SwitchRow& row, context::ConversionSettings& settings, StartupOptions& startup);
+
+}  // namespace quorlan::app

@@ -2,6 +2,8 @@
 
 #include "platform/UserSettings.h"
 
+namespace quorlan::app {
+
 namespace {
 
 constexpr const char* kKey = "TALMIRCO\\Quorlan\\Settings";
@@ -11,3 +13,5 @@ constexpr const char* kKey = "TALMIRCO\\Quorlan\\Settings";
 std::optional<int> SystemRememberedValues::Load(const std::string& key) { return platform::LoadUserSetting(kKey, key); }
 
 void SystemRememberedValues::Save(const std::string& key, int value) { platform::SaveUserSetting(kKey, key, value); }
+
+}  // namespace quorlan::app

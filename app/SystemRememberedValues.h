@@ -5,8 +5,12 @@
 
 #include "app/RememberedValues.h"
 
+namespace quorlan::app {
+
 class SystemRememberedValues : public IRememberedValues {
  public:
   std::optional<int> Load(const std::string& key) override;
   void Save(const std::string& key, int value) override;
 };
+
+}  // namespace quorlan::app

@@ -5,13 +5,14 @@
 #include <iostream>
 #include <string>
 
-#include "app/ProgressNotes.h"
+#include "app/UiTexts.h"
 #include "platform/Terminal.h"
+
+namespace quorlan::app {
 
 namespace {
 
-const char kCaption[] = "ORVANTE INC zu APT Dateiformat Konvertierung...";
-const char kOverwriteQuestion[] = "Apt Datei existiert schon.\nOK zum Überschreiben?";
+constexpr const char* kCaption = uitext::kProgressCaption;
 
 std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -61,17 +62,18 @@ void TerminalObserver::DrawLine(const std::string& text) {
 
 void TerminalObserver::LookingAhead(std::uint64_t position) {
   if (!showProgress_ || std::chrono::steady_clock::now() - started_ < kLookAheadQuietTime) return;
-  DrawLine(std::string(kCaption) + ' ' + LookingAheadNote(percent_.PercentOf(static_cast<std::int64_t>(position))));
+  DrawLine(std::string(kCaption) + ' ' +
+           uitext::LookingAheadNote(ProgressPercent::Text(percent_.PercentOf(static_cast<std::int64_t>(position)))));
   noteShown_ = true;
 }
 
 void TerminalObserver::ManySteps(std::uint64_t recordOffset, std::uint64_t done, std::uint64_t total) {
   if (done == 0) {
     EndProgressLine();
-    out_ << ManyStepsWarning(recordOffset, total) << std::endl;
+    out_ << uitext::ManyStepsWarning(recordOffset, total) << std::endl;
   }
   if (!showProgress_) return;
-  DrawLine(std::string(kCaption) + ' ' + percent_.text() + " - " + ManyStepsNote(done, total));
+  DrawLine(std::string(kCaption) + ' ' + percent_.text() + " - " + uitext::ManyStepsNote(done, total));
   noteShown_ = true;
 }
 
@@ -84,29 +86,27 @@ void TerminalObserver::EndProgressLine() {
 }
 
 bool AskOverwriteOnTerminal(std::istream& in, std::ostream& out, bool inIsTerminal) {
-  out << kOverwriteQuestion << " (j/n) " << std::flush;
+  out << uitext::kOverwriteQuestion << uitext::kYesNo << std::flush;
   if (!inIsTerminal) {
-    out << "\nKeine Eingabe möglich (die Standardeingabe ist kein Terminal): Nein, die Datei bleibt unverändert.\n"
-        << std::flush;
+    out << uitext::kNoTerminalToAnswer << std::flush;
     return false;
   }
   std::string line;
   while (std::getline(in, line)) {
     const std::string answer = Lower(Trimmed(line));
-    if (answer == "j" || answer == "ja" || answer == "y" || answer == "yes") return true;
-    if (answer == "n" || answer == "nein" || answer == "no") return false;
-    out << "Bitte j (ja) oder n (nein) eingeben. OK zum Überschreiben? (j/n) " << std::flush;
+    if (std::ranges::find(uitext::kYesAnswers, answer) != uitext::kYesAnswers.end()) return true;
+    if (std::ranges::find(uitext::kNoAnswers, answer) != uitext::kNoAnswers.end()) return false;
+    out << uitext::kAnswerAgain << std::flush;
   }
   // The end of input leaves the cursor behind the question.
   out << '\n' << std::flush;
   return false;
 }
 
-bool StandardInputIsTerminal() { return platform::StandardInputIsTerminal(); }
-bool StandardErrorIsTerminal() { return platform::StandardErrorIsTerminal(); }
-
-TerminalFrontEnd::TerminalFrontEnd() : observer_(std::cerr, StandardErrorIsTerminal()) {}
+TerminalFrontEnd::TerminalFrontEnd() : observer_(std::cerr, platform::StandardErrorIsTerminal()) {}
 
 bool TerminalFrontEnd::ConfirmOverwrite(const std::string&) {
-  return AskOverwriteOnTerminal(std::cin, std::cerr, StandardInputIsTerminal());
+  return AskOverwriteOnTerminal(std::cin, std::cerr, platform::StandardInputIsTerminal());
 }
+
+}  // namespace quorlan::app

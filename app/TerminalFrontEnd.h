@@ -9,13 +9,12 @@
 
 #include "app/ProgressPercent.h"
 #include "app/StartupFrontEnd.h"
+#include "app/UiTexts.h"
 #include "context/ConversionObserver.h"
 
-// The converter core's names, until this folder moves into quorlan:: too.
-using quorlan::context::ConversionSettings;
-using quorlan::context::IConversionObserver;
+namespace quorlan::app {
 
-class TerminalObserver : public IConversionObserver {
+class TerminalObserver : public context::IConversionObserver {
  public:
   /// `showProgress`: draw the progress line (only when `out` is a terminal).
   TerminalObserver(std::ostream& out, bool showProgress) : out_(out), showProgress_(showProgress) {}
@@ -46,19 +45,17 @@ class TerminalObserver : public IConversionObserver {
 /// `in` nothing is read: the answer is No, and `out` says so.
 bool AskOverwriteOnTerminal(std::istream& in, std::ostream& out, bool inIsTerminal);
 
-/// isatty() of standard input and standard error.
-bool StandardInputIsTerminal();
-bool StandardErrorIsTerminal();
-
 /// A program built without the dialog: batch runs only.
 class TerminalFrontEnd : public IStartupFrontEnd {
  public:
   TerminalFrontEnd();
-  DialogOutcome RunOptionsDialog(ConversionSettings&) override { return DialogOutcome::kUnavailable; }
-  std::string WhyNoDialog() const override { return "dieses Programm ist ohne Optionsdialog gebaut"; }
+  DialogOutcome RunOptionsDialog(context::ConversionSettings&) override { return DialogOutcome::Unavailable; }
+  std::string WhyNoDialog() const override { return uitext::kBuiltWithoutDialog; }
   bool ConfirmOverwrite(const std::string& outputPath) override;
-  IConversionObserver& Observer(bool) override { return observer_; }
+  context::IConversionObserver& Observer(bool) override { return observer_; }
 
  private:
   TerminalObserver observer_;
 };
+
+}  // namespace quorlan::app

@@ -9,15 +9,13 @@
 #include "app/BatchRun.h"
 #include "app/CQuorlanApp.h"
 #include "app/InterruptCleanup.h"
-#include "app/WarningPrefix.h"
+#include "app/UiTexts.h"
 #include "platform/Process.h"
 
 #ifdef QUORLAN_WITH_QT
 #include "app/QtRememberedValues.h"
-using RememberedValuesStore = QtRememberedValues;
 #else
 #include "app/SystemRememberedValues.h"
-using RememberedValuesStore = SystemRememberedValues;
 #endif
 
 #if defined(QUORLAN_WITH_DIALOG)
@@ -28,7 +26,16 @@ using RememberedValuesStore = SystemRememberedValues;
 #include "app/TerminalFrontEnd.h"
 #endif
 
-int main(int argc, char** argv) {
+namespace quorlan::app {
+namespace {
+
+#ifdef QUORLAN_WITH_QT
+using RememberedValuesStore = QtRememberedValues;
+#else
+using RememberedValuesStore = SystemRememberedValues;
+#endif
+
+int RunProgram(int argc, char** argv) {
   const platform::StandardStreams standardStreams;
   // The last chance: whatever escapes is said before the program ends, so
   // no failure ends it without a word.
@@ -46,9 +53,14 @@ int main(int argc, char** argv) {
     CQuorlanApp app(store, frontEnd, std::cerr);
     return app.InitInstance(arguments);
   } catch (const std::exception& e) {
-    std::cerr << kErrorPrefix << e.what() << std::endl;
+    std::cerr << uitext::kErrorPrefix << e.what() << std::endl;
   } catch (...) {
-    std::cerr << kErrorPrefix << "unbekannter Fehler" << std::endl;
+    std::cerr << uitext::kErrorPrefix << uitext::kUnknownError << std::endl;
   }
   return kExitFailed;
 }
+
+}  // namespace
+}  // namespace quorlan::app
+
+int main(int argc, char** argv) { return quorlan::app::RunProgram(argc, argv); }

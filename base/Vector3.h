@@ -1,7 +1,10 @@
 #pragma once
 // Three doubles and three single-precision floats, x, y, z: the vectors every
 // layer shares. INC records store points and directions as Vector3f, in that
-// order; frame arithmetic, angles and contact points work in Vector3.
+// order; frame arithmetic, angles, contact points and the preview's geometry
+// work in Vector3.
+
+#include <cmath>
 
 namespace quorlan {
 
@@ -19,5 +22,16 @@ struct Vector3f {
   }
   friend bool operator==(const Vector3f&, const Vector3f&) = default;
 };
+
+inline Vector3 operator+(const Vector3& a, const Vector3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+inline Vector3 operator-(const Vector3& a, const Vector3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+inline Vector3 operator*(const Vector3& a, double s) { return {a.x * s, a.y * s, a.z * s}; }
+
+inline double Dot(const Vector3& a, const Vector3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+inline Vector3 Cross(const Vector3& a, const Vector3& b) {
+  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+inline double Length(const Vector3& a) { return std::sqrt(Dot(a, a)); }
+inline double Distance(const Vector3& a, const Vector3& b) { return Length(a - b); }
 
 }  // namespace quorlan

@@ -14,6 +14,7 @@ struct CoordinateFrame {
   Vector3 R1{0, 1, 0};
   Vector3 R2{0, 0, 1};
   Vector3 T{0, 0, 0};
+  friend bool operator==(const CoordinateFrame&, const CoordinateFrame&) = default;
 };
 
 struct ToolPosition {

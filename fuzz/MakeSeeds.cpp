@@ -49,7 +49,7 @@ context::ConversionSettings SettingsFromArgs(const std::string& args) {
   std::vector<std::string> words = incasm::SplitWords(args);
   for (std::string& word : words)
     if (word.size() >= 2 && word.front() == '"' && word.back() == '"') word = word.substr(1, word.size() - 2);
-  CQuorlanCommandLineInfo(settings).ParseCommandLine(words);
+  app::CQuorlanCommandLineInfo(settings).ParseCommandLine(words);
   return settings;
 }
 

@@ -21,6 +21,7 @@
 #include "tools/preview/picture/PictureOutput.h"
 #include "tools/preview/picture/SvgCanvas.h"
 
+namespace quorlan::fuzz {
 namespace {
 
 [[noreturn]] void Finding(const char* what, const std::string& detail) {
@@ -68,10 +69,8 @@ void CheckPage(const std::string& page, const preview::DisplayLimits& limits) {
     Finding("q-arc-geometry is not 8 values per arc", meta);
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static quorlan::fuzz::TemporaryInput file;
+void PreviewOne(const std::uint8_t* data, std::size_t size) {
+  static TemporaryInput file;
   if (!file.Write({data, size})) Finding("the input file cannot be written", "");
   preview::PreviewRequest request;
   request.inputPath = file.path().string();
@@ -91,5 +90,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const std::runtime_error&) {
     // Nothing to show, or not a file the preview reads: said in its message.
   }
+}
+
+}  // namespace
+}  // namespace quorlan::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  quorlan::fuzz::PreviewOne(data, size);
   return 0;
 }

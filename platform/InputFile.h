@@ -8,7 +8,7 @@
 #include <span>
 #include <string>
 
-namespace platform {
+namespace quorlan::platform {
 
 class InputFile {
  public:
@@ -31,4 +31,4 @@ class InputFile {
   std::uint64_t size_ = 0;
 };
 
-}  // namespace platform
+}  // namespace quorlan::platform

@@ -6,7 +6,7 @@
 // as SIGINT, Ctrl+Break as SIGBREAK (149), a closed console, a log-off or a
 // shut-down as SIGHUP.
 
-namespace platform {
+namespace quorlan::platform {
 
 /// Installs the handlers. On an interrupt standard error gets `before`, the
 /// signal's name and `after`; both must live as long as the process.
@@ -16,4 +16,4 @@ void InstallInterruptCleanup(const char* before, const char* after);
 /// many there were; what the interrupt handler does before the process ends.
 int RemoveTemporaryFiles();
 
-}  // namespace platform
+}  // namespace quorlan::platform

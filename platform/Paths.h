@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+namespace quorlan::platform {
 
 std::filesystem::path PathFromUtf8(std::string_view utf8);
 std::string Utf8FromPath(const std::filesystem::path& path);
@@ -16,4 +16,4 @@ std::string Utf8FromPath(const std::filesystem::path& path);
 /// device (/dev/null, NUL), a pipe, a folder.
 bool NamesSomethingOtherThanAFile(const std::string& utf8);
 
-}  // namespace platform
+}  // namespace quorlan::platform

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace platform {
+namespace quorlan::platform {
 
 /// The arguments after the program's name, as UTF-8.
 std::vector<std::string> Utf8Arguments(int argc, char** argv);
@@ -33,4 +33,4 @@ class StandardStreams {
   std::unique_ptr<Consoles> consoles_;
 };
 
-}  // namespace platform
+}  // namespace quorlan::platform

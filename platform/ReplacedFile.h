@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-namespace platform {
+namespace quorlan::platform {
 
 class ReplacedFile {
  public:
@@ -40,4 +40,4 @@ class ReplacedFile {
   bool committed_ = false;
 };
 
-}  // namespace platform
+}  // namespace quorlan::platform

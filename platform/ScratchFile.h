@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace platform {
+namespace quorlan::platform {
 
 class ScratchFile {
  public:
@@ -27,4 +27,4 @@ class ScratchFile {
   std::intptr_t handle_;
 };
 
-}  // namespace platform
+}  // namespace quorlan::platform

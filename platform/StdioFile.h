@@ -3,11 +3,18 @@
 // page on Windows, where a name like 部品.apt has no spelling.
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
-namespace platform {
+namespace quorlan::platform {
 
-/// As fopen with `mode` ("rb", "wb"): null with errno set when it fails.
-std::FILE* OpenStdioFile(const std::string& utf8Path, const char* mode);
+struct StdioFileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+/// An open C stream, closed when it goes.
+using StdioFile = std::unique_ptr<std::FILE, StdioFileCloser>;
 
-}  // namespace platform
+/// As fopen with `mode` ("rb", "wb"): empty with errno set when it fails.
+StdioFile OpenStdioFile(const std::string& utf8Path, const char* mode);
+
+}  // namespace quorlan::platform

@@ -5,11 +5,11 @@
 
 #include <stdexcept>
 
-namespace platform {
+namespace quorlan::platform {
 
 class SystemError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
 
-}  // namespace platform
+}  // namespace quorlan::platform

@@ -5,11 +5,11 @@
 
 #include <string>
 
-namespace platform::detail {
+namespace quorlan::platform::detail {
 
 /// Registers `path` (UTF-8); answers its slot, or -1 when every slot is taken
 /// (the file then stays behind after an interrupt).
 int RegisterTemporary(const std::string& path);
 void UnregisterTemporary(int slot);
 
-}  // namespace platform::detail
+}  // namespace quorlan::platform::detail

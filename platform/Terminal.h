@@ -2,7 +2,7 @@
 // Whether a standard stream is an interactive terminal (a console window on
 // Windows), rather than a file or a pipe.
 
-namespace platform {
+namespace quorlan::platform {
 
 bool StandardInputIsTerminal();
 bool StandardErrorIsTerminal();
@@ -11,4 +11,4 @@ bool StandardErrorIsTerminal();
 /// Windows program started without a console; a closed descriptor 0).
 bool StandardInputIsMissing();
 
-}  // namespace platform
+}  // namespace quorlan::platform

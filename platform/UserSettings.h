@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace platform {
+namespace quorlan::platform {
 
 /// `key` is a path below Software, parts joined by '\' ("TALMIRCO\Quorlan\Settings").
 std::optional<int> LoadUserSetting(const std::string& key, const std::string& name);
@@ -15,4 +15,4 @@ std::optional<int> LoadUserSetting(const std::string& key, const std::string& na
 /// value is read as none.
 void SaveUserSetting(const std::string& key, const std::string& name, int value);
 
-}  // namespace platform
+}  // namespace quorlan::platform

@@ -5,10 +5,10 @@
 
 #include <string>
 
-namespace platform {
+namespace quorlan::platform {
 
 /// True when a connection to the socket at `path` is accepted (Linux only:
 /// Windows has no display server on such a socket).
 bool LocalSocketAccepts(const std::string& path);
 
-}  // namespace platform
+}  // namespace quorlan::platform

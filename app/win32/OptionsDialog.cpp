@@ -13,8 +13,7 @@
 #include "app/win32/Resources.h"
 #include "platform_ui/win32/NativeWindows.h"
 
-// The converter core's names, until this folder moves into quorlan:: too.
-using quorlan::context::ConversionSettings;
+namespace quorlan::app {
 
 namespace {
 
@@ -32,7 +31,7 @@ constexpr int kRightEdge = 463;
 int ControlId(const SwitchRow& row) { return IDC_SWITCH_FIRST + 4 * static_cast<int>(&row - Switches().data()); }
 
 struct DialogState {
-  ConversionSettings fields;
+  context::ConversionSettings fields;
   std::vector<const SwitchRow*> rows;  // in exchange order
 };
 
@@ -42,35 +41,35 @@ void BuildControls(ui::Window dialog, DialogState& state) {
   for (const SwitchRow* row : placed) {
     const DialogPlacement& d = row->dialog;
     const int id = ControlId(*row);
-    const int x = d.column == DialogColumn::kLeft ? 7 : kRightColumn;
+    const int x = d.column == DialogColumn::Left ? 7 : kRightColumn;
     switch (d.control) {
-      case DialogControl::kPathEdit: {
+      case DialogControl::PathEdit: {
         const int y = kPathTop + 16 * d.row;
-        ui::AddControl(dialog, ControlKind::kLabel, std::string(d.controlText), id + 1, {7, y + 2, 25, y + 10});
-        ui::AddControl(dialog, ControlKind::kLabel, std::string(d.caption), id + 2, {27, y + 2, 98, y + 10});
-        ui::AddControl(dialog, ControlKind::kEdit, "", id, {100, y, kRightEdge - 26, y + 12});
-        ui::AddControl(dialog, ControlKind::kButton, uitext::kBrowse, id + 3, {kRightEdge - 22, y, kRightEdge, y + 12});
+        ui::AddControl(dialog, ControlKind::Label, std::string(d.controlText), id + 1, {7, y + 2, 25, y + 10});
+        ui::AddControl(dialog, ControlKind::Label, std::string(d.caption), id + 2, {27, y + 2, 98, y + 10});
+        ui::AddControl(dialog, ControlKind::Edit, "", id, {100, y, kRightEdge - 26, y + 12});
+        ui::AddControl(dialog, ControlKind::Button, uitext::kBrowse, id + 3, {kRightEdge - 22, y, kRightEdge, y + 12});
         break;
       }
-      case DialogControl::kEdit: {
+      case DialogControl::Edit: {
         const int y = kEditTop + 16 * d.row;
-        const bool left = d.column == DialogColumn::kLeft;
-        ui::AddControl(dialog, ControlKind::kLabel, std::string(d.controlText), id + 1,
+        const bool left = d.column == DialogColumn::Left;
+        ui::AddControl(dialog, ControlKind::Label, std::string(d.controlText), id + 1,
                        {x, y + 2, x + (left ? 18 : 48), y + 10});
         const int captionX = x + (left ? 20 : 50);
-        ui::AddControl(dialog, ControlKind::kLabel, std::string(d.caption), id + 2,
+        ui::AddControl(dialog, ControlKind::Label, std::string(d.caption), id + 2,
                        {captionX, y + 2, captionX + 95, y + 10});
         const int editX = left ? 125 : kRightEdge - 60;
-        ui::AddControl(dialog, ControlKind::kEdit, "", id, {editX, y, editX + 60, y + 12});
+        ui::AddControl(dialog, ControlKind::Edit, "", id, {editX, y, editX + 60, y + 12});
         break;
       }
-      case DialogControl::kCheckBox: {
+      case DialogControl::CheckBox: {
         const int y = kBoxTop + 11 * d.row;
-        ui::AddControl(dialog, ControlKind::kCheckBox, std::string(d.controlText), id, {x, y, x + 50, y + 10});
-        ui::AddControl(dialog, ControlKind::kLabel, std::string(d.caption), id + 2, {x + 52, y + 1, x + 223, y + 10});
+        ui::AddControl(dialog, ControlKind::CheckBox, std::string(d.controlText), id, {x, y, x + 50, y + 10});
+        ui::AddControl(dialog, ControlKind::Label, std::string(d.caption), id + 2, {x + 52, y + 1, x + 223, y + 10});
         break;
       }
-      case DialogControl::kNone: break;
+      case DialogControl::None: break;
     }
     state.rows.push_back(row);
   }
@@ -78,18 +77,19 @@ void BuildControls(ui::Window dialog, DialogState& state) {
             [](const SwitchRow* a, const SwitchRow* b) { return a->dialog.exchangeRank < b->dialog.exchangeRank; });
   // The resource script's buttons come after the fields, in the order the
   // bottom row shows them, as in the Linux dialog.
-  for (const int button : {IDC_ABOUT, ui::kOk, ui::kCancel, IDC_HELPTOPIC}) ui::MoveToEndOfTabOrder(dialog, button);
+  for (const int button : {IDC_ABOUT, ui::kOkButton, ui::kCancelButton, IDC_HELPTOPIC})
+    ui::MoveToEndOfTabOrder(dialog, button);
 }
 
 std::string ControlText(ui::Window dialog, const SwitchRow& row) {
-  if (row.kind == ArgumentKind::kFlag) return ui::Checked(dialog, ControlId(row)) ? "1" : "0";
+  if (row.kind == ArgumentKind::Flag) return ui::Checked(dialog, ControlId(row)) ? "1" : "0";
   return ui::ControlText(dialog, ControlId(row));
 }
 
 void ShowFields(ui::Window dialog, const DialogState& state) {
   for (const SwitchRow* row : state.rows) {
     const std::string text = FieldText(*row, state.fields);
-    if (row->kind == ArgumentKind::kFlag)
+    if (row->kind == ArgumentKind::Flag)
       ui::SetChecked(dialog, ControlId(*row), text == "1");
     else
       ui::SetControlText(dialog, ControlId(*row), text);
@@ -99,11 +99,11 @@ void ShowFields(ui::Window dialog, const DialogState& state) {
 // Controls to fields in exchange order; the first refused value is reported
 // and gets the focus.
 bool TakeFields(ui::Window dialog, DialogState& state) {
-  ConversionSettings fields = state.fields;
+  context::ConversionSettings fields = state.fields;
   for (const SwitchRow* row : state.rows) {
     if (const std::optional<FieldRefusal> refusal = ReadFieldText(*row, ControlText(dialog, *row), fields)) {
       ui::ShowMessageBox(dialog, refusal->text + "\n\n" + refusal->detail, uitext::kMessageBoxTitle,
-                         ui::BoxKind::kExclamation);
+                         ui::BoxKind::Exclamation);
       ui::FocusAndSelectAll(dialog, ControlId(*row));
       return false;
     }
@@ -116,7 +116,7 @@ bool TakeFields(ui::Window dialog, DialogState& state) {
 // chooser proposes the APT file that the output field names, else the one
 // beside the INC file (<name>.apt), and adds ".apt" to a typed name.
 ui::FileChoice Choice(const DialogState& state, FileKind kind) {
-  if (kind == FileKind::kInput) return {true, uitext::kIncFilter, "", "inc"};
+  if (kind == FileKind::Input) return {true, uitext::kIncFilter, "", "inc"};
   const std::string& output = state.fields.outputPath;
   return {false, uitext::kAptFilter, output.empty() ? ProposedAptPath(state.fields.inputPath) : output, "apt"};
 }
@@ -135,10 +135,10 @@ void ShowAbout(ui::Window owner) {
     ui::SetTitle(box, uitext::kAboutCaption);
     ui::SetWindowIcons(box, IDI_QUORLAN);
     ui::SetControlText(box, IDC_ABOUTTEXT, uitext::kAboutText);
-    ui::SetControlText(box, IDC_ABOUTVERSION, std::string("Version ") + kQuorlanVersion);
+    ui::SetControlText(box, IDC_ABOUTVERSION, uitext::VersionLabel(kQuorlanVersion));
   };
   about.command = [](ui::Window box, int id) {
-    if (id == ui::kOk || id == ui::kCancel) ui::CloseDialog(box, ui::kOk);
+    if (id == ui::kOkButton || id == ui::kCancelButton) ui::CloseDialog(box, ui::kOkButton);
   };
   ui::RunDialog(IDD_ABOUT, owner, about);
 }
@@ -146,23 +146,23 @@ void ShowAbout(ui::Window owner) {
 void OnOk(ui::Window dialog, DialogState& state) {
   if (!TakeFields(dialog, state)) return;
   if (state.fields.warnOverwrite && OutputFileExists(state.fields.outputPath) &&
-      !ui::ShowMessageBox(dialog, uitext::kOverwriteQuestion, uitext::kMessageBoxTitle, ui::BoxKind::kQuestion))
+      !ui::ShowMessageBox(dialog, uitext::kOverwriteQuestion, uitext::kMessageBoxTitle, ui::BoxKind::Question))
     return;
-  ui::CloseDialog(dialog, ui::kOk);
+  ui::CloseDialog(dialog, ui::kOkButton);
 }
 
 void OnCommand(ui::Window dialog, DialogState& state, int id) {
-  if (id == ui::kOk) OnOk(dialog, state);
-  if (id == ui::kCancel) ui::CloseDialog(dialog, ui::kCancel);
+  if (id == ui::kOkButton) OnOk(dialog, state);
+  if (id == ui::kCancelButton) ui::CloseDialog(dialog, ui::kCancelButton);
   if (id == IDC_HELPTOPIC) ShowWin32HelpTopic();
   if (id == IDC_ABOUT) ShowAbout(dialog);
   for (const SwitchRow* row : state.rows)
-    if (row->dialog.control == DialogControl::kPathEdit && id == ControlId(*row) + 3) Browse(dialog, state, *row);
+    if (row->dialog.control == DialogControl::PathEdit && id == ControlId(*row) + 3) Browse(dialog, state, *row);
 }
 
 }  // namespace
 
-DialogOutcome RunWin32OptionsDialog(ConversionSettings& fields) {
+DialogOutcome RunWin32OptionsDialog(context::ConversionSettings& fields) {
   DialogState state{fields, {}};
   ui::DialogHandlers handlers;
   handlers.opened = [&state](ui::Window dialog) {
@@ -176,10 +176,12 @@ DialogOutcome RunWin32OptionsDialog(ConversionSettings& fields) {
   handlers.command = [&state](ui::Window dialog, int id) { OnCommand(dialog, state, id); };
   handlers.help = [](ui::Window) { ShowWin32HelpTopic(); };
   const int answer = ui::RunDialog(IDD_OPTIONS, nullptr, handlers);
-  if (answer == -1) return DialogOutcome::kUnavailable;
-  if (answer != ui::kOk) return DialogOutcome::kCancelled;
+  if (answer == -1) return DialogOutcome::Unavailable;
+  if (answer != ui::kOkButton) return DialogOutcome::Cancelled;
   fields = state.fields;
-  return DialogOutcome::kAccepted;
+  return DialogOutcome::Accepted;
 }
 
 bool ShowWin32HelpTopic() { return ui::OpenBesideProgram("Help\\quorlanINC_To_APT.htm"); }
+
+}  // namespace quorlan::app

@@ -6,12 +6,13 @@
 #include "app/StartupFrontEnd.h"
 #include "context/ConversionSettings.h"
 
-// The converter core's names, until this folder moves into quorlan:: too.
-using quorlan::context::ConversionSettings;
+namespace quorlan::app {
 
 /// Shows the dialog filled from `fields`; on OK the fields hold what the
-/// dialog shows (validated, overwrite confirmed). kCancelled otherwise.
-DialogOutcome RunWin32OptionsDialog(ConversionSettings& fields);
+/// dialog shows (validated, overwrite confirmed). Cancelled otherwise.
+DialogOutcome RunWin32OptionsDialog(context::ConversionSettings& fields);
 
 /// Opens the help topic beside the program (Help\quorlanINC_To_APT.htm).
 bool ShowWin32HelpTopic();
+
+}  // namespace quorlan::app

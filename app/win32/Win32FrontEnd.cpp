@@ -4,7 +4,6 @@
 #include <iostream>
 
 #include "app/DialogFields.h"
-#include "app/ProgressNotes.h"
 #include "app/ProgressPercent.h"
 #include "app/RunReport.h"
 #include "app/UiTexts.h"
@@ -13,9 +12,7 @@
 #include "platform/Terminal.h"
 #include "platform_ui/win32/NativeWindows.h"
 
-// The converter core's names, until this folder moves into quorlan:: too.
-using quorlan::context::ConversionSettings;
-using quorlan::context::IConversionObserver;
+namespace quorlan::app {
 
 namespace {
 
@@ -47,7 +44,7 @@ Win32ConversionObserver::Win32ConversionObserver() = default;
 Win32ConversionObserver::~Win32ConversionObserver() { ProgressFinished(); }
 
 void Win32ConversionObserver::ShowMessage(const std::string& text) {
-  ui::ShowMessageBox(window_ ? window_->handle : nullptr, text, uitext::kMessageBoxTitle, ui::BoxKind::kWarning);
+  ui::ShowMessageBox(window_ ? window_->handle : nullptr, text, uitext::kMessageBoxTitle, ui::BoxKind::Warning);
 }
 
 void Win32ConversionObserver::ProgressStarted(std::uint64_t length) {
@@ -79,7 +76,8 @@ void Win32ConversionObserver::ProgressPosition(std::uint64_t position) {
 
 void Win32ConversionObserver::LookingAhead(std::uint64_t position) {
   if (!window_) return;
-  window_->Show(LookingAheadNote(window_->percent.PercentOf(static_cast<std::int64_t>(position))));
+  window_->Show(
+      uitext::LookingAheadNote(ProgressPercent::Text(window_->percent.PercentOf(static_cast<std::int64_t>(position)))));
   window_->noteShown = true;
   window_->Pass(false);
 }
@@ -88,11 +86,11 @@ void Win32ConversionObserver::ManySteps(std::uint64_t recordOffset, std::uint64_
   if (done == 0) {
     // On standard error as in a batch run, and kept for the message box
     // after the run: the window's note goes with the window.
-    warnings_.push_back(ManyStepsWarning(recordOffset, total));
+    warnings_.push_back(uitext::ManyStepsWarning(recordOffset, total));
     std::cerr << warnings_.back() << std::endl;
   }
   if (!window_) return;
-  window_->Show(window_->percent.text() + " - " + ManyStepsNote(done, total));
+  window_->Show(window_->percent.text() + " - " + uitext::ManyStepsNote(done, total));
   window_->noteShown = true;
   window_->Pass(false);
 }
@@ -105,14 +103,14 @@ void Win32ConversionObserver::ProgressFinished() {
 
 Win32FrontEnd::Win32FrontEnd() { ui::UseCommonControls(); }
 
-DialogOutcome Win32FrontEnd::RunOptionsDialog(ConversionSettings& settings) {
+DialogOutcome Win32FrontEnd::RunOptionsDialog(context::ConversionSettings& settings) {
   // Started from the Explorer, the program got a console window of its own,
   // which would stand empty beside the dialog: it goes. A console shared
   // with cmd or PowerShell stays and gets the run's lines.
   ui::CloseConsoleMadeForThisProgram();
-  ConversionSettings fields = settings;
+  context::ConversionSettings fields = settings;
   const DialogOutcome outcome = RunWin32OptionsDialog(fields);
-  if (outcome == DialogOutcome::kAccepted) ApplyDialogFields(fields, settings);
+  if (outcome == DialogOutcome::Accepted) ApplyDialogFields(fields, settings);
   return outcome;
 }
 
@@ -122,7 +120,7 @@ DialogOutcome Win32FrontEnd::RunOptionsDialog(ConversionSettings& settings) {
 // answers No.
 bool Win32FrontEnd::ConfirmOverwrite(const std::string& outputPath) {
   if (platform::StandardInputIsMissing())
-    return ui::ShowMessageBox(nullptr, uitext::kOverwriteQuestion, uitext::kMessageBoxTitle, ui::BoxKind::kQuestion);
+    return ui::ShowMessageBox(nullptr, uitext::kOverwriteQuestion, uitext::kMessageBoxTitle, ui::BoxKind::Question);
   return terminal_.ConfirmOverwrite(outputPath);
 }
 
@@ -130,11 +128,13 @@ void Win32FrontEnd::ShowRunWarnings(const std::vector<std::string>& lines) {
   std::vector<std::string> all = dialogObserver_ ? dialogObserver_->TakeWarnings() : std::vector<std::string>{};
   all.insert(all.end(), lines.begin(), lines.end());
   if (all.empty()) return;
-  ui::ShowMessageBox(nullptr, WarningBoxText(all), uitext::kMessageBoxTitle, ui::BoxKind::kWarning);
+  ui::ShowMessageBox(nullptr, WarningBoxText(all), uitext::kMessageBoxTitle, ui::BoxKind::Warning);
 }
 
-IConversionObserver& Win32FrontEnd::Observer(bool dialogBranch) {
+context::IConversionObserver& Win32FrontEnd::Observer(bool dialogBranch) {
   if (!dialogBranch) return terminal_.Observer(false);
   if (!dialogObserver_) dialogObserver_ = std::make_unique<Win32ConversionObserver>();
   return *dialogObserver_;
 }
+
+}  // namespace quorlan::app

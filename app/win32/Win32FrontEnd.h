@@ -11,13 +11,11 @@
 #include "app/StartupFrontEnd.h"
 #include "app/TerminalFrontEnd.h"
 
-// The converter core's names, until this folder moves into quorlan:: too.
-using quorlan::context::ConversionSettings;
-using quorlan::context::IConversionObserver;
+namespace quorlan::app {
 
 /// The dialog branch's view of a conversion: a progress window while the
 /// records are read, message boxes for errors.
-class Win32ConversionObserver : public IConversionObserver {
+class Win32ConversionObserver : public context::IConversionObserver {
  public:
   Win32ConversionObserver();
   ~Win32ConversionObserver() override;
@@ -40,9 +38,9 @@ class Win32ConversionObserver : public IConversionObserver {
 class Win32FrontEnd : public IStartupFrontEnd {
  public:
   Win32FrontEnd();
-  DialogOutcome RunOptionsDialog(ConversionSettings& settings) override;
+  DialogOutcome RunOptionsDialog(context::ConversionSettings& settings) override;
   bool ConfirmOverwrite(const std::string& outputPath) override;
-  IConversionObserver& Observer(bool dialogBranch) override;
+  context::IConversionObserver& Observer(bool dialogBranch) override;
   /// A message box with the warnings, after the progress window has gone.
   void ShowRunWarnings(const std::vector<std::string>& lines) override;
 
@@ -50,3 +48,5 @@ class Win32FrontEnd : public IStartupFrontEnd {
   TerminalFrontEnd terminal_;
   std::unique_ptr<Win32ConversionObserver> dialogObserver_;
 };
+
+}  // namespace quorlan::app

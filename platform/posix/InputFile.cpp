@@ -9,7 +9,7 @@
 
 #include "platform/posix/PosixError.h"
 
-namespace platform {
+namespace quorlan::platform {
 
 InputFile::InputFile(const std::string& path) {
   // Only a regular file can be read to its end; opening a pipe would wait for
@@ -56,4 +56,4 @@ std::size_t InputFile::ReadAt(std::uint64_t offset, std::span<std::uint8_t> into
   return done;
 }
 
-}  // namespace platform
+}  // namespace quorlan::platform

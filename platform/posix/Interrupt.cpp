@@ -6,7 +6,7 @@
 #include <cstring>
 #include <initializer_list>
 
-namespace platform {
+namespace quorlan::platform {
 namespace {
 
 // Set once before the handlers are installed; read by them only.
@@ -50,4 +50,4 @@ void InstallInterruptCleanup(const char* before, const char* after) {
   }
 }
 
-}  // namespace platform
+}  // namespace quorlan::platform

@@ -1,6 +1,6 @@
 #include "platform/Paths.h"
 
-namespace platform {
+namespace quorlan::platform {
 
 // Linux paths are bytes; the program's UTF-8 is taken as it is.
 std::filesystem::path PathFromUtf8(std::string_view utf8) { return std::filesystem::path(utf8); }
@@ -12,4 +12,4 @@ bool NamesSomethingOtherThanAFile(const std::string& utf8) {
   return !ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
 }
 
-}  // namespace platform
+}  // namespace quorlan::platform

@@ -2,10 +2,10 @@
 
 #include <cstring>
 
-namespace platform::detail {
+namespace quorlan::platform::detail {
 
 std::string ErrorText(int error) { return std::strerror(error); }
 
 void ThrowError(int error) { throw SystemError(ErrorText(error)); }
 
-}  // namespace platform::detail
+}  // namespace quorlan::platform::detail

@@ -5,7 +5,7 @@
 
 #include "platform/SystemError.h"
 
-namespace platform::detail {
+namespace quorlan::platform::detail {
 
 /// The text of the error number `error` (strerror's).
 std::string ErrorText(int error);
@@ -13,4 +13,4 @@ std::string ErrorText(int error);
 /// @throw SystemError with the text of `error`.
 [[noreturn]] void ThrowError(int error);
 
-}  // namespace platform::detail
+}  // namespace quorlan::platform::detail

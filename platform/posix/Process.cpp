@@ -1,6 +1,6 @@
 #include "platform/Process.h"
 
-namespace platform {
+namespace quorlan::platform {
 
 // Linux has no text mode, and argv is the bytes the user typed.
 std::vector<std::string> Utf8Arguments(int argc, char** argv) {
@@ -12,4 +12,4 @@ struct StandardStreams::Consoles {};
 StandardStreams::StandardStreams() = default;
 StandardStreams::~StandardStreams() = default;
 
-}  // namespace platform
+}  // namespace quorlan::platform

@@ -11,7 +11,7 @@
 #include "platform/TemporaryRegistry.h"
 #include "platform/posix/PosixError.h"
 
-namespace platform {
+namespace quorlan::platform {
 namespace {
 
 /// The permissions a new file gets: 0666 less the process's umask, read
@@ -111,4 +111,4 @@ void ReplacedFile::Commit() {
   registration_ = -1;
 }
 
-}  // namespace platform
+}  // namespace quorlan::platform

@@ -9,7 +9,7 @@
 
 #include "platform/posix/PosixError.h"
 
-namespace platform {
+namespace quorlan::platform {
 namespace {
 
 int OpenUnnamedFile() {
@@ -56,4 +56,4 @@ void ScratchFile::Truncate() {
   if (::ftruncate(static_cast<int>(handle_), 0) != 0) detail::ThrowError(errno);
 }
 
-}  // namespace platform
+}  // namespace quorlan::platform

@@ -1,7 +1,9 @@
 #include "platform/StdioFile.h"
 
-namespace platform {
+namespace quorlan::platform {
 
-std::FILE* OpenStdioFile(const std::string& utf8Path, const char* mode) { return std::fopen(utf8Path.c_str(), mode); }
+StdioFile OpenStdioFile(const std::string& utf8Path, const char* mode) {
+  return StdioFile(std::fopen(utf8Path.c_str(), mode));
+}
 
-}  // namespace platform
+}  // namespace quorlan::platform

@@ -8,7 +8,7 @@
 
 #include "platform/Interrupt.h"
 
-namespace platform {
+namespace quorlan::platform {
 namespace {
 
 // Enough for every worker of a folder run; more runs at once simply go
@@ -56,4 +56,4 @@ int RemoveTemporaryFiles() {
   return removed;
 }
 
-}  // namespace platform
+}  // namespace quorlan::platform

@@ -3,10 +3,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace platform {
+namespace quorlan::platform {
 
 bool StandardInputIsTerminal() { return ::isatty(STDIN_FILENO) == 1; }
 bool StandardErrorIsTerminal() { return ::isatty(STDERR_FILENO) == 1; }
 bool StandardInputIsMissing() { return ::fcntl(STDIN_FILENO, F_GETFD) == -1; }
 
-}  // namespace platform
+}  // namespace quorlan::platform

@@ -1,8 +1,8 @@
 #include "platform/UserSettings.h"
 
-namespace platform {
+namespace quorlan::platform {
 
 std::optional<int> LoadUserSetting(const std::string&, const std::string&) { return std::nullopt; }
 void SaveUserSetting(const std::string&, const std::string&, int) {}
 
-}  // namespace platform
+}  // namespace quorlan::platform

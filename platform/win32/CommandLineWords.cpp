@@ -1,6 +1,6 @@
 #include "platform/win32/CommandLineWords.h"
 
-namespace platform::detail {
+namespace quorlan::platform::detail {
 namespace {
 
 bool IsBlank(wchar_t c) { return c == L' ' || c == L'\t'; }
@@ -61,4 +61,4 @@ std::vector<std::wstring> CommandLineWords(std::wstring_view line) {
   return words;
 }
 
-}  // namespace platform::detail
+}  // namespace quorlan::platform::detail

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace platform::detail {
+namespace quorlan::platform::detail {
 
 /// Every word after the program's name: blanks (space, tab) separate words
 /// outside double quotes; 2n backslashes before a quote give n backslashes
@@ -17,4 +17,4 @@ namespace platform::detail {
 /// closing quote when it starts with one, and knows no backslash rule.
 std::vector<std::wstring> CommandLineWords(std::wstring_view commandLine);
 
-}  // namespace platform::detail
+}  // namespace quorlan::platform::detail

@@ -6,7 +6,7 @@
 
 #include "platform/win32/Wide.h"
 
-namespace platform::detail {
+namespace quorlan::platform::detail {
 
 std::size_t WholeCharacters(std::string_view text) {
   // Back over at most three continuation bytes to the last lead byte.
@@ -45,4 +45,4 @@ bool WriteToConsole(void* console, std::string_view utf8) {
   return true;
 }
 
-}  // namespace platform::detail
+}  // namespace quorlan::platform::detail

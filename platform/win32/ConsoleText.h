@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace platform::detail {
+namespace quorlan::platform::detail {
 
 /// How many bytes of `text` end on a whole UTF-8 character: all of them,
 /// unless the last character's bytes have not all come yet.
@@ -19,4 +19,4 @@ bool WriteToConsole(void* console, std::string_view utf8);
 /// Whether `handle` is a console's screen buffer.
 bool IsConsoleOutput(void* handle);
 
-}  // namespace platform::detail
+}  // namespace quorlan::platform::detail

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-namespace platform::detail {
+namespace quorlan::platform::detail {
 namespace {
 
 /// A named pipe (\\.\pipe\name, \\server\pipe\name): opening one, even to
@@ -39,4 +39,4 @@ Existing Look(const std::wstring& path) {
   return found;
 }
 
-}  // namespace platform::detail
+}  // namespace quorlan::platform::detail

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace platform::detail {
+namespace quorlan::platform::detail {
 
 struct Existing {
   bool exists = false;
@@ -14,4 +14,4 @@ struct Existing {
 
 Existing Look(const std::wstring& path);
 
-}  // namespace platform::detail
+}  // namespace quorlan::platform::detail

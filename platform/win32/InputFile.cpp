@@ -7,7 +7,7 @@
 #include "platform/SystemError.h"
 #include "platform/win32/Wide.h"
 
-namespace platform {
+namespace quorlan::platform {
 namespace {
 
 HANDLE AsHandle(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
@@ -63,4 +63,4 @@ std::size_t InputFile::ReadAt(std::uint64_t offset, std::span<std::uint8_t> into
   return done;
 }
 
-}  // namespace platform
+}  // namespace quorlan::platform

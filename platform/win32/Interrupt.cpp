@@ -6,7 +6,7 @@
 
 #include "platform/win32/ConsoleText.h"
 
-namespace platform {
+namespace quorlan::platform {
 namespace {
 
 // Set once before the handler is installed; read by it only.
@@ -62,4 +62,4 @@ void InstallInterruptCleanup(const char* before, const char* after) {
   ::SetConsoleCtrlHandler(OnConsoleEvent, TRUE);
 }
 
-}  // namespace platform
+}  // namespace quorlan::platform

@@ -3,7 +3,7 @@
 #include "platform/win32/FileProbe.h"
 #include "platform/win32/Wide.h"
 
-namespace platform {
+namespace quorlan::platform {
 
 // A wide path object, so the standard library never takes the ANSI code page.
 std::filesystem::path PathFromUtf8(std::string_view utf8) { return std::filesystem::path(detail::Wide(utf8)); }
@@ -16,4 +16,4 @@ bool NamesSomethingOtherThanAFile(const std::string& utf8) {
   return existing.exists && (!existing.regular || existing.folder);
 }
 
-}  // namespace platform
+}  // namespace quorlan::platform

@@ -12,7 +12,7 @@
 #include "platform/win32/ConsoleText.h"
 #include "platform/win32/Wide.h"
 
-namespace platform {
+namespace quorlan::platform {
 
 // argv holds the arguments in the ANSI code page, where a name like 部品.inc
 // has no spelling: the wide command line has them all.
@@ -121,4 +121,4 @@ StandardStreams::~StandardStreams() {
   consoles_->output.reset();
 }
 
-}  // namespace platform
+}  // namespace quorlan::platform

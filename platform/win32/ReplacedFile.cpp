@@ -15,7 +15,7 @@
 #include "platform/win32/FileProbe.h"
 #include "platform/win32/Wide.h"
 
-namespace platform {
+namespace quorlan::platform {
 namespace {
 
 HANDLE AsHandle(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
@@ -149,4 +149,4 @@ void ReplacedFile::Commit() {
   registration_ = -1;
 }
 
-}  // namespace platform
+}  // namespace quorlan::platform

@@ -7,7 +7,7 @@
 
 #include "platform/win32/Wide.h"
 
-namespace platform {
+namespace quorlan::platform {
 namespace {
 
 HANDLE AsHandle(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
@@ -72,4 +72,4 @@ void ScratchFile::Truncate() {
     detail::ThrowLastError();
 }
 
-}  // namespace platform
+}  // namespace quorlan::platform

@@ -4,10 +4,10 @@
 
 #include "platform/win32/Wide.h"
 
-namespace platform {
+namespace quorlan::platform {
 
-std::FILE* OpenStdioFile(const std::string& utf8Path, const char* mode) {
-  return ::_wfopen(detail::Wide(utf8Path).c_str(), detail::Wide(mode).c_str());
+StdioFile OpenStdioFile(const std::string& utf8Path, const char* mode) {
+  return StdioFile(::_wfopen(detail::Wide(utf8Path).c_str(), detail::Wide(mode).c_str()));
 }
 
-}  // namespace platform
+}  // namespace quorlan::platform

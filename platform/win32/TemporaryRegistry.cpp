@@ -8,7 +8,7 @@
 #include "platform/Interrupt.h"
 #include "platform/win32/Wide.h"
 
-namespace platform {
+namespace quorlan::platform {
 namespace {
 
 // Console events are handled on a thread of their own, not inside a signal,
@@ -59,4 +59,4 @@ int RemoveTemporaryFiles() {
   return removed;
 }
 
-}  // namespace platform
+}  // namespace quorlan::platform

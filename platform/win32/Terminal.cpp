@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-namespace platform {
+namespace quorlan::platform {
 namespace {
 
 // A console, not a file, a pipe or the NUL device (also a character device).
@@ -23,4 +23,4 @@ bool StandardInputIsMissing() {
   return handle == nullptr || handle == INVALID_HANDLE_VALUE || ::GetFileType(handle) == FILE_TYPE_UNKNOWN;
 }
 
-}  // namespace platform
+}  // namespace quorlan::platform

@@ -4,7 +4,7 @@
 
 #include "platform/win32/Wide.h"
 
-namespace platform {
+namespace quorlan::platform {
 namespace {
 
 std::wstring Below(const std::string& key) { return L"Software\\" + detail::Wide(key); }
@@ -30,4 +30,4 @@ void SaveUserSetting(const std::string& key, const std::string& name, int value)
   ::RegCloseKey(opened);
 }
 
-}  // namespace platform
+}  // namespace quorlan::platform

@@ -4,7 +4,7 @@
 
 #include "platform/SystemError.h"
 
-namespace platform::detail {
+namespace quorlan::platform::detail {
 
 std::wstring Wide(std::string_view utf8) {
   if (utf8.empty()) return {};
@@ -41,4 +41,4 @@ void ThrowError(unsigned long error) { throw SystemError(ErrorText(error)); }
 
 void ThrowLastError() { ThrowError(::GetLastError()); }
 
-}  // namespace platform::detail
+}  // namespace quorlan::platform::detail

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform::detail {
+namespace quorlan::platform::detail {
 
 std::wstring Wide(std::string_view utf8);
 std::string Utf8(std::wstring_view wide);
@@ -18,4 +18,4 @@ std::string ErrorText(unsigned long error);
 /// @throw SystemError with the text of GetLastError().
 [[noreturn]] void ThrowLastError();
 
-}  // namespace platform::detail
+}  // namespace quorlan::platform::detail

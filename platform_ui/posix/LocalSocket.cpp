@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-namespace platform {
+namespace quorlan::platform {
 
 bool LocalSocketAccepts(const std::string& path) {
   sockaddr_un address{};
@@ -20,4 +20,4 @@ bool LocalSocketAccepts(const std::string& path) {
   return accepted;
 }
 
-}  // namespace platform
+}  // namespace quorlan::platform

@@ -12,7 +12,7 @@
 
 #include "platform/win32/Wide.h"
 
-namespace platform::ui {
+namespace quorlan::platform::ui {
 namespace {
 
 HWND AsWindow(Window window) { return static_cast<HWND>(window); }
@@ -73,7 +73,7 @@ void CloseDialog(Window dialog, int answer) { EndDialog(AsWindow(dialog), answer
 
 void SetTitle(Window window, const std::string& text) { SetWindowTextW(AsWindow(window), detail::Wide(text).c_str()); }
 
-void AddControl(Window dialog, ControlKind kind, const std::string& text, int id, Rect units) {
+void AddControl(Window dialog, ControlKind kind, const std::string& text, int id, DialogRect units) {
   const HWND parent = AsWindow(dialog);
   RECT place{units.left, units.top, units.right, units.bottom};
   MapDialogRect(parent, &place);
@@ -81,17 +81,17 @@ void AddControl(Window dialog, ControlKind kind, const std::string& text, int id
   DWORD style = SS_LEFT;
   DWORD extended = 0;
   switch (kind) {
-    case ControlKind::kLabel: break;
-    case ControlKind::kEdit:
+    case ControlKind::Label: break;
+    case ControlKind::Edit:
       type = L"EDIT";
       style = WS_TABSTOP | ES_AUTOHSCROLL;
       extended = WS_EX_CLIENTEDGE;
       break;
-    case ControlKind::kCheckBox:
+    case ControlKind::CheckBox:
       type = L"BUTTON";
       style = WS_TABSTOP | BS_AUTOCHECKBOX;
       break;
-    case ControlKind::kButton:
+    case ControlKind::Button:
       type = L"BUTTON";
       style = WS_TABSTOP | BS_PUSHBUTTON;
       break;
@@ -144,8 +144,8 @@ void SetWindowIcons(Window window, int icon) {
 
 bool ShowMessageBox(Window owner, const std::string& text, const std::string& title, BoxKind kind) {
   UINT style = MB_OK | MB_ICONWARNING;
-  if (kind == BoxKind::kExclamation) style = MB_OK | MB_ICONEXCLAMATION;
-  if (kind == BoxKind::kQuestion) style = MB_YESNO | MB_ICONQUESTION;
+  if (kind == BoxKind::Exclamation) style = MB_OK | MB_ICONEXCLAMATION;
+  if (kind == BoxKind::Question) style = MB_YESNO | MB_ICONQUESTION;
   const int answer = MessageBoxW(AsWindow(owner), detail::Wide(text).c_str(), detail::Wide(title).c_str(), style);
   return answer == IDOK || answer == IDYES;
 }
@@ -214,4 +214,4 @@ bool CloseConsoleMadeForThisProgram() {
   return FreeConsole();
 }
 
-}  // namespace platform::ui
+}  // namespace quorlan::platform::ui

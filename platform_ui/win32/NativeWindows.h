@@ -9,20 +9,20 @@
 #include <optional>
 #include <string>
 
-namespace platform::ui {
+namespace quorlan::platform::ui {
 
 using Window = void*;  // an HWND
 
 /// The answers of the standard buttons (IDOK, IDCANCEL in the resource script).
-inline constexpr int kOk = 1;
-inline constexpr int kCancel = 2;
+inline constexpr int kOkButton = 1;
+inline constexpr int kCancelButton = 2;
 
 /// A control's place in dialog units.
-struct Rect {
+struct DialogRect {
   int left, top, right, bottom;
 };
 
-enum class ControlKind { kLabel, kEdit, kCheckBox, kButton };
+enum class ControlKind { Label, Edit, CheckBox, Button };
 
 struct DialogHandlers {
   std::function<void(Window)> opened;        // before it shows
@@ -38,7 +38,7 @@ void CloseDialog(Window dialog, int answer);
 
 void SetTitle(Window window, const std::string& text);
 /// Adds a control with the dialog's font; the order of adding is the tab order.
-void AddControl(Window dialog, ControlKind kind, const std::string& text, int id, Rect units);
+void AddControl(Window dialog, ControlKind kind, const std::string& text, int id, DialogRect units);
 std::string ControlText(Window dialog, int id);
 void SetControlText(Window dialog, int id, const std::string& text);
 bool Checked(Window dialog, int id);
@@ -52,7 +52,7 @@ void MoveToEndOfTabOrder(Window dialog, int id);
 /// bar, task bar, Alt+Tab).
 void SetWindowIcons(Window window, int icon);
 
-enum class BoxKind { kWarning, kExclamation, kQuestion };
+enum class BoxKind { Warning, Exclamation, Question };
 /// A message box; true for OK or Ja. A question has Ja and Nein.
 bool ShowMessageBox(Window owner, const std::string& text, const std::string& title, BoxKind kind);
 
@@ -85,4 +85,4 @@ bool OpenBesideProgram(const std::string& file);
 /// (cmd, PowerShell) stays. True when one was closed.
 bool CloseConsoleMadeForThisProgram();
 
-}  // namespace platform::ui
+}  // namespace quorlan::platform::ui

@@ -13,17 +13,17 @@ namespace quorlan {
 
 namespace {
 
-std::vector<const SwitchRow*> DialogFlags() {
-  std::vector<const SwitchRow*> rows;
-  for (const SwitchRow& row : Switches())
-    if (row.dialog.Shown() && row.kind == ArgumentKind::kFlag) rows.push_back(&row);
+std::vector<const app::SwitchRow*> DialogFlags() {
+  std::vector<const app::SwitchRow*> rows;
+  for (const app::SwitchRow& row : app::Switches())
+    if (row.dialog.Shown() && row.kind == app::ArgumentKind::Flag) rows.push_back(&row);
   return rows;
 }
 
 }  // namespace
 
 TEST(DialogFields, CarryEverySettingThere) {
-  context::ConversionSettings fields = DialogDefaults();
+  context::ConversionSettings fields = app::DialogDefaults();
   fields.inputPath = "/parts/a.inc";
   fields.outputPath = "/parts/a.apt";
   fields.feedAngleLimit = 12.5;
@@ -35,7 +35,7 @@ TEST(DialogFields, CarryEverySettingThere) {
 
   context::ConversionSettings back;
   back.toolInfo = true;  // the dialog's clear box wins
-  ApplyDialogFields(fields, back);
+  app::ApplyDialogFields(fields, back);
   EXPECT_EQ(back.inputPath, "/parts/a.inc");
   EXPECT_EQ(back.outputPath, "/parts/a.apt");
   EXPECT_EQ(back.feedAngleLimit, 12.5);
@@ -48,7 +48,7 @@ TEST(DialogFields, CarryEverySettingThere) {
 }
 
 TEST(DialogFields, TheDialogStartsWithWidth72AndTheOtherDefaults) {
-  const context::ConversionSettings fields = DialogDefaults();
+  const context::ConversionSettings fields = app::DialogDefaults();
   EXPECT_EQ(fields.columnWidth, 72);
   EXPECT_EQ(fields.precision, 6);
   EXPECT_EQ(fields.vectorPrecision, 10);
@@ -57,35 +57,35 @@ TEST(DialogFields, TheDialogStartsWithWidth72AndTheOtherDefaults) {
 }
 
 TEST(DialogFields, EachBoxSetsItsOwnSwitch) {
-  const std::vector<const SwitchRow*> boxes = DialogFlags();
+  const std::vector<const app::SwitchRow*> boxes = DialogFlags();
   ASSERT_EQ(boxes.size(), 17u);
-  for (const SwitchRow* box : boxes) {
-    context::ConversionSettings fields = DialogDefaults();
+  for (const app::SwitchRow* box : boxes) {
+    context::ConversionSettings fields = app::DialogDefaults();
     fields.*box->flag.setting() = true;
     context::ConversionSettings settings;
-    ApplyDialogFields(fields, settings);
+    app::ApplyDialogFields(fields, settings);
     int on = 0;
-    for (const SwitchRow* other : boxes) on += settings.*other->flag.setting() ? 1 : 0;
+    for (const app::SwitchRow* other : boxes) on += settings.*other->flag.setting() ? 1 : 0;
     EXPECT_TRUE(settings.*box->flag.setting()) << box->name;
     EXPECT_EQ(on, box->alsoFlag.IsSet() ? 2 : 1) << box->name;
   }
 }
 
 TEST(DialogFields, ReverseLcsTurnsOnWorldCoordinates) {
-  context::ConversionSettings fields = DialogDefaults();
+  context::ConversionSettings fields = app::DialogDefaults();
   fields.reverseLcs = true;
   context::ConversionSettings settings;
-  ApplyDialogFields(fields, settings);
+  app::ApplyDialogFields(fields, settings);
   EXPECT_TRUE(settings.reverseLcs);
   EXPECT_TRUE(settings.worldCoordinates);
 }
 
 TEST(DialogFields, WhatTheDialogDoesNotShowIsLeftAlone) {
-  context::ConversionSettings fields = DialogDefaults();
+  context::ConversionSettings fields = app::DialogDefaults();
   fields.showDialog = true;
   context::ConversionSettings settings;
   settings.columnWidth = 120;
-  ApplyDialogFields(fields, settings);
+  app::ApplyDialogFields(fields, settings);
   EXPECT_FALSE(settings.showDialog) << "-D has no box";
   EXPECT_EQ(settings.columnWidth, 72);
 }
@@ -111,7 +111,7 @@ TEST(DialogFields, TheProposedAptFileIsTheIncFilesNameWithApt) {
       {"/parts/", ""},
 #endif
   };
-  for (const Case& c : cases) EXPECT_EQ(ProposedAptPath(c.inc), c.apt) << c.inc;
+  for (const Case& c : cases) EXPECT_EQ(app::ProposedAptPath(c.inc), c.apt) << c.inc;
 }
 
 }  // namespace quorlan

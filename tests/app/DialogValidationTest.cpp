@@ -13,22 +13,22 @@ namespace quorlan {
 
 namespace {
 
-const SwitchRow& Row(std::string_view name) { return *FindSwitch(name); }
+const app::SwitchRow& Row(std::string_view name) { return *app::FindSwitch(name); }
 
 TEST(DialogValidation, ShowsEachKindOfField) {
-  context::ConversionSettings fields = DialogDefaults();
+  context::ConversionSettings fields = app::DialogDefaults();
   fields.feedAngleLimit = 12.5;
   fields.rapidAngleLimit = 0.1;
   fields.precision = 7;
   fields.toolInfo = true;
   fields.inputPath = "C:\\Teile\\部品.INC";
-  EXPECT_EQ(FieldText(Row("F"), fields), "12.5");
-  EXPECT_EQ(FieldText(Row("R"), fields), "0.1");
-  EXPECT_EQ(FieldText(Row("PRECISION"), fields), "7");
-  EXPECT_EQ(FieldText(Row("WIDTH"), fields), "72");
-  EXPECT_EQ(FieldText(Row("TOOLINFO"), fields), "1");
-  EXPECT_EQ(FieldText(Row("W"), fields), "0");
-  EXPECT_EQ(FieldText(Row("I"), fields), "C:\\Teile\\部品.INC");
+  EXPECT_EQ(app::FieldText(Row("F"), fields), "12.5");
+  EXPECT_EQ(app::FieldText(Row("R"), fields), "0.1");
+  EXPECT_EQ(app::FieldText(Row("PRECISION"), fields), "7");
+  EXPECT_EQ(app::FieldText(Row("WIDTH"), fields), "72");
+  EXPECT_EQ(app::FieldText(Row("TOOLINFO"), fields), "1");
+  EXPECT_EQ(app::FieldText(Row("W"), fields), "0");
+  EXPECT_EQ(app::FieldText(Row("I"), fields), "C:\\Teile\\部品.INC");
 }
 
 TEST(DialogValidation, TakesWhatTheRulesAllow) {
@@ -42,10 +42,10 @@ TEST(DialogValidation, TakesWhatTheRulesAllow) {
                         {"R", "1e3", 1000, 0},        {"F", "-0.25", -0.25, 0}, {"PRECISION", "16", 0, 16},
                         {"VPRECISION", " 1\t", 0, 1}, {"WIDTH", "32", 0, 32},   {"WIDTH", "256", 0, 256}};
   for (const Case& c : cases) {
-    context::ConversionSettings fields = DialogDefaults();
-    EXPECT_EQ(ReadFieldText(Row(c.name), c.text, fields), std::nullopt) << c.name << " " << c.text;
-    const SwitchRow& row = Row(c.name);
-    if (row.kind == ArgumentKind::kReal) {
+    context::ConversionSettings fields = app::DialogDefaults();
+    EXPECT_EQ(app::ReadFieldText(Row(c.name), c.text, fields), std::nullopt) << c.name << " " << c.text;
+    const app::SwitchRow& row = Row(c.name);
+    if (row.kind == app::ArgumentKind::Real) {
       EXPECT_EQ(fields.*row.real.setting(), c.real) << c.text;
     } else {
       EXPECT_EQ(fields.*row.integer.setting(), c.integer) << c.text;
@@ -73,9 +73,9 @@ TEST(DialogValidation, RefusesWithTheFieldAndItsRange) {
        "Feld „Dezimalpräzision“ (-DPrecision): erlaubt sind ganze Zahlen von 1 bis 16."},
   };
   for (const Case& c : cases) {
-    context::ConversionSettings fields = DialogDefaults();
+    context::ConversionSettings fields = app::DialogDefaults();
     const context::ConversionSettings before = fields;
-    const std::optional<FieldRefusal> refusal = ReadFieldText(Row(c.name), c.text, fields);
+    const std::optional<app::FieldRefusal> refusal = app::ReadFieldText(Row(c.name), c.text, fields);
     ASSERT_TRUE(refusal.has_value()) << c.name << " " << c.text;
     EXPECT_EQ(refusal->text, c.refusal);
     EXPECT_EQ(refusal->detail, c.detail);

@@ -54,7 +54,7 @@ TEST(DisplayCheck, AnyOfTheDisplayVariablesAllowsTheDialog) {
   for (const Case& c : cases) {
     DisplayEnvironment environment;
     if (c.name) setenv(c.name, c.value, 1);
-    EXPECT_EQ(DisplayConfigured(), c.configured) << (c.name ? c.name : "none");
+    EXPECT_EQ(app::DisplayConfigured(), c.configured) << (c.name ? c.name : "none");
   }
 }
 
@@ -120,7 +120,7 @@ TEST(DisplayCheck, OnlyADisplayThatAnswersAllowsTheDialog) {
   for (const Case& c : cases) {
     DisplayEnvironment environment;
     for (const auto& [name, value] : c.variables) setenv(name, value.c_str(), 1);
-    const DisplayStatus status = CheckDisplay();
+    const app::DisplayStatus status = app::CheckDisplay();
     const std::string what = c.variables.empty() ? "none" : c.variables.front().second;
     EXPECT_EQ(status.usable, c.usable) << what;
     EXPECT_EQ(status.problem, c.problem) << what;

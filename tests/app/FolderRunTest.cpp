@@ -27,9 +27,9 @@ TEST(FolderJobs, TakesRegularIncFilesOfAnyCaseNotRecursingSortedByName) {
   fs::create_directories(dir / "sub");
   WriteFile(dir / "sub/e.inc", std::string("x"));
   fs::create_directories(dir / "folder.inc");
-  const std::vector<FolderJob> jobs = FolderJobs(dir.path(), dir / "out");
+  const std::vector<app::FolderJob> jobs = app::FolderJobs(dir.path(), dir / "out");
   std::vector<std::string> pairs;
-  for (const FolderJob& job : jobs)
+  for (const app::FolderJob& job : jobs)
     pairs.push_back(job.input.filename().string() + ">" + fs::relative(job.output, dir.path()).generic_string());
   // ".inc" alone is a name without an extension.
   EXPECT_EQ(pairs, (std::vector<std::string>{"A.INC>out/A.apt", "b.inc>out/b.apt", "c.Inc>out/c.apt"}));
@@ -42,7 +42,7 @@ TEST(FolderJobs, TwoFilesForOneAptFileConvertOnlyTheFirst) {
   TempDir dir;
   WriteFile(dir / "a.INC", incasm::Assemble("header\nFeedPoint 1 0 0"));
   WriteFile(dir / "a.inc", incasm::Assemble("header\nFeedPoint 2 0 0"));
-  const std::vector<FolderJob> jobs = FolderJobs(dir.path(), dir / "out");
+  const std::vector<app::FolderJob> jobs = app::FolderJobs(dir.path(), dir / "out");
   ASSERT_EQ(jobs.size(), 2u);
   EXPECT_TRUE(jobs[0].sameOutputAs.empty());
   EXPECT_EQ(jobs[1].sameOutputAs, dir / "a.INC");
@@ -50,9 +50,9 @@ TEST(FolderJobs, TwoFilesForOneAptFileConvertOnlyTheFirst) {
   context::ConversionSettings settings;
   settings.columnWidth = 120;
   std::ostringstream out;
-  FolderReport report(out, jobs.size(), false, false);
-  ConvertFolder(jobs, settings, 2, report);
-  const FolderTotals totals = report.Finish();
+  app::FolderReport report(out, jobs.size(), false, false);
+  app::ConvertFolder(jobs, settings, 2, report);
+  const app::FolderTotals totals = report.Finish();
   EXPECT_EQ(totals.converted, 1u);
   EXPECT_EQ(totals.failed, 1u);
   EXPECT_NE(out.str().find("a.inc: fehlgeschlagen, 0.000 s: a.apt entsteht schon aus a.INC; diese Datei wird nicht "
@@ -71,46 +71,47 @@ TEST(FolderJobs, WorkersFollowTheRequestButNeverOutnumberTheFiles) {
   } cases[] = {
       {1, 10, 1}, {2, 10, 2}, {8, 3, 3}, {4, 0, 1}, {0, 1000, cores}, {-3, 1000, cores}, {0, 1, 1},
   };
-  for (const auto& c : cases) EXPECT_EQ(WorkerCount(c.requested, c.files), c.workers) << c.requested << " " << c.files;
+  for (const auto& c : cases)
+    EXPECT_EQ(app::WorkerCount(c.requested, c.files), c.workers) << c.requested << " " << c.files;
 }
 
 TEST(FolderLines, EachOutcomeHasItsLine) {
-  const FolderJob job{"in/part.inc", "out/part.apt"};
-  FileResult converted;
+  const app::FolderJob job{"in/part.inc", "out/part.apt"};
+  app::FileResult converted;
   converted.reachedRecords = true;
   converted.summary.recordsRead = 12;
   converted.seconds = 0.0042;
-  EXPECT_EQ(FileLine(job, converted), "part.inc: konvertiert, 12 Einträge, 0.004 s");
+  EXPECT_EQ(app::FileLine(job, converted), "part.inc: konvertiert, 12 Einträge, 0.004 s");
 
-  FileResult failed = converted;
-  failed.outcome = FileOutcome::kFailed;
+  app::FileResult failed = converted;
+  failed.outcome = app::FileOutcome::Failed;
   failed.summary.recordsRead = 1;
   failed.messages = "Invalid INC record encountered\nOrt: Byte 94, Eintrag 1, Typ 1 (FeedPoint)\n";
-  EXPECT_EQ(FileLine(job, failed),
+  EXPECT_EQ(app::FileLine(job, failed),
             "part.inc: fehlgeschlagen, 1 Eintrag, 0.004 s: Invalid INC record encountered; Ort: Byte 94, Eintrag 1, "
             "Typ 1 (FeedPoint)");
 
-  FileResult unopened;
-  unopened.outcome = FileOutcome::kFailed;
+  app::FileResult unopened;
+  unopened.outcome = app::FileOutcome::Failed;
   unopened.messages = "Unable to open INC file \"in/part.inc\": Permission denied\n";
-  EXPECT_EQ(FileLine(job, unopened),
+  EXPECT_EQ(app::FileLine(job, unopened),
             "part.inc: fehlgeschlagen, 0.000 s: Unable to open INC file \"in/part.inc\": Permission denied");
 
-  FileResult skipped;
-  skipped.outcome = FileOutcome::kSkipped;
-  EXPECT_EQ(FileLine(job, skipped), "part.inc: übersprungen, part.apt existiert schon (-C)");
+  app::FileResult skipped;
+  skipped.outcome = app::FileOutcome::Skipped;
+  EXPECT_EQ(app::FileLine(job, skipped), "part.inc: übersprungen, part.apt existiert schon (-C)");
 
-  FolderTotals totals;
+  app::FolderTotals totals;
   totals.converted = 7;
   totals.failed = 1;
   totals.skipped = 2;
-  EXPECT_EQ(SummaryLine(totals, 1.23456), "quorlan: 7 konvertiert, 1 fehlgeschlagen, 2 übersprungen, 1.235 s");
+  EXPECT_EQ(app::SummaryLine(totals, 1.23456), "quorlan: 7 konvertiert, 1 fehlgeschlagen, 2 übersprungen, 1.235 s");
 }
 
 TEST(FolderReport, ThePerFileLinesCarryTheWarningsAndTheProgressLineIsRedrawnBelowThem) {
   std::ostringstream out;
-  FolderReport report(out, 2, true, false);
-  FileResult result;
+  app::FolderReport report(out, 2, true, false);
+  app::FileResult result;
   result.reachedRecords = true;
   result.summary.recordsRead = 3;
   result.summary.unknownTypes[250] = 1;
@@ -118,9 +119,9 @@ TEST(FolderReport, ThePerFileLinesCarryTheWarningsAndTheProgressLineIsRedrawnBel
   report.FileDone({"a.inc", "a.apt"}, result);
   result.summary.unknownTypes.clear();
   result.warnings.clear();
-  result.outcome = FileOutcome::kSkipped;
+  result.outcome = app::FileOutcome::Skipped;
   report.FileDone({"b.inc", "b.apt"}, result);
-  const FolderTotals totals = report.Finish();
+  const app::FolderTotals totals = report.Finish();
   EXPECT_EQ(out.str(),
             "a.inc: konvertiert, 3 Einträge, 0.000 s\n"
             "quorlan: Warnung: a.inc: die Bewegung des Eintrags bei Byte 96 wird in 200000 Schritte geteilt\n"
@@ -136,7 +137,7 @@ TEST(FolderReport, ThePerFileLinesCarryTheWarningsAndTheProgressLineIsRedrawnBel
 
 TEST(ConvertFolder, ConvertsEveryJobOnTheWorkersAndSkipsExistingFilesWithC) {
   TempDir dir;
-  std::vector<FolderJob> jobs;
+  std::vector<app::FolderJob> jobs;
   for (int i = 0; i < 9; ++i) {
     const std::string name = "p" + std::to_string(i);
     WriteFile(dir / (name + ".inc"), incasm::Assemble("header\nFeedPoint " + std::to_string(i) + " 0 0"));
@@ -147,9 +148,9 @@ TEST(ConvertFolder, ConvertsEveryJobOnTheWorkersAndSkipsExistingFilesWithC) {
   settings.columnWidth = 120;
   settings.warnOverwrite = true;
   std::ostringstream out;
-  FolderReport report(out, jobs.size(), false, false);
-  ConvertFolder(jobs, settings, 3, report);
-  const FolderTotals totals = report.Finish();
+  app::FolderReport report(out, jobs.size(), false, false);
+  app::ConvertFolder(jobs, settings, 3, report);
+  const app::FolderTotals totals = report.Finish();
   EXPECT_EQ(totals.converted, 8u);
   EXPECT_EQ(totals.skipped, 1u);
   EXPECT_EQ(ReadFile(dir / "p4.apt"), "alt");

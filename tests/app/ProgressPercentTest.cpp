@@ -29,7 +29,7 @@ TEST(ProgressPercent, PercentOfPositionInTheFile) {
       {0, 0, 100, "100%"},  // an empty file does not divide by zero
   };
   for (const Case& c : cases) {
-    ProgressPercent progress;
+    app::ProgressPercent progress;
     progress.SetRange(0, c.length);
     EXPECT_TRUE(progress.Update(c.position));
     EXPECT_EQ(progress.percent(), c.percent) << c.length << " " << c.position;
@@ -38,14 +38,14 @@ TEST(ProgressPercent, PercentOfPositionInTheFile) {
 }
 
 TEST(ProgressPercent, LowerBoundShiftsTheScale) {
-  ProgressPercent progress;
+  app::ProgressPercent progress;
   progress.SetRange(200, 1200);
   EXPECT_EQ(progress.PercentOf(200), 0);
   EXPECT_EQ(progress.PercentOf(700), 50);
 }
 
 TEST(ProgressPercent, ChangesOnlyWhenTheWholePercentChanges) {
-  ProgressPercent progress;
+  app::ProgressPercent progress;
   progress.SetRange(0, 1000);
   EXPECT_TRUE(progress.Update(96));
   EXPECT_FALSE(progress.Update(97));  // still 9%
@@ -56,7 +56,7 @@ TEST(ProgressPercent, ChangesOnlyWhenTheWholePercentChanges) {
 
 TEST(ProgressPercent, AFiftyMegabyteFileStepsThroughEveryPercentOnce) {
   const std::int64_t length = 50LL * 1024 * 1024;
-  ProgressPercent progress;
+  app::ProgressPercent progress;
   progress.SetRange(0, length);
   int changes = 0;
   for (std::int64_t position = 94; position < length; position += 12) {

@@ -18,7 +18,7 @@ context::ConversionSummary WithUnknown(std::initializer_list<std::pair<std::uint
   return summary;
 }
 
-TEST(RunWarnings, ACleanRunHasNone) { EXPECT_TRUE(WarningLines(context::ConversionSummary{}, false).empty()); }
+TEST(RunWarnings, ACleanRunHasNone) { EXPECT_TRUE(app::WarningLines(context::ConversionSummary{}, false).empty()); }
 
 TEST(RunWarnings, UnknownRecordsAreCountedByTypeInOneLine) {
   const struct {
@@ -36,13 +36,13 @@ TEST(RunWarnings, UnknownRecordsAreCountedByTypeInOneLine) {
        "quorlan: Warnung: 2 Einträge unbekannten Typs übersprungen (2 x Typ 250); sie stehen als Kommentare in der "
        "APT-Datei"},
   };
-  for (const auto& c : cases) EXPECT_EQ(WarningLines(c.summary, c.debug), std::vector<std::string>{c.line});
+  for (const auto& c : cases) EXPECT_EQ(app::WarningLines(c.summary, c.debug), std::vector<std::string>{c.line});
 }
 
 TEST(RunWarnings, SilentToolChangesAreCountedAfterTheUnknownRecords) {
   context::ConversionSummary summary = WithUnknown({{250, 1}});
   summary.ignoredToolChanges = 1;
-  const std::vector<std::string> one = WarningLines(summary, false, "a.inc");
+  const std::vector<std::string> one = app::WarningLines(summary, false, "a.inc");
   ASSERT_EQ(one.size(), 2u);
   EXPECT_TRUE(one[0].starts_with("quorlan: Warnung: a.inc: 1 Eintrag unbekannten Typs")) << one[0];
   EXPECT_EQ(one[1],
@@ -50,15 +50,15 @@ TEST(RunWarnings, SilentToolChangesAreCountedAfterTheUnknownRecords) {
             "(Operationstyp 0)");
   summary.unknownTypes.clear();
   summary.ignoredToolChanges = 3;
-  EXPECT_EQ(WarningLines(summary, false),
+  EXPECT_EQ(app::WarningLines(summary, false),
             std::vector<std::string>{"quorlan: Warnung: 3 Werkzeugwechsel schreiben nichts, weil keine Operation "
                                      "davor steht (Operationstyp 0)"});
 }
 
 TEST(RunWarnings, AMessageBoxShowsTheLinesWithoutTheirPrefix) {
-  EXPECT_EQ(WarningBoxText({"quorlan: Warnung: eins", "quorlan: Warnung: a.inc: zwei"}), "eins\n\na.inc: zwei");
-  EXPECT_EQ(WarningBoxText({"ohne Vorsilbe"}), "ohne Vorsilbe");
-  EXPECT_EQ(WarningBoxText({}), "");
+  EXPECT_EQ(app::WarningBoxText({"quorlan: Warnung: eins", "quorlan: Warnung: a.inc: zwei"}), "eins\n\na.inc: zwei");
+  EXPECT_EQ(app::WarningBoxText({"ohne Vorsilbe"}), "ohne Vorsilbe");
+  EXPECT_EQ(app::WarningBoxText({}), "");
 }
 
 TEST(RunStatistics, EveryKnownRecordTypeHasAFamilyAndUnknownOnesAreUnknown) {
@@ -81,9 +81,9 @@ TEST(RunStatistics, EveryKnownRecordTypeHasAFamilyAndUnknownOnesAreUnknown) {
       {250, "unbekannt"},
       {5, "unbekannt"},
   };
-  for (const auto& c : cases) EXPECT_EQ(RecordFamily(c.code), c.family) << int(c.code);
+  for (const auto& c : cases) EXPECT_EQ(app::RecordFamilyName(c.code), c.family) << int(c.code);
   for (int code = 0; code < 256; ++code)
-    EXPECT_EQ(RecordFamily(static_cast<std::uint8_t>(code)) == "unbekannt",
+    EXPECT_EQ(app::RecordFamilyName(static_cast<std::uint8_t>(code)) == "unbekannt",
               inc::RecordType(static_cast<std::uint8_t>(code)).name.empty())
         << code;
 }
@@ -97,7 +97,7 @@ TEST(RunStatistics, TheTableListsFamiliesInAFixedOrderWithTimeAndThroughput) {
   summary.recordsByType[250] = 2;
   summary.statements = 11;
   summary.toolNumbers = {3, 7};
-  EXPECT_EQ(StatisticsTable(summary, 1.5),
+  EXPECT_EQ(app::StatisticsTable(summary, 1.5),
             "quorlan: Statistik\n"
             "  Einträge gelesen          6\n"
             "    Bewegung                3\n"
@@ -107,7 +107,7 @@ TEST(RunStatistics, TheTableListsFamiliesInAFixedOrderWithTimeAndThroughput) {
             "  Werkzeuge benutzt         2\n"
             "  Zeit                      1.500 s\n"
             "  Durchsatz                 2.0 MB/s\n");
-  EXPECT_NE(StatisticsTable(summary, 0).find("  Durchsatz                 -\n"), std::string::npos);
+  EXPECT_NE(app::StatisticsTable(summary, 0).find("  Durchsatz                 -\n"), std::string::npos);
 }
 
 TEST(RunStatistics, SummariesAddUp) {
@@ -122,7 +122,7 @@ TEST(RunStatistics, SummariesAddUp) {
   more.ignoredToolChanges = 1;
   more.inputBytes = 100;
   more.recordsRead = 9;
-  AddSummary(total, more);
+  app::AddSummary(total, more);
   EXPECT_EQ(total.recordsByType[1], 5u);
   EXPECT_EQ(total.unknownTypes, (std::map<std::uint8_t, std::uint64_t>{{250, 3}, {251, 1}}));
   EXPECT_EQ(total.toolNumbers, (std::set<std::int32_t>{1, 2}));
@@ -134,7 +134,7 @@ TEST(RunStatistics, SummariesAddUp) {
 
 TEST(RunStatistics, TheKeeperPassesEverythingOnAndKeepsTheSummary) {
   context::CollectingObserver inner;
-  SummaryKeeper keeper(inner);
+  app::SummaryKeeper keeper(inner);
   keeper.ShowMessage("eins");
   EXPECT_FALSE(keeper.finished());
   context::ConversionSummary summary;

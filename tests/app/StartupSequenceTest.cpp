@@ -23,12 +23,12 @@ namespace {
 
 using testsupport::MemoryStore;
 
-class ScriptedFrontEnd : public IStartupFrontEnd {
+class ScriptedFrontEnd : public app::IStartupFrontEnd {
  public:
-  DialogOutcome RunOptionsDialog(context::ConversionSettings& settings) override {
+  app::DialogOutcome RunOptionsDialog(context::ConversionSettings& settings) override {
     ++dialogs;
     shownInDialog = settings;
-    if (dialogEdits && dialogOutcome != DialogOutcome::kUnavailable) dialogEdits(settings);
+    if (dialogEdits && dialogOutcome != app::DialogOutcome::Unavailable) dialogEdits(settings);
     return dialogOutcome;
   }
   bool ConfirmOverwrite(const std::string& path) override {
@@ -43,7 +43,7 @@ class ScriptedFrontEnd : public IStartupFrontEnd {
   }
   void ShowRunWarnings(const std::vector<std::string>& lines) override { shownWarnings.push_back(lines); }
 
-  DialogOutcome dialogOutcome = DialogOutcome::kAccepted;
+  app::DialogOutcome dialogOutcome = app::DialogOutcome::Accepted;
   std::function<void(context::ConversionSettings&)> dialogEdits;
   bool overwriteAnswer = false;
   int dialogs = 0;
@@ -72,7 +72,7 @@ struct StartupRun {
   context::ConversionSettings settings;
 
   void Start(const std::vector<std::string>& arguments) {
-    CQuorlanApp app(store, ui, output, errors);
+    app::CQuorlanApp app(store, ui, output, errors);
     status = app.InitInstance(arguments);
     attempted = app.conversionAttempted();
     settings = app.settings();
@@ -90,7 +90,7 @@ bool EndsWith(const std::string& text, const std::string& tail) {
 TEST(StartupSequence, WithoutArgumentsTheDialogShowsTheRememberedValues) {
   StartupRun run;
   run.store.values = {{"Precision", 3}, {"Vector Precision", 7}, {"Width", 20}};
-  run.ui.dialogOutcome = DialogOutcome::kCancelled;
+  run.ui.dialogOutcome = app::DialogOutcome::Cancelled;
   run.Start({});
   ASSERT_EQ(run.ui.dialogs, 1);
   EXPECT_EQ(run.ui.shownInDialog.precision, 3);
@@ -115,7 +115,7 @@ TEST(StartupSequence, CommandLineDecidesBetweenDialogAndBatch) {
   };
   for (const Case& c : cases) {
     StartupRun run;
-    run.ui.dialogOutcome = DialogOutcome::kCancelled;
+    run.ui.dialogOutcome = app::DialogOutcome::Cancelled;
     run.Start(c.arguments);
     SCOPED_TRACE(c.arguments.size());
     EXPECT_EQ(run.ui.dialogs, c.dialog ? 1 : 0);
@@ -150,7 +150,7 @@ TEST(StartupSequence, AFileGivenAloneOpensTheDialogWithItAndItsAptFile) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments.front() + " ... (" + std::to_string(c.arguments.size()) + ")");
     StartupRun run;
-    run.ui.dialogOutcome = DialogOutcome::kCancelled;
+    run.ui.dialogOutcome = app::DialogOutcome::Cancelled;
     run.Start(c.arguments);
     ASSERT_EQ(run.ui.dialogs, 1);
     EXPECT_EQ(run.ui.shownInDialog.inputPath, c.input);
@@ -171,7 +171,7 @@ TEST(StartupSequence, ARunFromTheDialogShowsItsWarnings) {
     std::vector<std::string> arguments{"-I", files.inc, "-O", files.apt, "-NOSAVE"};
     if (dialog) arguments.push_back("-D");
     run.Start(arguments);
-    EXPECT_EQ(run.status, kExitConverted);
+    EXPECT_EQ(run.status, app::kExitConverted);
     const std::string line =
         "quorlan: Warnung: 2 Einträge unbekannten Typs übersprungen (2 x Typ 250); -DEBUG schreibt sie als "
         "Kommentare in die APT-Datei";
@@ -192,7 +192,7 @@ TEST(StartupSequence, DialogOkConvertsAndRemembersTheDialogValues) {
     s.columnWidth = 80;
   };
   run.Start({});
-  EXPECT_EQ(run.status, kExitConverted);
+  EXPECT_EQ(run.status, app::kExitConverted);
   EXPECT_TRUE(EndsWith(ReadFile(files.apt), kEnd));
   EXPECT_EQ(run.ui.observedFromDialog, std::optional<bool>(true));
   EXPECT_EQ(run.store.values, (std::map<std::string, int>{{"Precision", 5}, {"Vector Precision", 9}, {"Width", 80}}));
@@ -201,15 +201,15 @@ TEST(StartupSequence, DialogOkConvertsAndRemembersTheDialogValues) {
 TEST(StartupSequence, NothingConvertedAndNothingRememberedWhenTheUserDeclines) {
   struct Case {
     const char* what;
-    DialogOutcome outcome;
+    app::DialogOutcome outcome;
     bool emptyOutput;
     int status;
     const char* errors;
   };
   const Case cases[] = {
-      {"cancelled", DialogOutcome::kCancelled, false, kExitDeclined, ""},
-      {"OK with an empty path", DialogOutcome::kAccepted, true, kExitUsage, ""},
-      {"no display", DialogOutcome::kUnavailable, false, kExitUsage,
+      {"cancelled", app::DialogOutcome::Cancelled, false, app::kExitDeclined, ""},
+      {"OK with an empty path", app::DialogOutcome::Accepted, true, app::kExitUsage, ""},
+      {"no display", app::DialogOutcome::Unavailable, false, app::kExitUsage,
        "quorlan: Fehler: -I <Eingabe.INC> und -O <Ausgabe.APT> fehlen, und der Optionsdialog lässt sich nicht "
        "öffnen: kein Bildschirm im Test.\nAufruf: quorlan -I"},
   };
@@ -235,7 +235,7 @@ TEST(StartupSequence, BatchFailureStillRemembersTheValues) {
   TempDir dir;
   StartupRun run;
   run.Start({"-I", (dir / "missing.inc").string(), "-O", (dir / "out.apt").string(), "-PRECISION", "3"});
-  EXPECT_EQ(run.status, kExitFailed);
+  EXPECT_EQ(run.status, app::kExitFailed);
   EXPECT_TRUE(run.attempted);
   EXPECT_FALSE(run.ui.observer.messages.empty());
   EXPECT_EQ(run.ui.observedFromDialog, std::optional<bool>(false));
@@ -271,7 +271,7 @@ TEST(StartupSequence, BatchOverwriteQuestion) {
     if (c.questions) {
       EXPECT_EQ(run.ui.askedAbout, files.apt);
     }
-    EXPECT_EQ(run.status, c.converted ? kExitConverted : kExitDeclined);
+    EXPECT_EQ(run.status, c.converted ? app::kExitConverted : app::kExitDeclined);
     EXPECT_EQ(run.attempted, c.converted);
     EXPECT_EQ(run.store.writes, c.converted ? 3 : 0);
     EXPECT_EQ(EndsWith(ReadFile(files.apt), kEnd), c.converted);
@@ -286,7 +286,7 @@ TEST(StartupSequence, TheDialogBranchLeavesTheOverwriteQuestionToTheDialog) {
   StartupRun run;
   run.Start({"-I", files.inc, "-O", files.apt, "-C", "-D"});
   EXPECT_EQ(run.ui.questions, 0);
-  EXPECT_EQ(run.status, kExitConverted);
+  EXPECT_EQ(run.status, app::kExitConverted);
 }
 
 TEST(StartupSequence, TheUsageTextSaysFirstWhatIsMissing) {
@@ -302,11 +302,11 @@ TEST(StartupSequence, TheUsageTextSaysFirstWhatIsMissing) {
   };
   for (const Case& c : cases) {
     StartupRun run;
-    run.ui.dialogOutcome = DialogOutcome::kUnavailable;
+    run.ui.dialogOutcome = app::DialogOutcome::Unavailable;
     run.Start(c.arguments);
-    EXPECT_EQ(run.status, kExitUsage);
+    EXPECT_EQ(run.status, app::kExitUsage);
     EXPECT_EQ(run.errors.str(),
-              "quorlan: Fehler: " + c.what + " lässt sich nicht öffnen: kein Bildschirm im Test.\n" + UsageText());
+              "quorlan: Fehler: " + c.what + " lässt sich nicht öffnen: kein Bildschirm im Test.\n" + app::UsageText());
     EXPECT_EQ(run.output.str(), "");
   }
 }
@@ -318,10 +318,10 @@ TEST(StartupSequence, HelpAndVersionAnswerOnTheOutputAndDoNothingElse) {
   };
   Files files;
   const Case cases[] = {
-      {{"--help"}, UsageText()},
-      {{"/?", "-I", files.inc, "-O", files.apt}, UsageText()},
-      {{"-h", "-D"}, UsageText()},
-      {{"--version", "-I", files.inc, "-O", files.apt, "-PRECISION", "3"}, VersionLine()},
+      {{"--help"}, app::UsageText()},
+      {{"/?", "-I", files.inc, "-O", files.apt}, app::UsageText()},
+      {{"-h", "-D"}, app::UsageText()},
+      {{"--version", "-I", files.inc, "-O", files.apt, "-PRECISION", "3"}, app::VersionLine()},
   };
   for (const Case& c : cases) {
     StartupRun run;
@@ -334,7 +334,7 @@ TEST(StartupSequence, HelpAndVersionAnswerOnTheOutputAndDoNothingElse) {
     EXPECT_EQ(run.store.writes, 0);
   }
   EXPECT_FALSE(std::filesystem::exists(files.apt));
-  EXPECT_TRUE(VersionLine().starts_with("quorlan 1.")) << VersionLine();
+  EXPECT_TRUE(app::VersionLine().starts_with("quorlan 1.")) << app::VersionLine();
 }
 
 TEST(StartupSequence, NoSaveConvertsButRemembersNothing) {
@@ -345,7 +345,7 @@ TEST(StartupSequence, NoSaveConvertsButRemembersNothing) {
     std::vector<std::string> arguments{"-I", files.inc, "-O", files.apt, "-PRECISION", "3", "/nosave"};
     if (dialog) arguments.push_back("-D");
     run.Start(arguments);
-    EXPECT_EQ(run.status, kExitConverted);
+    EXPECT_EQ(run.status, app::kExitConverted);
     EXPECT_TRUE(EndsWith(ReadFile(files.apt), kEnd));
     EXPECT_EQ(run.store.writes, 0);
   }
@@ -355,7 +355,7 @@ TEST(StartupSequence, CommandLineWarningsGoToTheErrorsAndTheRunGoesOn) {
   Files files;
   StartupRun run;
   run.Start({"-FOOBAR", "-I", files.inc, "-O", files.apt, "-WIDTH"});
-  EXPECT_EQ(run.status, kExitConverted);
+  EXPECT_EQ(run.status, app::kExitConverted);
   EXPECT_EQ(run.errors.str(),
             "quorlan: Warnung: unbekannter Schalter -FOOBAR wird ignoriert\n"
             "quorlan: Warnung: -WIDTH ohne Wert am Ende der Befehlszeile wird ignoriert\n");
@@ -378,7 +378,7 @@ TEST(StartupSequence, AFailureAfterTheConversionIsSaidNotSwallowed) {
   ReadOnlyStore store;
   ScriptedFrontEnd ui;
   std::ostringstream output, errors;
-  CQuorlanApp app(store, ui, output, errors);
+  app::CQuorlanApp app(store, ui, output, errors);
   EXPECT_EQ(app.InitInstance({"-I", files.inc, "-O", files.apt}), 1);
   EXPECT_EQ(errors.str(), "quorlan: Fehler: the settings file is read-only\n");
 }

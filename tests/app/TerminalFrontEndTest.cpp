@@ -24,7 +24,7 @@ const char kLine[] = "\rORVANTE INC zu APT Dateiformat Konvertierung... ";
 
 TEST(TerminalObserver, ProgressLineIsRedrawnOnlyWhenThePercentChanges) {
   std::ostringstream out;
-  TerminalObserver observer(out, true);
+  app::TerminalObserver observer(out, true);
   observer.ProgressStarted(1000);
   observer.ProgressPosition(96);
   observer.ProgressPosition(97);  // 9% again: nothing drawn
@@ -36,7 +36,7 @@ TEST(TerminalObserver, ProgressLineIsRedrawnOnlyWhenThePercentChanges) {
 
 TEST(TerminalObserver, MessagesStartOnAFreshLine) {
   std::ostringstream out;
-  TerminalObserver observer(out, true);
+  app::TerminalObserver observer(out, true);
   observer.ProgressStarted(1000);
   observer.ProgressPosition(300);
   observer.ShowMessage("Invalid INC record encountered");
@@ -46,7 +46,7 @@ TEST(TerminalObserver, MessagesStartOnAFreshLine) {
 
 TEST(TerminalObserver, AMoveOfManyStepsIsWarnedOfOnceAndItsStepsShownInTheLine) {
   std::ostringstream out;
-  TerminalObserver observer(out, true);
+  app::TerminalObserver observer(out, true);
   observer.ProgressStarted(1000);
   observer.ProgressPosition(300);
   observer.ManySteps(120, 0, 200000);
@@ -63,7 +63,7 @@ TEST(TerminalObserver, AMoveOfManyStepsIsWarnedOfOnceAndItsStepsShownInTheLine) 
 
 TEST(TerminalObserver, WithoutATerminalAManyStepsMoveGivesTheWarningAlone) {
   std::ostringstream out;
-  TerminalObserver observer(out, false);
+  app::TerminalObserver observer(out, false);
   observer.ProgressStarted(1000);
   observer.ManySteps(7, 0, 100001);
   observer.ManySteps(7, 65536, 100001);
@@ -76,7 +76,7 @@ TEST(TerminalObserver, WithoutATerminalAManyStepsMoveGivesTheWarningAlone) {
 
 TEST(TerminalObserver, NoProgressLineWhenStandardErrorIsNoTerminal) {
   std::ostringstream out;
-  TerminalObserver observer(out, false);
+  app::TerminalObserver observer(out, false);
   observer.ProgressStarted(1000);
   observer.ProgressPosition(500);
   observer.ShowMessage("Unable to open apt stream");
@@ -103,7 +103,7 @@ TEST(TerminalOverwriteQuestion, AnswersFromTheTerminal) {
   for (const Case& c : cases) {
     std::istringstream in(c.input);
     std::ostringstream out;
-    EXPECT_EQ(AskOverwriteOnTerminal(in, out, true), c.answer) << c.input;
+    EXPECT_EQ(app::AskOverwriteOnTerminal(in, out, true), c.answer) << c.input;
     std::string expected = question;
     for (int i = 1; i < c.asked; ++i) expected += again;
     if (c.endOfInput) expected += "\n";  // closes the question's line
@@ -114,7 +114,7 @@ TEST(TerminalOverwriteQuestion, AnswersFromTheTerminal) {
 TEST(TerminalOverwriteQuestion, WithoutTerminalTheAnswerIsNoAndSaysSo) {
   std::istringstream in("j\n");
   std::ostringstream out;
-  EXPECT_FALSE(AskOverwriteOnTerminal(in, out, false));
+  EXPECT_FALSE(app::AskOverwriteOnTerminal(in, out, false));
   EXPECT_NE(out.str().find("kein Terminal"), std::string::npos) << out.str();
   EXPECT_NE(out.str().find("Nein"), std::string::npos);
   EXPECT_EQ(in.tellg(), 0) << "nothing may be read from a non-terminal";

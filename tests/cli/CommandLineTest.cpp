@@ -18,14 +18,14 @@ namespace {
 
 struct Parsed {
   context::ConversionSettings settings;
-  StartupOptions startup;
+  app::StartupOptions startup;
   std::vector<std::string> documentNames;
   std::vector<std::string> warnings;
 };
 
 Parsed Parse(const std::vector<std::string>& arguments) {
   Parsed parsed;
-  CQuorlanCommandLineInfo info(parsed.settings, parsed.startup);
+  app::CQuorlanCommandLineInfo info(parsed.settings, parsed.startup);
   info.ParseCommandLine(arguments);
   parsed.documentNames = info.documentNames();
   parsed.warnings = info.warnings();
@@ -233,15 +233,15 @@ TEST(CommandLine, StartUpSwitchesGoToTheStartUpOptionsOnly) {
 }
 
 TEST(SwitchTable, EverySwitchIsFoundByItsNameAndOnlyByIt) {
-  for (const SwitchRow& row : Switches()) {
-    EXPECT_EQ(FindSwitch(row.name), &row) << row.name;
-    EXPECT_TRUE(CQuorlanCommandLineInfo::IsSwitch("/" + std::string(row.name))) << row.name;
+  for (const app::SwitchRow& row : app::Switches()) {
+    EXPECT_EQ(app::FindSwitch(row.name), &row) << row.name;
+    EXPECT_TRUE(app::CQuorlanCommandLineInfo::IsSwitch("/" + std::string(row.name))) << row.name;
   }
-  EXPECT_EQ(FindSwitch("toolinfo"), nullptr) << "the parser upper-cases before it looks";
-  EXPECT_EQ(FindSwitch(""), nullptr);
-  EXPECT_FALSE(CQuorlanCommandLineInfo::IsSwitch("/home/cam/part.inc"));
-  EXPECT_FALSE(CQuorlanCommandLineInfo::IsSwitch("/"));
-  EXPECT_TRUE(CQuorlanCommandLineInfo::IsSwitch("-"));
+  EXPECT_EQ(app::FindSwitch("toolinfo"), nullptr) << "the parser upper-cases before it looks";
+  EXPECT_EQ(app::FindSwitch(""), nullptr);
+  EXPECT_FALSE(app::CQuorlanCommandLineInfo::IsSwitch("/home/cam/part.inc"));
+  EXPECT_FALSE(app::CQuorlanCommandLineInfo::IsSwitch("/"));
+  EXPECT_TRUE(app::CQuorlanCommandLineInfo::IsSwitch("-"));
 }
 
 using FakeStore = testsupport::MemoryStore;
@@ -257,7 +257,7 @@ TEST(RememberedValues, AWidthBelow32AndAnyNegativeWidthBecome120) {
     FakeStore store;
     if (c.stored) store.values["Width"] = *c.stored;
     context::ConversionSettings settings;
-    LoadRememberedValues(store, settings);
+    app::LoadRememberedValues(store, settings);
     EXPECT_EQ(settings.columnWidth, c.width) << c.stored.value_or(-1);
   }
 }
@@ -266,16 +266,16 @@ TEST(RememberedValues, PrecisionsAreReadAndAllThreeWrittenBackUnderTheirNames) {
   FakeStore store;
   store.values = {{"Precision", 3}, {"Vector Precision", 0}};
   context::ConversionSettings settings;
-  LoadRememberedValues(store, settings);
+  app::LoadRememberedValues(store, settings);
   EXPECT_EQ(settings.precision, 3);
   EXPECT_EQ(settings.vectorPrecision, 0);
 
   // The command line comes after the remembered values, so -WIDTH 20 stays 20.
   store.values["Width"] = 20;
-  LoadRememberedValues(store, settings);
-  CQuorlanCommandLineInfo(settings).ParseCommandLine({"-WIDTH", "20", "-VPRECISION", "12"});
+  app::LoadRememberedValues(store, settings);
+  app::CQuorlanCommandLineInfo(settings).ParseCommandLine({"-WIDTH", "20", "-VPRECISION", "12"});
   EXPECT_EQ(settings.columnWidth, 20);
-  SaveRememberedValues(store, settings);
+  app::SaveRememberedValues(store, settings);
   EXPECT_EQ(store.values, (std::map<std::string, int>{{"Precision", 3}, {"Vector Precision", 12}, {"Width", 20}}));
 }
 

@@ -199,10 +199,9 @@ TEST_P(InterruptedOnTheConsole, TakesTheUnfinishedOutputAwayAndLeavesTheEarlierF
 }
 
 INSTANTIATE_TEST_SUITE_P(Events, InterruptedOnTheConsole,
-                         testing::Values(ConsoleCase{Background::ConsoleEvent::kCtrlC, "CtrlC", 130, "SIGINT"},
-                                         ConsoleCase{Background::ConsoleEvent::kCtrlBreak, "CtrlBreak", 149,
-                                                     "SIGBREAK"},
-                                         ConsoleCase{Background::ConsoleEvent::kClose, "WindowClosed", 129, "SIGHUP"}),
+                         testing::Values(ConsoleCase{Background::ConsoleEvent::CtrlC, "CtrlC", 130, "SIGINT"},
+                                         ConsoleCase{Background::ConsoleEvent::CtrlBreak, "CtrlBreak", 149, "SIGBREAK"},
+                                         ConsoleCase{Background::ConsoleEvent::Close, "WindowClosed", 129, "SIGHUP"}),
                          [](const testing::TestParamInfo<ConsoleCase>& info) { return std::string(info.param.name); });
 
 // The counterpart of /dev/full: a pipe whose reader goes away. The run fails

@@ -42,7 +42,7 @@ class Background {
   Background& operator=(const Background&) = delete;
 
 #ifdef _WIN32
-  enum class ConsoleEvent { kCtrlC, kCtrlBreak, kClose };
+  enum class ConsoleEvent { CtrlC, CtrlBreak, Close };
   /// Ctrl+C or Ctrl+Break pressed on the program's console, or its window
   /// closed, as a person would do it. False when it could not be sent.
   bool SendConsoleEvent(ConsoleEvent event);

@@ -274,10 +274,10 @@ Background::~Background() {
 // window, which no program can send, the program gets it as the console
 // would give it: see StartControlRoutine.
 bool Background::SendConsoleEvent(ConsoleEvent which) {
-  if (which == ConsoleEvent::kClose) return StartControlRoutine(static_cast<HANDLE>(handle_), CTRL_CLOSE_EVENT);
+  if (which == ConsoleEvent::Close) return StartControlRoutine(static_cast<HANDLE>(handle_), CTRL_CLOSE_EVENT);
   static const bool ignoring = ::SetConsoleCtrlHandler(IgnoreConsoleEvent, TRUE);
   (void)ignoring;
-  const DWORD event = which == ConsoleEvent::kCtrlBreak ? CTRL_BREAK_EVENT : CTRL_C_EVENT;
+  const DWORD event = which == ConsoleEvent::CtrlBreak ? CTRL_BREAK_EVENT : CTRL_C_EVENT;
   const bool hadConsole = ::GetConsoleWindow() != nullptr;
   ::FreeConsole();
   bool sent = false;

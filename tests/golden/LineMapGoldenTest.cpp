@@ -57,17 +57,17 @@ std::vector<Row> MapRows(const std::string& map) {
 
 void ExpectMapMatchesApt(const golden::Case& c, const std::string& args) {
   TempDir dir;
-  ConversionSettings settings = SettingsFromArgs(args);
+  context::ConversionSettings settings = SettingsFromArgs(args);
   settings.inputPath = (dir / "input.inc").string();
   settings.outputPath = (dir / "output.apt").string();
   WriteFile(settings.inputPath, incasm::Assemble(c.input));
   context::CollectingObserver observer;
-  LineMapWriter map(observer, settings);
+  app::LineMapWriter map(observer, settings);
   const int result = driver::RunConversion(settings, map);
   ASSERT_EQ(map.Finish(result == 0), "");
   if (!std::filesystem::exists(settings.outputPath)) return;  // nothing written, nothing mapped
   const std::vector<std::string> apt = AptLines(ReadFile(settings.outputPath));
-  const std::vector<Row> rows = MapRows(ReadFile(LineMapPath(settings.outputPath)));
+  const std::vector<Row> rows = MapRows(ReadFile(app::LineMapPath(settings.outputPath)));
 
   // The opening ends with UNITS/, the closing is END and FINI after a run that converted.
   std::uint64_t opening = 0;

@@ -35,7 +35,7 @@ class ModalWatcher {
 };
 
 /// Records every question and answers from a script.
-class RecordingPrompts : public IDialogPrompts {
+class RecordingPrompts : public app::IDialogPrompts {
  public:
   void ShowInvalidField(QWidget*, const QString& text, const QString& detail) override {
     refusals << text;
@@ -45,7 +45,7 @@ class RecordingPrompts : public IDialogPrompts {
     questions << text;
     return answerYes;
   }
-  QString ChooseFile(QWidget*, FileKind kind) override {
+  QString ChooseFile(QWidget*, app::FileKind kind) override {
     chooserKinds.push_back(kind);
     return chosenPath;
   }
@@ -53,7 +53,7 @@ class RecordingPrompts : public IDialogPrompts {
   QStringList refusals;
   QStringList details;
   QStringList questions;
-  std::vector<FileKind> chooserKinds;
+  std::vector<app::FileKind> chooserKinds;
   bool answerYes = false;
   QString chosenPath;
 };

@@ -41,15 +41,15 @@ struct Start {
   MemoryStore store;
   std::ostringstream errors;
   int status = -99;
-  ConversionSettings settings;
+  context::ConversionSettings settings;
 
-  void Run(const QStringList& arguments, std::function<void(CQuorlanDlg*)> drive) {
-    ModalWatcher<CQuorlanDlg> watcher(drive);
+  void Run(const QStringList& arguments, std::function<void(app::CQuorlanDlg*)> drive) {
+    ModalWatcher<app::CQuorlanDlg> watcher(drive);
     int argc = 1;
     char name[] = "quorlan";
     char* argv[] = {name, nullptr};
-    QtFrontEnd frontEnd(argc, argv);
-    CQuorlanApp app(store, frontEnd, errors);
+    app::QtFrontEnd frontEnd(argc, argv);
+    app::CQuorlanApp app(store, frontEnd, errors);
     std::vector<std::string> words;
     for (const QString& a : arguments) words.push_back(a.toStdString());
     status = app.InitInstance(words);
@@ -89,7 +89,7 @@ class OptionsDialogTest : public QObject {
 };
 
 void OptionsDialogTest::showsEveryLabelCaptionAndButton() {
-  CQuorlanDlg dialog;
+  app::CQuorlanDlg dialog;
   QCOMPARE(dialog.windowTitle(), QString("APT-CL Ausgabe Optionen"));
   QStringList labels;
   for (QLabel* label : dialog.findChildren<QLabel*>()) labels << label->text();
@@ -143,31 +143,31 @@ void OptionsDialogTest::showsEveryLabelCaptionAndButton() {
 void OptionsDialogTest::everyDialogRowOfTheSwitchTableHasItsControl() {
   int boxes = 0;
   int edits = 0;
-  for (const SwitchRow& row : Switches()) {
+  for (const app::SwitchRow& row : app::Switches()) {
     if (!row.dialog.Shown()) continue;
     const QByteArray name = QByteArray(row.dialog.objectName.data(), qsizetype(row.dialog.objectName.size()));
     RecordingPrompts prompts;
-    CQuorlanDlg dialog(&prompts);
-    ConversionSettings settings;
+    app::CQuorlanDlg dialog(&prompts);
+    context::ConversionSettings settings;
     switch (row.kind) {
-      case ArgumentKind::kFlag: {
+      case app::ArgumentKind::Flag: {
         QCheckBox* box = Box(dialog, name);
         QVERIFY2(box, name);
         QCOMPARE(box->text(),
                  QString::fromUtf8(row.dialog.controlText.data(), qsizetype(row.dialog.controlText.size())));
         box->setChecked(true);
         QVERIFY(dialog.UpdateData(true));
-        ApplyDialogFields(dialog.fields(), settings);
+        app::ApplyDialogFields(dialog.fields(), settings);
         QVERIFY2(settings.*row.flag.setting(), name);
         ++boxes;
         break;
       }
-      case ArgumentKind::kInteger: {
+      case app::ArgumentKind::Integer: {
         QLineEdit* edit = Edit(dialog, name);
         QVERIFY2(edit, name);
         edit->setText(QString::number(row.dialog.range.max));
         QVERIFY(dialog.UpdateData(true));
-        ApplyDialogFields(dialog.fields(), settings);
+        app::ApplyDialogFields(dialog.fields(), settings);
         QCOMPARE(settings.*row.integer.setting(), std::int32_t(row.dialog.range.max));
         edit->setText(QString::number(row.dialog.range.max + 1));
         QVERIFY(!dialog.UpdateData(true));
@@ -175,31 +175,31 @@ void OptionsDialogTest::everyDialogRowOfTheSwitchTableHasItsControl() {
         ++edits;
         break;
       }
-      case ArgumentKind::kReal: {
+      case app::ArgumentKind::Real: {
         QLineEdit* edit = Edit(dialog, name);
         QVERIFY2(edit, name);
         edit->setText("-12.25");
         QVERIFY(dialog.UpdateData(true));
-        ApplyDialogFields(dialog.fields(), settings);
+        app::ApplyDialogFields(dialog.fields(), settings);
         QCOMPARE(settings.*row.real.setting(), -12.25);
         ++edits;
         break;
       }
-      case ArgumentKind::kPath: {
+      case app::ArgumentKind::Path: {
         QLineEdit* edit = Edit(dialog, name);
         QVERIFY2(edit, name);
         edit->setText("/parts/Teil 1.inc");
         QVERIFY(dialog.UpdateData(true));
-        ApplyDialogFields(dialog.fields(), settings);
+        app::ApplyDialogFields(dialog.fields(), settings);
         QCOMPARE(settings.*row.path.setting(), std::string("/parts/Teil 1.inc"));
         ++edits;
         break;
       }
     }
     int flagsOn = 0;
-    for (const SwitchRow& other : Switches())
-      if (other.kind == ArgumentKind::kFlag && other.flag.setting()) flagsOn += settings.*other.flag.setting();
-    QCOMPARE(flagsOn, row.kind != ArgumentKind::kFlag ? 0 : row.alsoFlag.IsSet() ? 2 : 1);
+    for (const app::SwitchRow& other : app::Switches())
+      if (other.kind == app::ArgumentKind::Flag && other.flag.setting()) flagsOn += settings.*other.flag.setting();
+    QCOMPARE(flagsOn, row.kind != app::ArgumentKind::Flag ? 0 : row.alsoFlag.IsSet() ? 2 : 1);
   }
   QCOMPARE(boxes, 17);
   QCOMPARE(edits, 7);
@@ -210,7 +210,7 @@ void OptionsDialogTest::filledFromRememberedValuesAndCommandLine() {
   start.store.values = {{"Precision", 3}, {"Vector Precision", 7}, {"Width", 20}};
   QMap<QString, QString> texts;
   QMap<QString, bool> checks;
-  start.Run({"-I", "/parts/a.inc", "-W", "-F", "12.5", "-TOOLNO"}, [&](CQuorlanDlg* dialog) {
+  start.Run({"-I", "/parts/a.inc", "-W", "-F", "12.5", "-TOOLNO"}, [&](app::CQuorlanDlg* dialog) {
     for (const char* name : {"inputPath", "outputPath", "feedAngleLimit", "rapidAngleLimit", "precision",
                              "vectorPrecision", "columnWidth"})
       texts[name] = Edit(*dialog, name)->text();
@@ -233,8 +233,8 @@ void OptionsDialogTest::cancelConvertsNothingAndRemembersNothing() {
   Fixture files;
   Start start;
   start.Run({"-I", files.inc, "-O", files.apt, "-D", "-PRECISION", "4"},
-            [](CQuorlanDlg* dialog) { Button(*dialog, "cancel")->click(); });
-  QCOMPARE(start.status, int(kExitDeclined));
+            [](app::CQuorlanDlg* dialog) { Button(*dialog, "cancel")->click(); });
+  QCOMPARE(start.status, int(app::kExitDeclined));
   QVERIFY(!QFile::exists(files.apt));
   QCOMPARE(start.store.writes, 0);
 }
@@ -242,14 +242,14 @@ void OptionsDialogTest::cancelConvertsNothingAndRemembersNothing() {
 void OptionsDialogTest::okConvertsAndReverseLcsTurnsOnWorldCoordinates() {
   Fixture files;
   Start start;
-  start.Run({"-PRECISION", "4"}, [&](CQuorlanDlg* dialog) {
+  start.Run({"-PRECISION", "4"}, [&](app::CQuorlanDlg* dialog) {
     Edit(*dialog, "inputPath")->setText(files.inc);
     Edit(*dialog, "outputPath")->setText(files.apt);
     Edit(*dialog, "columnWidth")->setText("72");
     Box(*dialog, "reverseLcs")->setChecked(true);
     Button(*dialog, "ok")->click();
   });
-  QCOMPARE(start.status, int(kExitConverted));
+  QCOMPARE(start.status, int(app::kExitConverted));
   QVERIFY(start.settings.reverseLcs);
   QVERIFY(start.settings.worldCoordinates);
   QVERIFY(testsupport::ReadFile(files.apt.toStdString()).ends_with("END\r\nFINI\r\n"));
@@ -300,7 +300,7 @@ void OptionsDialogTest::refusesValuesOutOfRange() {
   QFETCH(QString, message);
   QFETCH(QString, detail);
   RecordingPrompts prompts;
-  CQuorlanDlg dialog(&prompts);
+  app::CQuorlanDlg dialog(&prompts);
   dialog.show();
   QVERIFY(QTest::qWaitForWindowActive(&dialog));
   QLineEdit* edit = Edit(dialog, field.toLatin1().constData());
@@ -316,7 +316,7 @@ void OptionsDialogTest::refusesValuesOutOfRange() {
 
 void OptionsDialogTest::firstFailingControlInExchangeOrderWins() {
   RecordingPrompts prompts;
-  CQuorlanDlg dialog(&prompts);
+  app::CQuorlanDlg dialog(&prompts);
   dialog.show();
   QVERIFY(QTest::qWaitForWindowActive(&dialog));
   Edit(dialog, "columnWidth")->setText("31");
@@ -334,7 +334,7 @@ void OptionsDialogTest::firstFailingControlInExchangeOrderWins() {
 
 void OptionsDialogTest::acceptsTheLimitsOfEachRange() {
   RecordingPrompts prompts;
-  CQuorlanDlg dialog(&prompts);
+  app::CQuorlanDlg dialog(&prompts);
   dialog.show();
   for (const auto& [precision, vector, width] : {std::tuple{"1", "16", "32"}, std::tuple{" 16 ", "1", "256"}}) {
     Edit(dialog, "precision")->setText(precision);
@@ -370,7 +370,7 @@ void OptionsDialogTest::overwriteQuestion() {
   QFETCH(bool, accepted);
   Fixture files;
   if (exists) testsupport::WriteFile(files.apt.toStdString(), std::string("old"));
-  CQuorlanDlg dialog;  // the real message box
+  app::CQuorlanDlg dialog;  // the real message box
   dialog.show();
   Edit(dialog, "inputPath")->setText(files.inc);
   Edit(dialog, "outputPath")->setText(files.apt);
@@ -402,7 +402,7 @@ void OptionsDialogTest::overwriteQuestion() {
 void OptionsDialogTest::browseRefusedWhileAFieldIsInvalid() {
   RecordingPrompts prompts;
   prompts.chosenPath = "/parts/chosen.inc";
-  CQuorlanDlg dialog(&prompts);
+  app::CQuorlanDlg dialog(&prompts);
   dialog.show();
   Edit(dialog, "columnWidth")->setText("10");
   Button(dialog, "browseInput")->click();
@@ -415,7 +415,7 @@ void OptionsDialogTest::browseRefusedWhileAFieldIsInvalid() {
 
 void OptionsDialogTest::browseFillsThePath() {
   RecordingPrompts prompts;
-  CQuorlanDlg dialog(&prompts);
+  app::CQuorlanDlg dialog(&prompts);
   dialog.show();
   Edit(dialog, "precision")->setText("9");
   prompts.chosenPath = "/parts/chosen.inc";
@@ -424,7 +424,8 @@ void OptionsDialogTest::browseFillsThePath() {
   Button(dialog, "browseOutput")->click();
   prompts.chosenPath = "";  // the chooser cancelled: the path stays
   Button(dialog, "browseOutput")->click();
-  QCOMPARE(prompts.chooserKinds, (std::vector<FileKind>{FileKind::kInput, FileKind::kOutput, FileKind::kOutput}));
+  QCOMPARE(prompts.chooserKinds,
+           (std::vector<app::FileKind>{app::FileKind::Input, app::FileKind::Output, app::FileKind::Output}));
   QCOMPARE(Edit(dialog, "inputPath")->text(), QString("/parts/chosen.inc"));
   QCOMPARE(Edit(dialog, "outputPath")->text(), QString("/parts/chosen.apt"));
   QCOMPARE(Edit(dialog, "precision")->text(), QString("9"));
@@ -432,11 +433,11 @@ void OptionsDialogTest::browseFillsThePath() {
 }
 
 void OptionsDialogTest::aboutItemOpensTheAboutBox() {
-  CQuorlanDlg dialog;
+  app::CQuorlanDlg dialog;
   dialog.show();
   QString title, text, version, okText;
   int opened = 0;
-  auto inspect = [&](CAboutDlg* about) {
+  auto inspect = [&](app::CAboutDlg* about) {
     ++opened;
     title = about->windowTitle();
     text = about->findChild<QLabel*>("aboutText")->text();
@@ -446,7 +447,7 @@ void OptionsDialogTest::aboutItemOpensTheAboutBox() {
     ok->click();
   };
   {
-    ModalWatcher<CAboutDlg> watcher(inspect);
+    ModalWatcher<app::CAboutDlg> watcher(inspect);
     Button(dialog, "about")->click();
   }
   QCOMPARE(opened, 1);
@@ -456,8 +457,8 @@ void OptionsDialogTest::aboutItemOpensTheAboutBox() {
   QCOMPARE(okText, QString("OK"));
   // The window system's own bits in the low four bits of the command do not matter.
   {
-    ModalWatcher<CAboutDlg> watcher(inspect);
-    QVERIFY(dialog.OnSysCommand(CQuorlanDlg::kIdmAboutBox | 0x3));
+    ModalWatcher<app::CAboutDlg> watcher(inspect);
+    QVERIFY(dialog.OnSysCommand(app::CQuorlanDlg::kIdmAboutBox | 0x3));
   }
   QCOMPARE(opened, 2);
   QVERIFY(!dialog.OnSysCommand(0xF060));  // close and the like stay with the window system
@@ -465,33 +466,33 @@ void OptionsDialogTest::aboutItemOpensTheAboutBox() {
 }
 
 void OptionsDialogTest::helpTopicBesideTheProgram() {
-  CQuorlanDlg dialog;
-  QSignalSpy help(&dialog, &CQuorlanDlg::helpRequested);
+  app::CQuorlanDlg dialog;
+  QSignalSpy help(&dialog, &app::CQuorlanDlg::helpRequested);
   dialog.show();
   QVERIFY(QTest::qWaitForWindowActive(&dialog));
   Button(dialog, "help")->click();
   QTest::keyClick(&dialog, Qt::Key_F1);
   QCOMPARE(help.count(), 2);
-  const QString path = HelpTopicPath();
+  const QString path = app::HelpTopicPath();
   QCOMPARE(QFileInfo(path).fileName(), QString("quorlanINC_To_APT.htm"));
   QCOMPARE(QFileInfo(path).absolutePath(), QDir(QCoreApplication::applicationDirPath()).filePath("Help"));
   // The test program has no Help folder beside it: nothing happens.
   QVERIFY(!QFileInfo::exists(path));
-  QVERIFY(!ShowHelpTopic());
+  QVERIFY(!app::ShowHelpTopic());
 }
 
 void OptionsDialogTest::rememberedValuesInQSettings() {
   testsupport::TempDir home;
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(home.path().string()));
-  QtRememberedValues store;
+  app::QtRememberedValues store;
   QCOMPARE(store.Load("Precision"), std::optional<int>());
-  ConversionSettings settings;
+  context::ConversionSettings settings;
   settings.precision = 5;
   settings.vectorPrecision = 12;
   settings.columnWidth = 64;
-  SaveRememberedValues(store, settings);
-  ConversionSettings read;
-  LoadRememberedValues(store, read);
+  app::SaveRememberedValues(store, settings);
+  context::ConversionSettings read;
+  app::LoadRememberedValues(store, read);
   QCOMPARE(read.precision, 5);
   QCOMPARE(read.vectorPrecision, 12);
   QCOMPARE(read.columnWidth, 64);

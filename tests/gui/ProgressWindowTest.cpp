@@ -18,20 +18,20 @@ namespace quorlan {
 
 namespace {
 
-constexpr qint64 k50MB = 50LL * 1024 * 1024;
+constexpr qint64 kFiftyMiB = 50LL * 1024 * 1024;
 
-QList<CProgressDlg*> OpenProgressWindows() {
-  QList<CProgressDlg*> open;
+QList<app::CProgressDlg*> OpenProgressWindows() {
+  QList<app::CProgressDlg*> open;
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* p = qobject_cast<CProgressDlg*>(w)) open << p;
+    if (auto* p = qobject_cast<app::CProgressDlg*>(w)) open << p;
   return open;
 }
 
 // Remembers what the progress window showed before each record.
-class WatchingObserver : public QtConversionObserver {
+class WatchingObserver : public app::QtConversionObserver {
  public:
   void ProgressPosition(std::uint64_t position) override {
-    QtConversionObserver::ProgressPosition(position);
+    app::QtConversionObserver::ProgressPosition(position);
     texts << progress()->percentText();
     visible = visible && progress()->isVisible();
   }
@@ -58,7 +58,7 @@ class ProgressWindowTest : public QObject {
 };
 
 void ProgressWindowTest::startsEmptyWithItsCaption() {
-  CProgressDlg progress;
+  app::CProgressDlg progress;
   QVERIFY(progress.Create());
   QVERIFY(progress.isVisible());
   QVERIFY(!progress.isModal());
@@ -79,8 +79,8 @@ void ProgressWindowTest::percentOfThePosition_data() {
   QTest::newRow("first record of 1000 bytes") << qint64(1000) << qint64(96) << "9%";
   QTest::newRow("end of 1000 bytes") << qint64(1000) << qint64(1000) << "100%";
   QTest::newRow("37 percent") << qint64(1000) << qint64(379) << "37%";
-  QTest::newRow("50 MB, half") << k50MB << k50MB / 2 << "50%";
-  QTest::newRow("50 MB, one byte short") << k50MB << k50MB - 1 << "99%";
+  QTest::newRow("50 MB, half") << kFiftyMiB << kFiftyMiB / 2 << "50%";
+  QTest::newRow("50 MB, one byte short") << kFiftyMiB << kFiftyMiB - 1 << "99%";
   QTest::newRow("6 GB") << 6LL * 1024 * 1024 * 1024 << 4LL * 1024 * 1024 * 1024 << "66%";
 }
 
@@ -88,7 +88,7 @@ void ProgressWindowTest::percentOfThePosition() {
   QFETCH(qint64, length);
   QFETCH(qint64, position);
   QFETCH(QString, text);
-  CProgressDlg progress;
+  app::CProgressDlg progress;
   progress.Create();
   progress.SetRange(0, length);
   progress.SetPosition(position);
@@ -97,7 +97,7 @@ void ProgressWindowTest::percentOfThePosition() {
 }
 
 void ProgressWindowTest::unchangedWithinOnePercent() {
-  CProgressDlg progress;
+  app::CProgressDlg progress;
   progress.Create();
   progress.SetRange(0, 1000);
   progress.SetPosition(96);
@@ -112,16 +112,16 @@ void ProgressWindowTest::unchangedWithinOnePercent() {
 }
 
 void ProgressWindowTest::fiftyMegabytesRedrawAtMost101Times() {
-  CProgressDlg progress;
+  app::CProgressDlg progress;
   progress.Create();
-  progress.SetRange(0, k50MB);
+  progress.SetRange(0, kFiftyMiB);
   qint64 records = 0;
   int wrong = 0;
-  for (qint64 position = 94 + 12; position <= k50MB; position += 12, ++records) {
+  for (qint64 position = 94 + 12; position <= kFiftyMiB; position += 12, ++records) {
     progress.SetPosition(position);
-    if (position % (1 << 20) < 12 && progress.barValue() != position * 100 / k50MB) ++wrong;
+    if (position % (1 << 20) < 12 && progress.barValue() != position * 100 / kFiftyMiB) ++wrong;
   }
-  progress.SetPosition(k50MB);
+  progress.SetPosition(kFiftyMiB);
   QCOMPARE(wrong, 0);
   QCOMPARE(progress.percentText(), QString("100%"));
   QCOMPARE(progress.redrawCount(), 101);
@@ -133,7 +133,7 @@ void ProgressWindowTest::ownerIsDisabledWhileTheWindowLives() {
   QWidget owner;
   owner.show();
   {
-    CProgressDlg progress;
+    app::CProgressDlg progress;
     QVERIFY(progress.Create(&owner));
     QVERIFY(!owner.isEnabled());
   }
@@ -141,7 +141,7 @@ void ProgressWindowTest::ownerIsDisabledWhileTheWindowLives() {
   QWidget disabled;
   disabled.setEnabled(false);
   {
-    CProgressDlg progress;
+    app::CProgressDlg progress;
     progress.Create(&disabled);
   }
   QVERIFY(!disabled.isEnabled());  // it was not the window that disabled it
@@ -190,7 +190,7 @@ void ProgressWindowTest::aFailureBoxShowsWhereOnItsSecondLine() {
     shown = box->text();
     box->accept();
   });
-  QtConversionObserver observer;  // the real message box
+  app::QtConversionObserver observer;  // the real message box
   QCOMPARE(driver::RunConversion(settings, observer), -1);
   QCOMPARE(shown, QString("Invalid INC record encountered\n"
                           "Ort: Byte 108, Eintrag 2, Typ 1 (FeedPoint), abgeschnitten: 7 von 12 Bytes vorhanden"));

@@ -12,6 +12,8 @@
 
 #include "platform/win32/CommandLineWords.h"
 
+namespace quorlan {
+
 namespace {
 
 std::vector<std::wstring> SystemWords(const std::wstring& line) {
@@ -43,3 +45,5 @@ TEST(CommandLineWords, SplitsAsTheSystemDoes) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

@@ -35,16 +35,16 @@ TEST(ArcConvention, DetectedFromTheFirstTellingWord) {
     ArcConvention convention;
     const char* reason;
   } cases[] = {
-      {std::string(writers::kBannerStatement) + "\nCIRCLE/0,0,0,0,0,1,5\n", ArcConvention::kCounterClockwise,
+      {std::string(writers::kBannerStatement) + "\nCIRCLE/0,0,0,0,0,1,5\n", ArcConvention::CounterClockwise,
        "quorlan's header line (line 1)"},
-      {"$$ made by hand\nTOOL PATH/CONTOUR,TOOL,EM10\n", ArcConvention::kClockwise, "TOOL PATH/ (line 2)"},
-      {"MSYS/0,0,0,1,0,0,0,1,0\n", ArcConvention::kClockwise, "MSYS/ (line 1)"},
-      {"PARTNO/X\nLOAD/TOOL,3\n", ArcConvention::kClockwise, "LOAD/TOOL (line 2)"},
-      {"CIRCLE/0,0,0,0,0,1,10,0.01,0.5,10,0\n", ArcConvention::kClockwise, "CIRCLE/ with 11 values (line 1)"},
-      {"CIRCLE/0,0,0,0,0,1,10\nGOTO/1,2,3\n", ArcConvention::kCounterClockwise, "7-value CIRCLE/ only"},
-      {"GOTO/1,2,3\n", ArcConvention::kCounterClockwise, "no dialect words, APT's rule"},
+      {"$$ made by hand\nTOOL PATH/CONTOUR,TOOL,EM10\n", ArcConvention::Clockwise, "TOOL PATH/ (line 2)"},
+      {"MSYS/0,0,0,1,0,0,0,1,0\n", ArcConvention::Clockwise, "MSYS/ (line 1)"},
+      {"PARTNO/X\nLOAD/TOOL,3\n", ArcConvention::Clockwise, "LOAD/TOOL (line 2)"},
+      {"CIRCLE/0,0,0,0,0,1,10,0.01,0.5,10,0\n", ArcConvention::Clockwise, "CIRCLE/ with 11 values (line 1)"},
+      {"CIRCLE/0,0,0,0,0,1,10\nGOTO/1,2,3\n", ArcConvention::CounterClockwise, "7-value CIRCLE/ only"},
+      {"GOTO/1,2,3\n", ArcConvention::CounterClockwise, "no dialect words, APT's rule"},
       // LOAD/ of something else is no tool change of that dialect.
-      {"LOAD/PART,1\n", ArcConvention::kCounterClockwise, "no dialect words, APT's rule"},
+      {"LOAD/PART,1\n", ArcConvention::CounterClockwise, "no dialect words, APT's rule"},
   };
   for (const auto& c : cases) {
     const preview::ArcDialect dialect = Detect(c.apt);
@@ -66,7 +66,7 @@ const std::string kClockwiseFile =
     "GOTO/-5,8.660254037844386,0\n";
 
 TEST(ArcConvention, ElevenValueClockwiseArcSweepsAsTheFileSays) {
-  const preview::ToolpathStatistics stats = previewtest::StatisticsOf(kClockwiseFile, {ArcConvention::kClockwise});
+  const preview::ToolpathStatistics stats = previewtest::StatisticsOf(kClockwiseFile, {ArcConvention::Clockwise});
   EXPECT_NEAR(stats.feedLength(), 10 * 2 * kPi / 3, 1e-9);
   EXPECT_NEAR(stats.extents().min.x, -5, 1e-9);
   EXPECT_NEAR(stats.extents().max.x, 10, 1e-9);
@@ -74,7 +74,7 @@ TEST(ArcConvention, ElevenValueClockwiseArcSweepsAsTheFileSays) {
   EXPECT_NEAR(stats.extents().max.y, 10, 1e-9);
   // Read the other way it would be the long way round, 240 degrees.
   const preview::ToolpathStatistics wrong =
-      previewtest::StatisticsOf(kClockwiseFile, {ArcConvention::kCounterClockwise});
+      previewtest::StatisticsOf(kClockwiseFile, {ArcConvention::CounterClockwise});
   EXPECT_NEAR(wrong.feedLength(), 10 * 4 * kPi / 3, 1e-9);
   EXPECT_NEAR(wrong.extents().min.y, -10, 1e-9);
 }
@@ -94,7 +94,7 @@ TEST(ArcConvention, PreviewDetectsTheDialectAndSaysSoUnlessTold) {
   ASSERT_EQ(detected.summary.stats.tools().size(), 1u);
   EXPECT_EQ(detected.summary.stats.tools()[0].number, 1);
 
-  request.arcs = ArcConvention::kCounterClockwise;
+  request.arcs = ArcConvention::CounterClockwise;
   const previewtest::SvgPreview told = previewtest::DrawSvg(request);
   EXPECT_NEAR(told.summary.stats.feedLength(), 10 * 4 * kPi / 3, 1e-9);
   EXPECT_TRUE(previewtest::HasText(previewtest::ParseSvg(told.text), "as asked (--arcs)"));
@@ -103,7 +103,7 @@ TEST(ArcConvention, PreviewDetectsTheDialectAndSaysSoUnlessTold) {
 TEST(ArcConvention, TimesMakesAHelixOfThatManyTurns) {
   // From (10,0,0) down to (10,0,-6) in three turns: 6 pi about, 6 down.
   const preview::ToolpathStatistics stats = previewtest::StatisticsOf(
-      "GOTO/10,0,0\nCIRCLE/0,0,0,0,0,-1,10,0.01,0.5,10,0,TIMES,3\nGOTO/10,0,-6\n", {ArcConvention::kClockwise});
+      "GOTO/10,0,0\nCIRCLE/0,0,0,0,0,-1,10,0.01,0.5,10,0,TIMES,3\nGOTO/10,0,-6\n", {ArcConvention::Clockwise});
   EXPECT_NEAR(stats.feedLength(), std::hypot(6 * kPi * 10, 6.0), 1e-9);
   EXPECT_NEAR(stats.extents().min.x, -10, 1e-9);
   EXPECT_NEAR(stats.extents().min.y, -10, 1e-9);

@@ -13,11 +13,10 @@ namespace {
 
 using preview::Arc;
 using preview::Box3;
-using preview::Vec3;
 
 constexpr double kPi = std::numbers::pi;
 
-void ExpectNear(Vec3 actual, Vec3 expected, const char* name) {
+void ExpectNear(Vector3 actual, Vector3 expected, const char* name) {
   EXPECT_NEAR(actual.x, expected.x, 1e-9) << name;
   EXPECT_NEAR(actual.y, expected.y, 1e-9) << name;
   EXPECT_NEAR(actual.z, expected.z, 1e-9) << name;
@@ -27,9 +26,9 @@ TEST(Arc, DirectionLengthMiddleAndExtents) {
   const double r = std::sqrt(0.5) * 10;
   const struct {
     const char* name;
-    Vec3 start, end, centre, axis;
+    Vector3 start, end, centre, axis;
     double sweep;
-    Vec3 middle;
+    Vector3 middle;
     Box3 box;
   } cases[] = {
       {"quarter, short way about +Z",

@@ -20,17 +20,19 @@
 #include "tools/preview/model/ToolpathInterpreter.h"
 #include "tools/preview/read/AptLineJoiner.h"
 
+namespace quorlan {
+
 namespace {
 
 using preview::ArcConvention;
 using preview::ArcVote;
 using preview::TangencyCount;
-using quorlan::testsupport::TempDir;
-using quorlan::testsupport::WriteFile;
+using testsupport::TempDir;
+using testsupport::WriteFile;
 
 constexpr double kPi = std::numbers::pi;
 
-enum class Form { kQuorlan, kSixValues, kElevenValues };
+enum class Form { Quorlan, SixValues, ElevenValues };
 
 /// A CIRCLE/ about (x, y, -3) of radius 10, its axis (0, 0, k) as the form
 /// writes it for motion that turns counter-clockwise about (0, 0, ccwK).
@@ -38,9 +40,9 @@ std::string Circle(Form form, double x, double y, int ccwK) {
   const auto n = [](double v) { return std::to_string(static_cast<int>(v)); };
   const std::string centre = "CIRCLE/" + n(x) + "," + n(y) + ",-3,0,0,";
   switch (form) {
-    case Form::kQuorlan: return centre + n(ccwK) + ",10";
-    case Form::kSixValues: return centre + n(ccwK);
-    case Form::kElevenValues: return centre + n(-ccwK) + ",10,0.01,0.5,10,0";  // the axis of clockwise motion
+    case Form::Quorlan: return centre + n(ccwK) + ",10";
+    case Form::SixValues: return centre + n(ccwK);
+    case Form::ElevenValues: return centre + n(-ccwK) + ",10,0.01,0.5,10,0";  // the axis of clockwise motion
   }
   return {};
 }
@@ -48,9 +50,9 @@ std::string Circle(Form form, double x, double y, int ccwK) {
 /// A pocket with four rounded corners, each arc tangent to the feed into it,
 /// and an exit arc that turns the other way, down to Y 5 the short way.
 std::string Pocket(Form form) {
-  std::string apt = form == Form::kElevenValues ? "TOOL PATH/POCKET,TOOL,EM10\nLOAD/TOOL,1\n"
-                    : form == Form::kSixValues  ? "LOAD/TOOL,1\n"
-                                                : "$$ ORVANTE INC to APT Translator $Revision: 184 $\nLOADTL/1\n";
+  std::string apt = form == Form::ElevenValues ? "TOOL PATH/POCKET,TOOL,EM10\nLOAD/TOOL,1\n"
+                    : form == Form::SixValues  ? "LOAD/TOOL,1\n"
+                                               : "$$ ORVANTE INC to APT Translator $Revision: 184 $\nLOADTL/1\n";
   apt += "FEDRAT/MMPM,500\nGOTO/20,15,-3\nGOTO/70,15,-3\n" + Circle(form, 70, 25, 1) + "\nGOTO/80,25,-3\n";
   apt += "GOTO/80,45,-3\n" + Circle(form, 70, 45, 1) + "\nGOTO/70,55,-3\n";
   apt += "GOTO/20,55,-3\n" + Circle(form, 20, 45, 1) + "\nGOTO/10,45,-3\n";
@@ -71,13 +73,13 @@ TangencyCount Vote(const std::string& apt) {
   return vote.file();
 }
 
-quorlan::previewtest::SvgPreview Preview(const std::string& apt, std::optional<ArcConvention> arcs = std::nullopt) {
+previewtest::SvgPreview Preview(const std::string& apt, std::optional<ArcConvention> arcs = std::nullopt) {
   TempDir dir;
   WriteFile(dir / "part.cls", apt);
   preview::PreviewRequest request;
   request.inputPath = (dir / "part.cls").string();
   request.arcs = arcs;
-  return quorlan::previewtest::DrawSvg(request);
+  return previewtest::DrawSvg(request);
 }
 
 TEST(ArcVote, EachDialectsPocketIsReadAsItsGeometrySays) {
@@ -86,14 +88,14 @@ TEST(ArcVote, EachDialectsPocketIsReadAsItsGeometrySays) {
     ArcConvention reading;
     const char* evidence;
   } cases[] = {
-      {Form::kQuorlan, ArcConvention::kCounterClockwise, "5 of 5 arcs tangent (clockwise: 0)"},
+      {Form::Quorlan, ArcConvention::CounterClockwise, "5 of 5 arcs tangent (clockwise: 0)"},
       // LOAD/TOOL alone used to mean clockwise; this dialect's arcs say otherwise.
-      {Form::kSixValues, ArcConvention::kCounterClockwise, "5 of 5 arcs tangent (clockwise: 0)"},
-      {Form::kElevenValues, ArcConvention::kClockwise, "5 of 5 arcs tangent (counter-clockwise: 0)"},
+      {Form::SixValues, ArcConvention::CounterClockwise, "5 of 5 arcs tangent (clockwise: 0)"},
+      {Form::ElevenValues, ArcConvention::Clockwise, "5 of 5 arcs tangent (counter-clockwise: 0)"},
   };
   for (const auto& c : cases) {
     const std::string apt = Pocket(c.form);
-    const quorlan::previewtest::SvgPreview drawn = Preview(apt);
+    const previewtest::SvgPreview drawn = Preview(apt);
     EXPECT_EQ(drawn.summary.facts.arcs.convention, c.reading) << apt;
     EXPECT_EQ(drawn.summary.facts.arcs.reason, c.evidence) << apt;
     EXPECT_TRUE(drawn.summary.facts.arcs.tieBreak.empty());
@@ -106,7 +108,7 @@ TEST(ArcVote, EachDialectsPocketIsReadAsItsGeometrySays) {
     EXPECT_EQ(stats.extents().min.x, Preview(apt, c.reading).summary.stats.extents().min.x);
     // Read the other way every arc goes round the long way.
     const ArcConvention other =
-        c.reading == ArcConvention::kClockwise ? ArcConvention::kCounterClockwise : ArcConvention::kClockwise;
+        c.reading == ArcConvention::Clockwise ? ArcConvention::CounterClockwise : ArcConvention::Clockwise;
     const preview::ToolpathStatistics wrong = Preview(apt, other).summary.stats;
     EXPECT_NEAR(wrong.feedLength(), kPocketFeed + 5 * kPi * 10, 1e-9) << apt;
     EXPECT_NEAR(wrong.extents().min.y, -5, 1e-9) << apt;
@@ -160,12 +162,12 @@ TEST(ArcVote, AClearMajorityDecides) {
     TangencyCount count;
     std::optional<ArcConvention> majority;
   } cases[] = {
-      {{99, 96, 3}, ArcConvention::kCounterClockwise},  // the figures
-      {{264, 5, 259}, ArcConvention::kClockwise},
-      {{3, 3, 0}, ArcConvention::kCounterClockwise},
+      {{99, 96, 3}, ArcConvention::CounterClockwise},  // the figures
+      {{264, 5, 259}, ArcConvention::Clockwise},
+      {{3, 3, 0}, ArcConvention::CounterClockwise},
       {{2, 2, 0}, std::nullopt},  // too few
       {{9, 6, 3}, std::nullopt},  // not three to one
-      {{12, 9, 3}, ArcConvention::kCounterClockwise},
+      {{12, 9, 3}, ArcConvention::CounterClockwise},
       {{0, 0, 0}, std::nullopt},
   };
   for (const auto& c : cases)
@@ -178,7 +180,7 @@ TEST(ArcVote, WithoutAClearMajorityTheWordsDecide) {
       "TOOL PATH/MIXED\nGOTO/0,0,0\nGOTO/10,0,0\nCIRCLE/10,10,0,0,0,1,10\nGOTO/20,10,0\n"
       "GOTO/20,20,0\nCIRCLE/30,20,0,0,0,1,10\nGOTO/30,30,0\n";
   const preview::LegendFacts facts = Preview(apt).summary.facts;
-  EXPECT_EQ(facts.arcs.convention, ArcConvention::kClockwise);
+  EXPECT_EQ(facts.arcs.convention, ArcConvention::Clockwise);
   EXPECT_EQ(facts.arcs.reason, "unclear: 1 to 1 of 2 arcs tangent");
   EXPECT_EQ(facts.arcs.tieBreak, "TOOL PATH/ (line 1)");
   EXPECT_EQ(facts.arcs.Evidence(), "clockwise: unclear: 1 to 1 of 2 arcs tangent; from TOOL PATH/ (line 1)");
@@ -201,19 +203,19 @@ TEST(ArcVote, EachNamedToolPathReadsAsItsOwnArcsSayWhenTheyDisagreeWithTheFile) 
   {
     // Three paths of counter-clockwise arcs, one clockwise: the file's
     // majority is clear, the second path reads otherwise.
-    const std::string apt = Paths({Form::kQuorlan, Form::kElevenValues, Form::kSixValues, Form::kQuorlan});
-    const quorlan::previewtest::SvgPreview drawn = Preview(apt);
+    const std::string apt = Paths({Form::Quorlan, Form::ElevenValues, Form::SixValues, Form::Quorlan});
+    const previewtest::SvgPreview drawn = Preview(apt);
     const preview::LegendFacts& facts = drawn.summary.facts;
-    EXPECT_EQ(facts.arcs.convention, ArcConvention::kCounterClockwise);
+    EXPECT_EQ(facts.arcs.convention, ArcConvention::CounterClockwise);
     EXPECT_EQ(facts.arcs.reason, "15 of 20 arcs tangent (clockwise: 5)");
     ASSERT_EQ(facts.arcPaths.size(), 1u);
     EXPECT_EQ(facts.arcPaths[0].operation, 2u);
-    EXPECT_EQ(facts.arcPaths[0].convention, ArcConvention::kClockwise);
+    EXPECT_EQ(facts.arcPaths[0].convention, ArcConvention::Clockwise);
     EXPECT_EQ(facts.arcPaths[0].reason, "5 of 5 arcs tangent (counter-clockwise: 0)");
     // Every path's arcs the short way round.
     EXPECT_NEAR(drawn.summary.stats.feedLength(), 4 * kPocketFeed + 3 * link, 1e-9);
-    EXPECT_TRUE(quorlan::previewtest::HasText(quorlan::previewtest::ParseSvg(drawn.text),
-                                              "tool path 2 clockwise: 5 of 5 arcs tangent (counter-clockwise: 0)"));
+    EXPECT_TRUE(previewtest::HasText(previewtest::ParseSvg(drawn.text),
+                                     "tool path 2 clockwise: 5 of 5 arcs tangent (counter-clockwise: 0)"));
     // The page says the same.
     TempDir dir;
     WriteFile(dir / "paths.cls", apt);
@@ -228,10 +230,9 @@ TEST(ArcVote, EachNamedToolPathReadsAsItsOwnArcsSayWhenTheyDisagreeWithTheFile) 
   {
     // Two to one is no clear majority: TOOL PATH/ makes the file clockwise,
     // and the two paths whose arcs say otherwise read counter-clockwise.
-    const quorlan::previewtest::SvgPreview drawn =
-        Preview(Paths({Form::kQuorlan, Form::kElevenValues, Form::kSixValues}));
+    const previewtest::SvgPreview drawn = Preview(Paths({Form::Quorlan, Form::ElevenValues, Form::SixValues}));
     const preview::LegendFacts& facts = drawn.summary.facts;
-    EXPECT_EQ(facts.arcs.convention, ArcConvention::kClockwise);
+    EXPECT_EQ(facts.arcs.convention, ArcConvention::Clockwise);
     EXPECT_EQ(facts.arcs.reason, "unclear: 10 to 5 of 15 arcs tangent");
     EXPECT_EQ(facts.arcs.tieBreak, "TOOL PATH/ (line 1)");
     ASSERT_EQ(facts.arcPaths.size(), 2u);
@@ -242,3 +243,5 @@ TEST(ArcVote, EachNamedToolPathReadsAsItsOwnArcsSayWhenTheyDisagreeWithTheFile) 
 }
 
 }  // namespace
+
+}  // namespace quorlan

@@ -34,7 +34,7 @@ const char* const kTwoSetups =
     "CoordinateSystem r0=1,0,0 r1=0,0,1 r2=0,-1,0 t=0,0,-40\n"
     "RapidPoint 10 10 5\nPlungePoint 10 10 -2\nFeedPoint 30 10 -2\nFeedPoint 30 30 -2\nRapidPoint 30 30 5\n";
 
-void ExpectBox(const preview::Box3& box, preview::Vec3 min, preview::Vec3 max, const std::string& name) {
+void ExpectBox(const preview::Box3& box, Vector3 min, Vector3 max, const std::string& name) {
   EXPECT_NEAR(box.min.x, min.x, 1e-4) << name;
   EXPECT_NEAR(box.min.y, min.y, 1e-4) << name;
   EXPECT_NEAR(box.min.z, min.z, 1e-4) << name;
@@ -82,13 +82,13 @@ TEST(CoordinateSystems, AnAptFileKnowsItWasWrittenWithDashWFromTheLineMapBesideI
       {"-W", false, "the moves after each are written in it", {{10, 10, -2}, {30, 30, 5}}},
   };
   for (const auto& c : cases) {
-    ConversionSettings settings = testsupport::SettingsFromArgs(c.switches);
+    context::ConversionSettings settings = testsupport::SettingsFromArgs(c.switches);
     settings.inputPath = (dir / "two.inc").string();
     settings.outputPath = (dir / "two.apt").string();
     std::filesystem::remove(dir / "two.apt.linemap");
     context::CollectingObserver observer;
     if (c.map) {
-      LineMapWriter map(observer, settings);
+      app::LineMapWriter map(observer, settings);
       ASSERT_EQ(driver::RunConversion(settings, map), 0) << observer.messages;
       ASSERT_EQ(map.Finish(true), "");
     } else {
@@ -108,7 +108,7 @@ TEST(CoordinateSystems, IgnoredOnRequestTheSetupsLieOnTopOfEachOther) {
   preview::PreviewRequest request;
   request.inputPath = (dir / "two.inc").string();
   request.conversion = testsupport::SettingsFromArgs("");
-  request.systems = preview::SystemsRule::kIgnore;
+  request.systems = preview::SystemsRule::Ignore;
   const previewtest::SvgPreview drawn = previewtest::DrawSvg(request);
   ExpectBox(drawn.summary.stats.extents(), {10, 10, -2}, {30, 30, 5}, "ignored");
   EXPECT_TRUE(previewtest::HasText(previewtest::ParseSvg(drawn.text), "as asked (--systems)"));

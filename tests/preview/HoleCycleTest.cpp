@@ -71,15 +71,15 @@ std::vector<preview::Move> MovesOf(const std::string& apt) {
 }
 
 /// The corners a move passes: its start, its way, its end.
-std::vector<preview::Vec3> Corners(const preview::Move& move) {
-  std::vector<preview::Vec3> corners{move.from};
+std::vector<Vector3> Corners(const preview::Move& move) {
+  std::vector<Vector3> corners{move.from};
   for (std::uint8_t i = 0; i < move.viaCount; ++i) corners.push_back(move.via[i]);
   corners.push_back(move.to);
   return corners;
 }
 
 TEST(HoleCycle, TheWayBetweenTheHolesRunsOverTheRetractHeight) {
-  using V = preview::Vec3;
+  using V = Vector3;
   const struct {
     const char* name;
     std::string apt;
@@ -108,7 +108,7 @@ TEST(HoleCycle, TheWayBetweenTheHolesRunsOverTheRetractHeight) {
     const std::vector<preview::Move> moves = MovesOf(c.apt);
     std::vector<std::vector<V>> cyclePoints;
     for (const preview::Move& move : moves)
-      if (move.kind == preview::MoveKind::kCyclePoint) cyclePoints.push_back(Corners(move));
+      if (move.kind == preview::MoveKind::CyclePoint) cyclePoints.push_back(Corners(move));
     ASSERT_EQ(cyclePoints.size(), c.cyclePoints.size()) << c.name;
     for (std::size_t i = 0; i < cyclePoints.size(); ++i) {
       ASSERT_EQ(cyclePoints[i].size(), c.cyclePoints[i].size()) << c.name << " " << i;

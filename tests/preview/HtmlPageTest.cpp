@@ -170,9 +170,9 @@ TEST(HtmlPage, ALargeFileIsThinnedWithinTheLimitsAndKeepsItsWholeText) {
 
 TEST(HtmlPage, TheOptionsKnowThePageAndAColumnWidthBelow32CountsAsInQuorlan) {
   const preview::PreviewOptions o = preview::ParsePreviewOptions({"part.inc", "-o", "p.HTML", "-WIDTH", "20"});
-  EXPECT_EQ(o.format, preview::PictureFormat::kHtml);
+  EXPECT_EQ(o.format, preview::PictureFormat::Html);
   EXPECT_EQ(o.conversion.columnWidth, 20);
-  EXPECT_EQ(preview::ParsePreviewOptions({"part.inc", "-o", "p.htm"}).format, preview::PictureFormat::kHtml);
+  EXPECT_EQ(preview::ParsePreviewOptions({"part.inc", "-o", "p.htm"}).format, preview::PictureFormat::Html);
   // quorlan's own start-up switches are taken and change nothing here.
   const preview::PreviewOptions withMap =
       preview::ParsePreviewOptions({"part.inc", "-LINEMAP", "-o", "p.html", "-NOSAVE"});

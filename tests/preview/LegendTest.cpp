@@ -153,11 +153,11 @@ TEST(Legend, FitsTheColumnOfEverySizeWithManyTools) {
 TEST(Legend, WrappedTextKeepsEveryWord) {
   const std::string text =
       "DISPLY 2, PPRINT 3, CUTTER 3, COOLNT 3, SET 3, SELECT 3, A_VERY_LONG_WORD_WITHOUT_ANY_BREAK 1";
-  const std::vector<std::string> pieces = preview::WrapText(text, 120, 10, preview::TextWeight::kNormal);
+  const std::vector<std::string> pieces = preview::WrapText(text, 120, 10, preview::TextWeight::Normal);
   ASSERT_GT(pieces.size(), 2u);
   std::string joined;
   for (const std::string& piece : pieces) {
-    EXPECT_LE(preview::TextWidth(piece, 10, preview::TextWeight::kNormal), 120) << piece;
+    EXPECT_LE(preview::TextWidth(piece, 10, preview::TextWeight::Normal), 120) << piece;
     joined += piece;
   }
   std::string unspaced = text;
@@ -186,7 +186,7 @@ class CountingCanvas : public preview::ICanvas {
 
 TEST(Legend, TooManyLinesEndInAnEllipsisInsideTheArea) {
   std::vector<preview::LegendLine> lines(
-      200, preview::LegendLine{preview::LegendLine::Kind::kText, "line", {}, false, false, {}});
+      200, preview::LegendLine{preview::LegendLine::Kind::Text, "line", {}, false, false, {}});
   CountingCanvas canvas;
   preview::DrawLegend(canvas, {0, 0, 300, 400}, lines);
   EXPECT_EQ(canvas.last, "...");

@@ -32,7 +32,7 @@ TEST(NurbsCurve, RationalQuarterCircleLiesOnItsCircle) {
   ASSERT_TRUE(curve.has_value());
   EXPECT_EQ(curve->order(), 3);
   EXPECT_TRUE(curve->knotsAsGiven());
-  for (const preview::Vec3& p : curve->samples()) EXPECT_NEAR(std::hypot(p.x, p.y), 10, 1e-9);
+  for (const Vector3& p : curve->samples()) EXPECT_NEAR(std::hypot(p.x, p.y), 10, 1e-9);
   EXPECT_NEAR(curve->length(), 5 * kPi, 1e-3);  // a polyline of many chords: a little short
   EXPECT_LT(curve->length(), 5 * kPi);
   preview::Box3 box;
@@ -48,7 +48,7 @@ TEST(NurbsCurve, CubicArchPeaksAtThreeQuartersOfItsControlHeight) {
       NurbsCurve::From({4, false, {0, 0, 0, 0, 1, 1, 1, 1}, {{{0, 0, 0}}, {{0, 10, 0}}, {{10, 10, 0}}, {{10, 0, 0}}}});
   ASSERT_TRUE(curve.has_value());
   const auto& samples = curve->samples();
-  const preview::Vec3 middle = samples[samples.size() / 2];
+  const Vector3 middle = samples[samples.size() / 2];
   EXPECT_NEAR(middle.x, 5, 1e-9);
   EXPECT_NEAR(middle.y, 7.5, 1e-9);
   preview::Box3 box;
@@ -80,9 +80,9 @@ TEST(NurbsCurve, WhatDoesNotFitIsReplacedSoTheCurveStillJoinsItsEnds) {
     ASSERT_TRUE(curve.has_value()) << c.name;
     EXPECT_EQ(curve->order(), c.order) << c.name;
     EXPECT_EQ(curve->knotsAsGiven(), c.knotsAsGiven) << c.name;
-    const preview::Vec3 first = c.data.points.front().at, last = c.data.points.back().at;
-    EXPECT_NEAR(preview::Distance(curve->start(), first), 0, 1e-9) << c.name;
-    EXPECT_NEAR(preview::Distance(curve->end(), last), 0, 1e-9) << c.name;
+    const Vector3 first = c.data.points.front().at, last = c.data.points.back().at;
+    EXPECT_NEAR(Distance(curve->start(), first), 0, 1e-9) << c.name;
+    EXPECT_NEAR(Distance(curve->end(), last), 0, 1e-9) << c.name;
   }
   EXPECT_FALSE(NurbsCurve::From({4, false, {0, 0, 1, 1}, {{{1, 1, 1}}}}).has_value());
 }
@@ -134,7 +134,7 @@ TEST(NurbsCurve, FileThatOpensWithACurveDrawsOnlyTheCurve) {
   const preview::Vec2 centre{top.minX, top.maxY};
   for (const auto& path : svg.paths) {
     if (path.view != preview::kTopView || path.lineClass != "feed") continue;
-    for (const preview::Vec2& p : path.points) EXPECT_NEAR(preview::Length(p - centre), top.width(), 0.3);
+    for (const preview::Vec2& p : path.points) EXPECT_NEAR(Length(p - centre), top.width(), 0.3);
   }
 }
 

@@ -12,6 +12,8 @@
 
 #include "tests/preview/PageTestSupport.h"
 
+namespace quorlan {
+
 namespace {
 
 using pagetest::Array;
@@ -111,3 +113,5 @@ TEST(PageData, AnArcFromItsCircleLineWithItsCentreAxisRadiusAndSweep) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

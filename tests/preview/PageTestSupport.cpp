@@ -7,13 +7,15 @@
 
 #include "tests/support/TestSupport.h"
 
+namespace quorlan {
+
 namespace pagetest {
 
 std::string PageOf(const std::string& path, const std::string& switches, preview::DisplayLimits display,
                    preview::TextLimits text) {
   preview::PreviewRequest request;
   request.inputPath = path;
-  request.conversion = quorlan::testsupport::SettingsFromArgs(switches);
+  request.conversion = testsupport::SettingsFromArgs(switches);
   if (request.conversion.columnWidth < 32) request.conversion.columnWidth = 120;
   std::ostringstream out;
   preview::WritePage(request, {display, text}, out);
@@ -21,8 +23,8 @@ std::string PageOf(const std::string& path, const std::string& switches, preview
 }
 
 std::string PageOfApt(const std::string& apt, preview::DisplayLimits display, preview::TextLimits text) {
-  quorlan::testsupport::TempDir dir;
-  quorlan::testsupport::WriteFile(dir / "part.apt", apt);
+  testsupport::TempDir dir;
+  testsupport::WriteFile(dir / "part.apt", apt);
   return PageOf((dir / "part.apt").string(), "", display, text);
 }
 
@@ -110,3 +112,5 @@ std::size_t Count(const std::string& text, const std::string& part) {
 }
 
 }  // namespace pagetest
+
+}  // namespace quorlan

@@ -10,6 +10,8 @@
 
 #include "tools/preview/page/PageOutput.h"
 
+namespace quorlan {
+
 namespace pagetest {
 
 /// The page quorlan-preview writes for the file, with quorlan's switches for an INC file.
@@ -45,3 +47,5 @@ std::string ProgramText(const std::string& page);
 std::size_t Count(const std::string& text, const std::string& part);
 
 }  // namespace pagetest
+
+}  // namespace quorlan

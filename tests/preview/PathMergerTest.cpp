@@ -42,14 +42,14 @@ class RecordingCanvas : public preview::ICanvas {
   std::vector<Line> lines;
 };
 
-const LineStyle kFeed{{0x1f, 0x77, 0xb4}, LineKind::kFeed};
-const LineStyle kRapid{{0x90, 0x90, 0x90}, LineKind::kRapid};
+const LineStyle kFeed{{0x1f, 0x77, 0xb4}, LineKind::Feed};
+const LineStyle kRapid{{0x90, 0x90, 0x90}, LineKind::Rapid};
 
 double DistanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
   const Vec2 ab = b - a;
-  const double length2 = preview::Dot(ab, ab);
-  const double t = length2 == 0 ? 0 : std::clamp(preview::Dot(p - a, ab) / length2, 0.0, 1.0);
-  return preview::Length(p - (a + ab * t));
+  const double length2 = Dot(ab, ab);
+  const double t = length2 == 0 ? 0 : std::clamp(Dot(p - a, ab) / length2, 0.0, 1.0);
+  return Length(p - (a + ab * t));
 }
 
 double DistanceToDrawing(Vec2 p, const RecordingCanvas& canvas) {

@@ -23,7 +23,7 @@ TEST(PreviewOptions, InputOutputAndOwnSwitches) {
       ParsePreviewOptions(Words("part.apt -o out.SVG --size 800x600 --rapid-rate 25000 --axis-every 7"));
   EXPECT_EQ(o.inputPath, "part.apt");
   EXPECT_EQ(o.outputPath, "out.SVG");
-  EXPECT_EQ(o.format, PictureFormat::kSvg);
+  EXPECT_EQ(o.format, PictureFormat::Svg);
   EXPECT_EQ(o.width, 800);
   EXPECT_EQ(o.height, 600);
   EXPECT_EQ(o.rapidMmPerMinute, 25000);
@@ -34,7 +34,7 @@ TEST(PreviewOptions, InputOutputAndOwnSwitches) {
 TEST(PreviewOptions, QuorlanSwitchesAndTheirValuesGoToTheConversion) {
   const PreviewOptions o = ParsePreviewOptions(Words("-F 10 -W /5 -PRECISION 4 part.inc -O pic.png -WIDTH 60"));
   EXPECT_EQ(o.inputPath, "part.inc");  // not "10" or "4": those are values
-  EXPECT_EQ(o.format, PictureFormat::kPng);
+  EXPECT_EQ(o.format, PictureFormat::Png);
   EXPECT_EQ(o.conversion.feedAngleLimit, 10);
   EXPECT_TRUE(o.conversion.worldCoordinates);
   EXPECT_TRUE(o.conversion.toolAxisVectors);
@@ -53,14 +53,14 @@ TEST(PreviewOptions, InputByDashIAndTheDefaultColumnWidth) {
 
 TEST(PreviewOptions, ArcsAndSystems) {
   const PreviewOptions o = ParsePreviewOptions(Words("part.cls -o out.svg --arcs CW --systems ignore"));
-  EXPECT_EQ(o.arcs, preview::ArcConvention::kClockwise);
-  EXPECT_EQ(o.systems, preview::SystemsRule::kIgnore);
+  EXPECT_EQ(o.arcs, preview::ArcConvention::Clockwise);
+  EXPECT_EQ(o.systems, preview::SystemsRule::Ignore);
   const PreviewOptions defaults = ParsePreviewOptions(Words("part.cls -o out.svg"));
   EXPECT_FALSE(defaults.arcs.has_value());
   EXPECT_FALSE(defaults.systems.has_value());
   const PreviewOptions back = ParsePreviewOptions(Words("part.cls -o out.svg --arcs ccw --arcs auto --systems apply"));
   EXPECT_FALSE(back.arcs.has_value());
-  EXPECT_EQ(back.systems, preview::SystemsRule::kApply);
+  EXPECT_EQ(back.systems, preview::SystemsRule::Apply);
 }
 
 TEST(PreviewOptions, HelpNeedsNothingElse) { EXPECT_TRUE(ParsePreviewOptions(Words("--help")).help); }

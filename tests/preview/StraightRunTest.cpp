@@ -15,14 +15,13 @@ namespace quorlan {
 namespace {
 
 using preview::StraightRun;
-using preview::Vec3;
 
-double DistanceToSegment(Vec3 p, Vec3 a, Vec3 b) {
-  const Vec3 d = b - a;
-  const double l2 = preview::Dot(d, d);
-  double t = l2 > 0 ? preview::Dot(p - a, d) / l2 : 0;
+double DistanceToSegment(Vector3 p, Vector3 a, Vector3 b) {
+  const Vector3 d = b - a;
+  const double l2 = Dot(d, d);
+  double t = l2 > 0 ? Dot(p - a, d) / l2 : 0;
   t = std::max(0.0, std::min(1.0, t));
-  return preview::Distance(p, a + d * t);
+  return Distance(p, a + d * t);
 }
 
 TEST(StraightRun, PointsNearTheLineFitATurnDoesNot) {
@@ -31,7 +30,7 @@ TEST(StraightRun, PointsNearTheLineFitATurnDoesNot) {
   StraightRun run(0.01);
   run.Start({0, 0, 0});
   for (int i = 1; i <= 100; ++i) {
-    const Vec3 p{static_cast<double>(i), 0.004 * std::sin(i), 0};
+    const Vector3 p{static_cast<double>(i), 0.004 * std::sin(i), 0};
     ASSERT_TRUE(run.Fits(p)) << i;
     run.Add(p);
   }
@@ -41,12 +40,12 @@ TEST(StraightRun, PointsNearTheLineFitATurnDoesNot) {
 }
 
 TEST(StraightRun, AnEmptyTurnInSpaceIsRefusedInEveryPlane) {
-  for (const Vec3 side : {Vec3{0, 1, 0}, Vec3{0, 0, 1}, Vec3{0, -0.6, 0.8}}) {
+  for (const Vector3 side : {Vector3{0, 1, 0}, Vector3{0, 0, 1}, Vector3{0, -0.6, 0.8}}) {
     StraightRun run(0.1);
     run.Start({0, 0, 0});
     run.Add({10, 0, 0});
-    EXPECT_FALSE(run.Fits(Vec3{10, 0, 0} + side * 1.0)) << side.y << "," << side.z;
-    EXPECT_TRUE(run.Fits(Vec3{20, 0, 0} + side * 0.1)) << side.y << "," << side.z;
+    EXPECT_FALSE(run.Fits(Vector3{10, 0, 0} + side * 1.0)) << side.y << "," << side.z;
+    EXPECT_TRUE(run.Fits(Vector3{20, 0, 0} + side * 0.1)) << side.y << "," << side.z;
   }
 }
 
@@ -57,17 +56,17 @@ TEST(StraightRun, WhatItAcceptsStaysWithinTheTolerance) {
   int runs = 0;
   for (int trial = 0; trial < 2000; ++trial) {
     StraightRun run(tolerance);
-    const Vec3 anchor{0, 0, 0};
+    const Vector3 anchor{0, 0, 0};
     run.Start(anchor);
-    std::vector<Vec3> points;
-    Vec3 p = anchor;
-    const Vec3 heading{1, 0.3 * std::sin(trial), 0.2 * std::cos(trial)};
+    std::vector<Vector3> points;
+    Vector3 p = anchor;
+    const Vector3 heading{1, 0.3 * std::sin(trial), 0.2 * std::cos(trial)};
     for (int i = 0; i < 50; ++i) {
-      p = p + heading * 0.1 + Vec3{wobble(random), wobble(random), wobble(random)};
+      p = p + heading * 0.1 + Vector3{wobble(random), wobble(random), wobble(random)};
       if (!run.Fits(p)) break;
       run.Add(p);
       points.push_back(p);
-      for (const Vec3& q : points)
+      for (const Vector3& q : points)
         ASSERT_LE(DistanceToSegment(q, anchor, p), tolerance * std::sqrt(2.0) + 1e-12) << trial << " " << i;
     }
     if (points.size() > 5) ++runs;

@@ -95,7 +95,7 @@ TEST_F(SvgPreview, ArcLiesOnItsCircleAndBulgesTheWayItTurns) {
     for (const preview::Vec2& p : path.points) {
       if (p.x <= centre.x + kPixel) continue;  // the straight lines end at X 100
       ++onArc;
-      EXPECT_NEAR(preview::Length(p - centre), 50 * scale, kPixel);
+      EXPECT_NEAR(Length(p - centre), 50 * scale, kPixel);
       rightmost = std::max(rightmost, p.x);
     }
   }
@@ -129,10 +129,10 @@ TEST_F(SvgPreview, ToolAxisStrokesPointAlongTheAxis) {
     if (path.view == preview::kSideView && path.lineClass == "axis") strokes.push_back(path);
   ASSERT_EQ(strokes.size(), 2u);  // both 5-axis moves, since there are few
   const auto direction = [](const previewtest::SvgPath& stroke) { return stroke.points[1] - stroke.points[0]; };
-  const double length = preview::Length(direction(strokes[0]));
+  const double length = Length(direction(strokes[0]));
   EXPECT_GT(length, 10);
   EXPECT_LE(length, 24.1);
-  EXPECT_NEAR(preview::Length(direction(strokes[1])), length, kPixel);
+  EXPECT_NEAR(Length(direction(strokes[1])), length, kPixel);
   // (0,0,1): straight up the picture.
   EXPECT_NEAR(direction(strokes[0]).x, 0, kPixel);
   EXPECT_NEAR(direction(strokes[0]).y, -length, kPixel);

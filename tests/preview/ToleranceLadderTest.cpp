@@ -16,6 +16,8 @@
 #include "tools/preview/model/ToolpathInterpreter.h"
 #include "tools/preview/read/AptLineJoiner.h"
 
+namespace quorlan {
+
 namespace {
 
 using preview::DisplayData;
@@ -23,7 +25,6 @@ using preview::DisplayLimits;
 using preview::DisplayPath;
 using preview::Move;
 using preview::ToleranceLadder;
-using preview::Vec3;
 
 void Read(const std::string& apt, preview::IToolpathSink& sink) {
   preview::ToolpathInterpreter interpreter(sink);
@@ -34,7 +35,7 @@ void Read(const std::string& apt, preview::IToolpathSink& sink) {
 
 struct Moves : preview::IToolpathSink {
   void OnMove(const Move& move) override {
-    if (move.kind != preview::MoveKind::kFrom) moves.push_back(move);
+    if (move.kind != preview::MoveKind::From) moves.push_back(move);
   }
   std::vector<Move> moves;
 };
@@ -54,12 +55,12 @@ std::string Raster(int rows, int points) {
   return apt;
 }
 
-double DistanceToSegment(Vec3 p, Vec3 a, Vec3 b) {
-  const Vec3 d = b - a;
-  const double l2 = preview::Dot(d, d);
-  double t = l2 > 0 ? preview::Dot(p - a, d) / l2 : 0;
+double DistanceToSegment(Vector3 p, Vector3 a, Vector3 b) {
+  const Vector3 d = b - a;
+  const double l2 = Dot(d, d);
+  double t = l2 > 0 ? Dot(p - a, d) / l2 : 0;
   t = std::max(0.0, std::min(1.0, t));
-  return preview::Distance(p, a + d * t);
+  return Distance(p, a + d * t);
 }
 
 /// The largest distance of any point of the moves from the display move
@@ -71,22 +72,22 @@ double WorstDistance(const DisplayData& d, const std::vector<Move>& moves) {
   for (std::size_t m = 0; m < d.moveCount(); ++m) {
     const std::size_t last = d.ends[m];
     const std::size_t first = m == 0 ? 0 : (d.flags[m] & preview::kApart) ? d.ends[m - 1] + 1 : d.ends[m - 1];
-    std::vector<Vec3> line;
+    std::vector<Vector3> line;
     for (std::size_t v = first; v <= last; ++v)
       line.push_back({d.vertices[3 * v], d.vertices[3 * v + 1], d.vertices[3 * v + 2]});
-    const auto distance = [&](Vec3 p) {
-      double best = line.size() == 1 ? preview::Distance(p, line[0]) : std::numeric_limits<double>::infinity();
+    const auto distance = [&](Vector3 p) {
+      double best = line.size() == 1 ? Distance(p, line[0]) : std::numeric_limits<double>::infinity();
       for (std::size_t i = 1; i < line.size(); ++i) best = std::min(best, DistanceToSegment(p, line[i - 1], line[i]));
       return best;
     };
     for (std::uint32_t k = 0; k < d.merged[m]; ++k, ++next) {
       const Move& move = moves.at(next);
-      std::vector<Vec3> points{move.to};
+      std::vector<Vector3> points{move.to};
       if (move.hasStart) points.push_back(move.from);
       for (std::uint8_t i = 0; i < move.viaCount; ++i) points.push_back(move.via[i]);
       if (move.arc)
         for (int i = 1; i < 64; ++i) points.push_back(move.arc->At(i / 64.0));
-      for (const Vec3& p : points) worst = std::max(worst, distance(p));
+      for (const Vector3& p : points) worst = std::max(worst, distance(p));
     }
   }
   EXPECT_EQ(next, moves.size()) << "every move in one display move";
@@ -172,7 +173,7 @@ TEST(ToleranceLadder, ACounterSplitOffTheWholeCountsAsOneFromTheStart) {
     for (const Move& move : moves.moves) {
       box.Add(move.to);
       if (move.hasStart) box.Add(move.from);
-      if (!split && preview::Length(box.size()) > tolerance * 0.75 / std::sqrt(2.0)) {
+      if (!split && Length(box.size()) > tolerance * 0.75 / std::sqrt(2.0)) {
         whole.ContinueAt(tolerance);
         split = true;
       }
@@ -215,3 +216,5 @@ TEST(ToleranceLadder, MoreMovesThanAnyToleranceMergesEndInTheLastResort) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

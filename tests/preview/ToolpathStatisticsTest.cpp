@@ -55,7 +55,7 @@ const std::string kPlate =
 TEST(ToolpathStatistics, HandMadePlate) {
   const preview::ToolpathStatistics stats = StatisticsOf(kPlate);
   EXPECT_EQ(stats.partName(), "TEST PLATE");
-  EXPECT_EQ(stats.units(), preview::Units::kMillimetre);
+  EXPECT_EQ(stats.units(), preview::Units::Millimetre);
 
   const preview::MoveCounts counts = stats.counts();
   EXPECT_EQ(counts.feed, 5u);
@@ -146,7 +146,7 @@ TEST(ToolpathStatistics, OtherDialectsWordsForToolsUnitsAndHome) {
   const preview::ToolpathStatistics stats = StatisticsOf(
       "UNIT/MM\nLOAD/TOOL,5,ADJUST,5\nFEDRAT/MMPM,100\nFROM/0,0,100\nGOTO/0,0,0\nGOTO/30,40,0\nGOHOME/\n"
       "CSI_SET_FLUTE_LENGTH/25\nTOOL PATH/CONTOUR\nLOAD/TOOL\n");
-  EXPECT_EQ(stats.units(), preview::Units::kMillimetre);
+  EXPECT_EQ(stats.units(), preview::Units::Millimetre);
   ASSERT_EQ(stats.tools().size(), 1u);
   EXPECT_EQ(stats.tools()[0].number, 5);
   EXPECT_EQ(stats.counts().feed, 2u);
@@ -166,7 +166,7 @@ TEST(ToolpathStatistics, GohomeGoesAtRapidToItsOwnPointOrBackToFrom) {
   const struct {
     const char* apt;
     double feed, rapid;
-    preview::Vec3 home;  // where the GOHOME/ goes
+    Vector3 home;  // where the GOHOME/ goes
   } cases[] = {
       {"GOTO/0,0,0\nGOHOME/30,40,0\n", 0, 50, {30, 40, 0}},
       {"FROM/0,0,100\nGOTO/0,0,0\nGOHOME/\n", 100, 100, {0, 0, 100}},
@@ -188,7 +188,7 @@ TEST(ToolpathStatistics, GohomeGoesAtRapidToItsOwnPointOrBackToFrom) {
     preview::AptLineJoiner joiner(interpreter);
     joiner.Feed(c.apt, std::strlen(c.apt));
     joiner.Finish();
-    EXPECT_EQ(sink.last.kind, preview::MoveKind::kRapid) << c.apt;
+    EXPECT_EQ(sink.last.kind, preview::MoveKind::Rapid) << c.apt;
     EXPECT_TRUE(sink.last.rapid) << c.apt;
     EXPECT_TRUE(sink.last.to == c.home) << c.apt;
   }

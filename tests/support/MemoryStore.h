@@ -12,7 +12,7 @@ namespace quorlan {
 
 namespace testsupport {
 
-class MemoryStore : public IRememberedValues {
+class MemoryStore : public app::IRememberedValues {
  public:
   std::optional<int> Load(const std::string& key) override {
     const auto it = values.find(key);

@@ -68,7 +68,7 @@ TEST(ConsoleText, AGermanWarningReadsRightInACodePage850ConsoleWhoseCodePageStay
 
   windriving::StartedProgram program;
   windriving::Start(program, dir, {"-I", "teil.inc", "-O", "teil.apt", "-NOSAVE", "-FOOBAR"},
-                    windriving::ConsoleKind::kInherited, false);
+                    windriving::ConsoleKind::Inherited, false);
   EXPECT_EQ(program.Wait(), 0);
 
   EXPECT_EQ(GetConsoleOutputCP(), 850u) << "the user's console keeps its code page";

@@ -14,6 +14,8 @@
 #include "tests/support/StartProcessWin32.h"
 #include "tests/win32/WindowDriving.h"
 
+namespace quorlan {
+
 namespace {
 
 /// The first visible top-level window of `process`, waited for.
@@ -54,3 +56,5 @@ TEST(DocumentationPictures, TheInstallersChoiceOfUsers) {
 }
 
 }  // namespace
+
+}  // namespace quorlan

@@ -44,8 +44,8 @@ using windriving::WaitForWindow;
 const std::wstring kCaption = Wide("APT-CL Ausgabe Optionen");
 
 int ControlId(std::string_view name) {
-  const SwitchRow* row = FindSwitch(name);
-  return IDC_SWITCH_FIRST + 4 * static_cast<int>(row - Switches().data());
+  const app::SwitchRow* row = app::FindSwitch(name);
+  return IDC_SWITCH_FIRST + 4 * static_cast<int>(row - app::Switches().data());
 }
 
 /// Whether the control's text fits its width on one line in its font, after
@@ -63,42 +63,42 @@ bool FitsOnOneLine(HWND control, int reserved = 0) {
   return reserved + size.cx <= client.right;
 }
 /// Runs the dialog on this thread while `act` drives it from another.
-DialogOutcome RunDialog(context::ConversionSettings& fields, const std::function<void(HWND)>& act) {
+app::DialogOutcome RunDialog(context::ConversionSettings& fields, const std::function<void(HWND)>& act) {
   std::thread person([&] {
     const HWND dialog = WaitForWindow(kCaption, GetCurrentProcessId());
     if (dialog == nullptr) return;
     act(dialog);
   });
-  const DialogOutcome outcome = RunWin32OptionsDialog(fields);
+  const app::DialogOutcome outcome = app::RunWin32OptionsDialog(fields);
   person.join();
   return outcome;
 }
 
 TEST(Win32OptionsDialog, ShowsEveryFieldOfTheSwitchTableAndTakesTypedValues) {
-  context::ConversionSettings fields = DialogDefaults();
+  context::ConversionSettings fields = app::DialogDefaults();
   fields.precision = 5;
   fields.toolInfo = true;
   fields.inputPath = "C:\\Teile\\部品.INC";
   const context::ConversionSettings shown = fields;
   std::vector<std::string> problems;
-  const DialogOutcome outcome = RunDialog(fields, [&](HWND dialog) {
-    for (const SwitchRow& row : Switches()) {
+  const app::DialogOutcome outcome = RunDialog(fields, [&](HWND dialog) {
+    for (const app::SwitchRow& row : app::Switches()) {
       if (!row.dialog.Shown()) continue;
-      const int id = IDC_SWITCH_FIRST + 4 * static_cast<int>(&row - Switches().data());
+      const int id = IDC_SWITCH_FIRST + 4 * static_cast<int>(&row - app::Switches().data());
       const HWND control = GetDlgItem(dialog, id);
       if (control == nullptr) {
         problems.push_back(std::string(row.name) + ": no control");
         continue;
       }
-      const std::string expected = FieldText(row, shown);
-      const std::string actual = row.kind == ArgumentKind::kFlag
+      const std::string expected = app::FieldText(row, shown);
+      const std::string actual = row.kind == app::ArgumentKind::Flag
                                      ? (SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED ? "1" : "0")
                                      : Text(control);
       if (actual != expected) problems.push_back(std::string(row.name) + ": " + actual + " instead of " + expected);
       if (ItemText(dialog, id + 2) != row.dialog.caption) problems.push_back(std::string(row.name) + ": caption");
       if (!FitsOnOneLine(GetDlgItem(dialog, id + 2))) problems.push_back(std::string(row.name) + ": caption cut");
-      if (row.kind == ArgumentKind::kFlag ? !FitsOnOneLine(control, GetSystemMetrics(SM_CXMENUCHECK) + 4)
-                                          : !FitsOnOneLine(GetDlgItem(dialog, id + 1)))
+      if (row.kind == app::ArgumentKind::Flag ? !FitsOnOneLine(control, GetSystemMetrics(SM_CXMENUCHECK) + 4)
+                                              : !FitsOnOneLine(GetDlgItem(dialog, id + 1)))
         problems.push_back(std::string(row.name) + ": label cut");
     }
     SetItemText(dialog, ControlId("F"), "12.5");
@@ -109,7 +109,7 @@ TEST(Win32OptionsDialog, ShowsEveryFieldOfTheSwitchTableAndTakesTypedValues) {
     PostMessageW(dialog, WM_COMMAND, IDOK, 0);
   });
   EXPECT_EQ(problems, std::vector<std::string>{});
-  ASSERT_EQ(outcome, DialogOutcome::kAccepted);
+  ASSERT_EQ(outcome, app::DialogOutcome::Accepted);
   EXPECT_EQ(fields.feedAngleLimit, 12.5);
   EXPECT_EQ(fields.columnWidth, 80);
   EXPECT_EQ(fields.precision, 5);
@@ -120,16 +120,16 @@ TEST(Win32OptionsDialog, ShowsEveryFieldOfTheSwitchTableAndTakesTypedValues) {
 }
 
 TEST(Win32OptionsDialog, ARefusedValueIsNamedInAMessageBoxAndTheDialogStaysOpen) {
-  context::ConversionSettings fields = DialogDefaults();
+  context::ConversionSettings fields = app::DialogDefaults();
   std::string said;
-  const DialogOutcome outcome = RunDialog(fields, [&](HWND dialog) {
+  const app::DialogOutcome outcome = RunDialog(fields, [&](HWND dialog) {
     SetItemText(dialog, ControlId("PRECISION"), "17");
     PostMessageW(dialog, WM_COMMAND, IDOK, 0);
     said = AnswerMessageBox();
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     if (IsWindow(dialog)) PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
   });
-  EXPECT_EQ(outcome, DialogOutcome::kCancelled);
+  EXPECT_EQ(outcome, app::DialogOutcome::Cancelled);
   EXPECT_EQ(said,
             "Bitte geben Sie eine ganze Zahl zwischen 1 und 16 ein.\n\n"
             "Feld „Dezimalpräzision“ (-DPrecision): erlaubt sind ganze Zahlen von 1 bis 16.");
@@ -138,10 +138,10 @@ TEST(Win32OptionsDialog, ARefusedValueIsNamedInAMessageBoxAndTheDialogStaysOpen)
 // "Über Quorlan..." opens the About box over the dialog with the version;
 // its OK closes it and the dialog stays.
 TEST(Win32OptionsDialog, TheAboutBoxNamesTheVersionAndClosesBackToTheDialog) {
-  context::ConversionSettings fields = DialogDefaults();
+  context::ConversionSettings fields = app::DialogDefaults();
   std::string text, version;
   bool dialogStayed = false, aboutShowsTheIcon = false;
-  const DialogOutcome outcome = RunDialog(fields, [&](HWND dialog) {
+  const app::DialogOutcome outcome = RunDialog(fields, [&](HWND dialog) {
     PostMessageW(dialog, WM_COMMAND, IDC_ABOUT, 0);
     const HWND about = WaitForWindow(Wide("Über Quorlan"), GetCurrentProcessId());
     if (about != nullptr) {
@@ -159,7 +159,7 @@ TEST(Win32OptionsDialog, TheAboutBoxNamesTheVersionAndClosesBackToTheDialog) {
     dialogStayed = IsWindow(dialog) && IsWindowVisible(dialog);
     PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
   });
-  EXPECT_EQ(outcome, DialogOutcome::kCancelled);
+  EXPECT_EQ(outcome, app::DialogOutcome::Cancelled);
   EXPECT_EQ(text, "ORVANTE INC zu APT Dateikonvertierer");
   EXPECT_EQ(version, std::string("Version ") + kQuorlanVersion);
   EXPECT_TRUE(aboutShowsTheIcon);
@@ -172,13 +172,13 @@ TEST(Win32OptionsDialog, TheAboutBoxNamesTheVersionAndClosesBackToTheDialog) {
 // its title bar and in the task bar.
 TEST(Win32OptionsDialog, TheFocusStartsInTheIncFieldAndTabFollowsTheSwitchTable) {
   std::vector<int> expected;
-  for (const SwitchRow* row : DialogRowsInTabOrder()) {
+  for (const app::SwitchRow* row : app::DialogRowsInTabOrder()) {
     expected.push_back(ControlId(row->name));
-    if (row->dialog.control == DialogControl::kPathEdit) expected.push_back(ControlId(row->name) + 3);
+    if (row->dialog.control == app::DialogControl::PathEdit) expected.push_back(ControlId(row->name) + 3);
   }
   for (const int button : {IDC_ABOUT, IDOK, IDCANCEL, IDC_HELPTOPIC}) expected.push_back(button);
 
-  ConversionSettings fields = DialogDefaults();
+  context::ConversionSettings fields = app::DialogDefaults();
   fields.inputPath = "C:\\Teile\\a.inc";
   int first = 0;
   std::vector<int> order;
@@ -233,10 +233,10 @@ TEST(Win32OptionsDialog, TheOutputChooserProposesTheIncNameWithAptAndAddsApt) {
   TempDir dir;
   const fs::path inc = dir.path() / platform::PathFromUtf8("Fräs teil.INC");
   WriteFile(inc, std::string("x"));
-  ConversionSettings fields = DialogDefaults();
+  context::ConversionSettings fields = app::DialogDefaults();
   fields.inputPath = platform::Utf8FromPath(inc);
   std::string proposed = "no chooser";
-  const DialogOutcome outcome = RunDialog(fields, [&](HWND dialog) {
+  const app::DialogOutcome outcome = RunDialog(fields, [&](HWND dialog) {
     PostMessageW(dialog, WM_COMMAND, ControlId("O") + 3, 0);
     const HWND chooser = WaitForChooser(dialog);
     if (chooser == nullptr) return;
@@ -250,7 +250,7 @@ TEST(Win32OptionsDialog, TheOutputChooserProposesTheIncNameWithAptAndAddsApt) {
   // The chooser shows the name, in the INC file's folder.
   const std::string apt = platform::Utf8FromPath(dir.path() / platform::PathFromUtf8("Fräs teil.apt"));
   EXPECT_TRUE(proposed == "Fräs teil.apt" || proposed == apt) << proposed;
-  ASSERT_EQ(outcome, DialogOutcome::kAccepted);
+  ASSERT_EQ(outcome, app::DialogOutcome::Accepted);
   EXPECT_EQ(platform::PathFromUtf8(fields.outputPath), dir / "neu.apt");
 }
 
@@ -272,7 +272,7 @@ TEST(Win32OptionsDialog, WithoutBothPathsTheProgramOpensTheDialogAndAbbruchConve
     testsupport::ForgetRememberedValues();
     WriteFile(dir / "part.inc", testsupport::ManyMoves(10));
     windriving::StartedProgram program;
-    windriving::Start(program, dir, c.arguments, windriving::ConsoleKind::kInherited, false);
+    windriving::Start(program, dir, c.arguments, windriving::ConsoleKind::Inherited, false);
     const HWND dialog = WaitForWindow(kCaption, program.process.dwProcessId);
     EXPECT_NE(dialog, nullptr) << c.arguments.size() << " arguments: no dialog";
     if (dialog != nullptr) {
@@ -298,7 +298,7 @@ TEST(Win32OptionsDialog, TheProgramOpensWithTheRememberedValuesAndConvertsFromIt
   platform::SaveUserSetting(kKey, "Width", 72);
 
   windriving::StartedProgram program;
-  windriving::Start(program, dir, {}, windriving::ConsoleKind::kInherited, false);
+  windriving::Start(program, dir, {}, windriving::ConsoleKind::Inherited, false);
   const HWND dialog = WaitForWindow(kCaption, program.process.dwProcessId);
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(ItemText(dialog, ControlId("PRECISION")), "4");

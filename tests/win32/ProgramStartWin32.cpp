@@ -37,7 +37,7 @@ using windriving::WaitForWindow;
 const std::wstring kCaption = Wide("APT-CL Ausgabe Optionen");
 
 int ControlId(std::string_view name) {
-  return IDC_SWITCH_FIRST + 4 * static_cast<int>(FindSwitch(name) - Switches().data());
+  return IDC_SWITCH_FIRST + 4 * static_cast<int>(app::FindSwitch(name) - app::Switches().data());
 }
 
 std::vector<HWND> NewWindows(const std::vector<HWND>& before) {
@@ -54,7 +54,7 @@ TEST(Win32ProgramStart, FromTheExplorerOnlyTheDialogShowsNoConsoleWindow) {
   testsupport::ForgetRememberedValues();
   const std::vector<HWND> before = windriving::VisibleTopLevelWindows();
   StartedProgram program;
-  windriving::Start(program, dir, {}, ConsoleKind::kNone, false);
+  windriving::Start(program, dir, {}, ConsoleKind::None, false);
   const HWND dialog = WaitForWindow(kCaption, program.process.dwProcessId);
   ASSERT_NE(dialog, nullptr);
   // The console's window belongs to the console's own process: the desktop
@@ -80,7 +80,7 @@ TEST(Win32ProgramStart, AFileDroppedOnTheProgramOpensTheDialogWithItsPaths) {
   const fs::path apt = dir.path() / platform::PathFromUtf8("Fräs teil 部品.apt");
   WriteFile(inc, testsupport::ManyMoves(10));
   StartedProgram program;
-  windriving::Start(program, dir, {platform::Utf8FromPath(inc)}, ConsoleKind::kNone, false);
+  windriving::Start(program, dir, {platform::Utf8FromPath(inc)}, ConsoleKind::None, false);
   const HWND dialog = WaitForWindow(kCaption, program.process.dwProcessId);
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(ItemText(dialog, ControlId("I")), platform::Utf8FromPath(inc));
@@ -98,14 +98,14 @@ TEST(Win32ProgramStart, TheWarningsOfARunFromTheDialogAreShownInAMessageBox) {
   testsupport::ForgetRememberedValues();
   WriteFile(dir / "part.inc", incasm::Assemble("header\nrecord 250 hex:0102\nrecord 251 hex:0102\nrecord 250\n"));
   StartedProgram program;
-  windriving::Start(program, dir, {"-I", "part.inc", "-O", "part.apt", "-D", "-NOSAVE"}, ConsoleKind::kNone, true);
+  windriving::Start(program, dir, {"-I", "part.inc", "-O", "part.apt", "-D", "-NOSAVE"}, ConsoleKind::None, true);
   const HWND dialog = WaitForWindow(kCaption, program.process.dwProcessId);
   ASSERT_NE(dialog, nullptr);
   PostMessageW(dialog, WM_COMMAND, IDOK, 0);
   const std::string line =
       "quorlan: Warnung: 3 Einträge unbekannten Typs übersprungen (2 x Typ 250, 1 x Typ 251); -DEBUG schreibt sie "
       "als Kommentare in die APT-Datei";
-  EXPECT_EQ(windriving::AnswerMessageBox(program.process.dwProcessId), WarningBoxText({line}));
+  EXPECT_EQ(windriving::AnswerMessageBox(program.process.dwProcessId), app::WarningBoxText({line}));
   EXPECT_EQ(program.Wait(), 0);
   EXPECT_EQ(ReadFile(dir / "stderr.txt"), line + "\n");
   EXPECT_TRUE(fs::exists(dir / "part.apt"));
@@ -122,7 +122,7 @@ TEST(Win32ProgramStart, WithoutAConsoleTheOverwriteQuestionIsAMessageBox) {
     WriteFile(dir / "part.inc", testsupport::ManyMoves(10));
     WriteFile(dir / "part.apt", std::string("old"));
     StartedProgram program;
-    windriving::Start(program, dir, {"-I", "part.inc", "-O", "part.apt", "-C", "-NOSAVE"}, ConsoleKind::kDetached,
+    windriving::Start(program, dir, {"-I", "part.inc", "-O", "part.apt", "-C", "-NOSAVE"}, ConsoleKind::Detached,
                       false);
     EXPECT_EQ(windriving::AnswerMessageBox(program.process.dwProcessId, yes ? IDYES : IDNO),
               "Apt Datei existiert schon.\nOK zum Überschreiben?");

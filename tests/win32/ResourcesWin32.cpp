@@ -12,6 +12,8 @@
 #include "app/Version.h"
 #include "platform/win32/Wide.h"
 
+namespace quorlan {
+
 #ifdef QUORLAN_EXECUTABLE
 
 namespace {
@@ -110,3 +112,5 @@ TEST(ProgramResources, TheManifestAsksForCurrentControlsSharpTextAndLongPaths) {
 }  // namespace
 
 #endif  // QUORLAN_EXECUTABLE
+
+}  // namespace quorlan

@@ -10,6 +10,8 @@
 #include "platform/win32/Wide.h"
 #include "tests/support/StartProcessWin32.h"
 
+namespace quorlan {
+
 namespace windriving {
 
 using platform::detail::Utf8;
@@ -100,9 +102,9 @@ StartedProgram::~StartedProgram() {
   CloseHandle(process.hThread);
 }
 
-void Start(StartedProgram& program, const quorlan::testsupport::TempDir& dir, const std::vector<std::string>& arguments,
+void Start(StartedProgram& program, const testsupport::TempDir& dir, const std::vector<std::string>& arguments,
            ConsoleKind console, bool redirect) {
-  std::wstring command = quorlan::testsupport::WindowsCommandLine(QUORLAN_EXECUTABLE, arguments);
+  std::wstring command = testsupport::WindowsCommandLine(QUORLAN_EXECUTABLE, arguments);
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
@@ -119,11 +121,11 @@ void Start(StartedProgram& program, const quorlan::testsupport::TempDir& dir, co
   }
   // A console of its own, shown, is what the Explorer's start gives a
   // console program.
-  const DWORD flags = console == ConsoleKind::kNone       ? CREATE_NEW_CONSOLE
-                      : console == ConsoleKind::kDetached ? DETACHED_PROCESS
-                                                          : 0;
-  if (!quorlan::testsupport::StartProcess(nullptr, command.data(), redirect, flags, dir.path().c_str(), &startup,
-                                          &program.process))
+  const DWORD flags = console == ConsoleKind::None       ? CREATE_NEW_CONSOLE
+                      : console == ConsoleKind::Detached ? DETACHED_PROCESS
+                                                         : 0;
+  if (!testsupport::StartProcess(nullptr, command.data(), redirect, flags, dir.path().c_str(), &startup,
+                                 &program.process))
     ADD_FAILURE() << "cannot start the program: error " << GetLastError();
   for (HANDLE file : files)
     if (file != nullptr) CloseHandle(file);
@@ -162,3 +164,5 @@ std::filesystem::path ScreenshotFolder() {
 }
 
 }  // namespace windriving
+
+}  // namespace quorlan

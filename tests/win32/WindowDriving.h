@@ -12,6 +12,8 @@
 
 #include "tests/support/TestSupport.h"
 
+namespace quorlan {
+
 namespace windriving {
 
 /// The first visible window with `caption` (of `process`, when given),
@@ -46,13 +48,13 @@ struct StartedProgram {
 };
 
 enum class ConsoleKind {
-  kNone,       // as the Explorer starts it: the system gives a console program one of its own
-  kInherited,  // on this process's console, as cmd starts it
-  kDetached    // no console at all, as Windows 11 24H2 starts it from the Explorer (its manifest asks so)
+  None,       // as the Explorer starts it: the system gives a console program one of its own
+  Inherited,  // on this process's console, as cmd starts it
+  Detached    // no console at all, as Windows 11 24H2 starts it from the Explorer (its manifest asks so)
 };
 /// quorlan.exe started in `dir`; with `redirect`, standard output and error go
 /// to dir/stdout.txt and dir/stderr.txt.
-void Start(StartedProgram& program, const quorlan::testsupport::TempDir& dir, const std::vector<std::string>& arguments,
+void Start(StartedProgram& program, const testsupport::TempDir& dir, const std::vector<std::string>& arguments,
            ConsoleKind console, bool redirect);
 
 /// A picture of `window` as a BMP file, for the documentation.
@@ -61,3 +63,5 @@ void SaveScreenshot(HWND window, const std::filesystem::path& path);
 std::filesystem::path ScreenshotFolder();
 
 }  // namespace windriving
+
+}  // namespace quorlan

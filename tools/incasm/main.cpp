@@ -12,7 +12,10 @@
 #include "platform/Process.h"
 #include "tools/incasm/Assembler.h"
 
-int main(int argc, char** argv) {
+namespace quorlan::incasm {
+namespace {
+
+int RunProgram(int argc, char** argv) {
   const platform::StandardStreams standardStreams;
   const std::vector<std::string> arguments = platform::Utf8Arguments(argc, argv);
   if (arguments.size() != 2) {
@@ -29,16 +32,21 @@ int main(int argc, char** argv) {
   std::stringstream source;
   source << in.rdbuf();
   try {
-    const std::vector<std::uint8_t> bytes = quorlan::incasm::Assemble(source.str());
+    const std::vector<std::uint8_t> bytes = Assemble(source.str());
     std::ofstream out(platform::PathFromUtf8(output), std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (!out) {
       std::cerr << "incasm: cannot write " << output << "\n";
       return 1;
     }
-  } catch (const quorlan::incasm::AssembleError& e) {
+  } catch (const AssembleError& e) {
     std::cerr << input << ": " << e.what() << "\n";
     return 1;
   }
   return 0;
 }
+
+}  // namespace
+}  // namespace quorlan::incasm
+
+int main(int argc, char** argv) { return quorlan::incasm::RunProgram(argc, argv); }

@@ -14,6 +14,7 @@
 #include "platform/Process.h"
 #include "tools/incdump/Dumper.h"
 
+namespace quorlan::incdump {
 namespace {
 
 constexpr const char* kUsage =
@@ -34,12 +35,10 @@ std::optional<std::uint64_t> ParseOffset(std::string_view text) {
   return value;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int RunProgram(int argc, char** argv) {
   const platform::StandardStreams standardStreams;
   const std::vector<std::string> arguments = platform::Utf8Arguments(argc, argv);
-  quorlan::incdump::DumpOptions options;
+  DumpOptions options;
   const std::string* path = nullptr;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view arg = arguments[i];
@@ -66,8 +65,8 @@ int main(int argc, char** argv) {
   }
   std::ios::sync_with_stdio(false);
   try {
-    const quorlan::inc::IncFile file(*path);
-    const quorlan::incdump::DumpCounts counts = quorlan::incdump::Dump(file, std::cout, options);
+    const inc::IncFile file(*path);
+    const DumpCounts counts = Dump(file, std::cout, options);
     if (counts.notInc)
       std::cerr << "incdump: \"" << *path << "\" is not an INC file (it does not start with the INC header); "
                 << "its bytes are dumped all the same\n";
@@ -83,3 +82,8 @@ int main(int argc, char** argv) {
   }
   return 0;
 }
+
+}  // namespace
+}  // namespace quorlan::incdump
+
+int main(int argc, char** argv) { return quorlan::incdump::RunProgram(argc, argv); }

@@ -6,7 +6,7 @@
 # scripts (name=a.js,b.js,...) becomes one script: the files in that order,
 # inside one function scope.
 set(code "// Made by tools/preview/EmbedViewer.cmake from the files under viewer/; do not edit.\n")
-string(APPEND code "#include \"tools/preview/page/ViewerAssets.h\"\n\nnamespace preview {\n")
+string(APPEND code "#include \"tools/preview/page/ViewerAssets.h\"\n\nnamespace quorlan::preview {\n")
 foreach(asset IN LISTS ASSETS)
   string(REPLACE "=" ";" parts "${asset}")
   list(GET parts 0 name)
@@ -43,6 +43,6 @@ foreach(asset IN LISTS ASSETS)
   string(APPEND code "};\n")
   string(APPEND code "const std::span<const std::string_view> ${name}Pieces{${name}};\n")
 endforeach()
-string(APPEND code "}  // namespace preview\n")
+string(APPEND code "}  // namespace quorlan::preview\n")
 file(WRITE "${OUTPUT}.new" "${code}")
 file(COPY_FILE "${OUTPUT}.new" "${OUTPUT}" ONLY_IF_DIFFERENT)

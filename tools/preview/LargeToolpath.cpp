@@ -16,6 +16,7 @@
 #include "inc/RecordTypes.h"
 #include "tools/incasm/Assembler.h"
 
+namespace quorlan::preview {
 namespace {
 
 constexpr int kPointsPerPass = 20000;
@@ -51,26 +52,24 @@ void Pass(std::vector<std::uint8_t>& out, int pass) {
   const bool fiveAxis = pass % 3 == 2;
   const bool forward = pass % 2 == 0;
   const double startX = forward ? 0 : (kPointsPerPass - 1) * kStepX;
-  PutPoint(out, quorlan::inc::type::RapidPoint, startX, y, 10);
+  PutPoint(out, inc::type::RapidPoint, startX, y, 10);
   for (int n = 0; n < kPointsPerPass; ++n) {
     const double x = (forward ? n : kPointsPerPass - 1 - n) * kStepX;
     const double z = Height(x, y);
     if (!fiveAxis) {
-      PutPoint(out, quorlan::inc::type::FeedPoint, x, y, z);
+      PutPoint(out, inc::type::FeedPoint, x, y, z);
       continue;
     }
     // The normal of z = h(x, y): (-dh/dx, -dh/dy, 1), normalised.
     const double dx = 2.0 / 7 * std::cos(x / 7) * std::cos(y / 9);
     const double dy = -2.0 / 9 * std::sin(x / 7) * std::sin(y / 9);
     const double length = std::sqrt(dx * dx + dy * dy + 1);
-    PutPointAxis(out, quorlan::inc::type::FeedPointAxis, x, y, z, -dx / length, -dy / length, 1 / length);
+    PutPointAxis(out, inc::type::FeedPointAxis, x, y, z, -dx / length, -dy / length, 1 / length);
   }
-  PutPoint(out, quorlan::inc::type::RapidPoint, forward ? (kPointsPerPass - 1) * kStepX : 0, y, 10);
+  PutPoint(out, inc::type::RapidPoint, forward ? (kPointsPerPass - 1) * kStepX : 0, y, 10);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int RunProgram(int argc, char** argv) {
   const bool withTool = argc == 4 && std::string(argv[3]) == "--tool";
   if (argc != 3 && !withTool) {
     std::cerr << "usage: preview_large_toolpath OUT.inc MEGABYTES [--tool]\n";
@@ -82,7 +81,7 @@ int main(int argc, char** argv) {
   // the part name stop there. With --tool an operation and a tool definition
   // come first as in a CAM system's file; one of the converter's lookahead
   // scans then reads to the end of the file once, which maps all of it.
-  std::vector<std::uint8_t> block = quorlan::incasm::Assemble(
+  std::vector<std::uint8_t> block = incasm::Assemble(
       std::string("header\nText \"LARGE RASTER\"\n") +
       (withTool ? "Operation 5\n"
                   "ToolDefinition kind=0 library=31 desc=\"Ball mill 6mm\" flutes=2 corner=3 radius=3 clear=4 tip=0 "
@@ -97,7 +96,7 @@ int main(int argc, char** argv) {
     written += block.size();
     block.clear();
   }
-  block = quorlan::incasm::Assemble("MultaxOff\nStop\n");
+  block = incasm::Assemble("MultaxOff\nStop\n");
   file.write(reinterpret_cast<const char*>(block.data()), static_cast<std::streamsize>(block.size()));
   if (!file) {
     std::cerr << "cannot write " << argv[1] << "\n";
@@ -106,3 +105,8 @@ int main(int argc, char** argv) {
   std::cout << argv[1] << ": " << written << " bytes\n";
   return 0;
 }
+
+}  // namespace
+}  // namespace quorlan::preview
+
+int main(int argc, char** argv) { return quorlan::preview::RunProgram(argc, argv); }

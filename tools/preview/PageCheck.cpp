@@ -27,10 +27,8 @@
 #include "tools/preview/model/ToolpathInterpreter.h"
 #include "tools/preview/read/AptLineJoiner.h"
 
+namespace quorlan::preview {
 namespace {
-
-using preview::Move;
-using preview::Vec3;
 
 std::string Element(const std::string& page, const std::string& id) {
   const std::string open = "id=\"" + id + "\">";
@@ -90,23 +88,23 @@ std::string Gunzip(const std::string& stream) {
   return out;
 }
 
-double DistanceToSegment(Vec3 p, Vec3 a, Vec3 b) {
-  const Vec3 d = b - a;
-  const double l2 = preview::Dot(d, d);
-  double t = l2 > 0 ? preview::Dot(p - a, d) / l2 : 0;
+double DistanceToSegment(Vector3 p, Vector3 a, Vector3 b) {
+  const Vector3 d = b - a;
+  const double l2 = Dot(d, d);
+  double t = l2 > 0 ? Dot(p - a, d) / l2 : 0;
   t = std::max(0.0, std::min(1.0, t));
-  return preview::Distance(p, a + d * t);
+  return Distance(p, a + d * t);
 }
 
 /// Each move against the display move that stands for it.
-class Checker : public preview::IToolpathSink {
+class Checker : public IToolpathSink {
  public:
   Checker(double tolerance, const std::vector<float>& vertices, const std::vector<std::uint32_t>& ends,
           const std::vector<std::uint8_t>& flags, const std::vector<std::uint32_t>& merged)
       : tolerance_(tolerance), vertices_(vertices), ends_(ends), flags_(flags), merged_(merged) {}
 
   void OnMove(const Move& move) override {
-    if (move.kind == preview::MoveKind::kFrom) return;
+    if (move.kind == MoveKind::From) return;
     ++moves;
     while (display_ < merged_.size() && used_ == merged_[display_]) {
       ++display_;
@@ -123,8 +121,8 @@ class Checker : public preview::IToolpathSink {
     // with every move drawn as it is (tolerance 0), an arc's chord every 5
     // degrees. A curve's inside is checked only when merged within the
     // tolerance; as it is, the display takes samples of its own.
-    const auto check = [&](Vec3 p, double allowance) {
-      double best = line_.size() == 1 ? preview::Distance(p, line_[0]) : std::numeric_limits<double>::infinity();
+    const auto check = [&](Vector3 p, double allowance) {
+      double best = line_.size() == 1 ? Distance(p, line_[0]) : std::numeric_limits<double>::infinity();
       for (std::size_t i = 1; i < line_.size(); ++i)
         best = std::min(best, DistanceToSegment(p, line_[i - 1], line_[i]));
       worst = std::max(worst, best);
@@ -142,7 +140,7 @@ class Checker : public preview::IToolpathSink {
       for (int i = 1; i < 64; ++i) check(move.arc->At(i / 64.0), tolerance_ + chords);
     }
     if (move.curve && tolerance_ > 0)
-      for (const Vec3& p : move.curve->samples()) check(p, tolerance_);
+      for (const Vector3& p : move.curve->samples()) check(p, tolerance_);
   }
 
   bool AllUsed() const {
@@ -155,9 +153,9 @@ class Checker : public preview::IToolpathSink {
  private:
   void Polyline() {
     const std::size_t last = ends_[display_];
-    const std::size_t first = display_ == 0                          ? 0
-                              : (flags_[display_] & preview::kApart) ? ends_[display_ - 1] + 1
-                                                                     : ends_[display_ - 1];
+    const std::size_t first = display_ == 0                 ? 0
+                              : (flags_[display_] & kApart) ? ends_[display_ - 1] + 1
+                                                            : ends_[display_ - 1];
     for (std::size_t v = first; v <= last; ++v)
       line_.push_back({vertices_[3 * v], vertices_[3 * v + 1], vertices_[3 * v + 2]});
   }
@@ -169,7 +167,7 @@ class Checker : public preview::IToolpathSink {
   const std::vector<std::uint32_t>& merged_;
   std::size_t display_ = 0;
   std::uint32_t used_ = 0;
-  std::vector<Vec3> line_;
+  std::vector<Vector3> line_;
 };
 
 double NumberAfter(const std::string& meta, const std::string& key) {
@@ -178,9 +176,7 @@ double NumberAfter(const std::string& meta, const std::string& key) {
   return std::strtod(meta.c_str() + at + key.size() + 3, nullptr);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int RunProgram(int argc, char** argv) {
   if (argc != 2) {
     std::cerr << "usage: preview_page_check PAGE.html\n";
     return 2;
@@ -205,16 +201,15 @@ int main(int argc, char** argv) {
     const auto firstLines = Array<double>(page, "q-first-lines");
     const auto lastLines = Array<double>(page, "q-last-lines");
 
-    preview::InterpreterRules rules;
+    InterpreterRules rules;
     // The file's reading first; each entry of byPath names a tool path and its own.
     const std::string arcsKey = "\"arcs\":{\"reading\":";
     const std::size_t arcs = meta.find(arcsKey);
     if (arcs == std::string::npos) throw std::runtime_error("no arcs reading in the page");
     const auto readingAt = [&](std::size_t at) {
-      return meta.compare(at, 11, "\"clockwise\"") == 0 ? preview::ArcConvention::kClockwise
-                                                        : preview::ArcConvention::kCounterClockwise;
+      return meta.compare(at, 11, "\"clockwise\"") == 0 ? ArcConvention::Clockwise : ArcConvention::CounterClockwise;
     };
-    rules.arcs = preview::ArcReading(readingAt(arcs + arcsKey.size()));
+    rules.arcs = ArcReading(readingAt(arcs + arcsKey.size()));
     const std::size_t byPath = meta.find("\"byPath\":[", arcs);
     const std::size_t pathsEnd = meta.find(']', byPath);
     for (std::size_t at = meta.find("{\"operation\":", byPath); at < pathsEnd;
@@ -222,12 +217,12 @@ int main(int argc, char** argv) {
       const auto operation = static_cast<std::uint32_t>(std::strtoul(meta.c_str() + at + 13, nullptr, 10));
       rules.arcs.SetForPath(operation, readingAt(meta.find("\"reading\":", at) + 10));
     }
-    rules.systems = meta.find("\"systems\":{\"applied\":false") != std::string::npos ? preview::SystemsRule::kIgnore
-                                                                                     : preview::SystemsRule::kApply;
+    rules.systems =
+        meta.find("\"systems\":{\"applied\":false") != std::string::npos ? SystemsRule::Ignore : SystemsRule::Apply;
     const double tolerance = NumberAfter(meta, "tolerance");
     Checker checker(tolerance, vertices, ends, flags, merged);
-    preview::ToolpathInterpreter interpreter(checker, rules);
-    preview::AptLineJoiner joiner(interpreter);
+    ToolpathInterpreter interpreter(checker, rules);
+    AptLineJoiner joiner(interpreter);
     joiner.Feed(text.data(), text.size());
     joiner.Finish();
 
@@ -252,3 +247,8 @@ int main(int argc, char** argv) {
     return 1;
   }
 }
+
+}  // namespace
+}  // namespace quorlan::preview
+
+int main(int argc, char** argv) { return quorlan::preview::RunProgram(argc, argv); }

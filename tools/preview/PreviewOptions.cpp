@@ -7,7 +7,7 @@
 #include "app/CommandLine.h"
 #include "tools/preview/picture/PictureLayout.h"
 
-namespace preview {
+namespace quorlan::preview {
 namespace {
 
 // As quorlan's start-up makes it when no width is remembered; a -WIDTH on
@@ -43,9 +43,9 @@ void ReadArcs(const std::string& value, PreviewOptions& options) {
   if (way == "auto")
     options.arcs.reset();
   else if (way == "ccw")
-    options.arcs = ArcConvention::kCounterClockwise;
+    options.arcs = ArcConvention::CounterClockwise;
   else if (way == "cw")
-    options.arcs = ArcConvention::kClockwise;
+    options.arcs = ArcConvention::Clockwise;
   else
     throw UsageError("--arcs takes auto, ccw or cw, not \"" + value + "\".");
 }
@@ -55,9 +55,9 @@ void ReadSystems(const std::string& value, PreviewOptions& options) {
   if (what == "auto")
     options.systems.reset();
   else if (what == "apply")
-    options.systems = SystemsRule::kApply;
+    options.systems = SystemsRule::Apply;
   else if (what == "ignore")
-    options.systems = SystemsRule::kIgnore;
+    options.systems = SystemsRule::Ignore;
   else
     throw UsageError("--systems takes auto, apply or ignore, not \"" + value + "\".");
 }
@@ -68,9 +68,9 @@ PictureFormat FormatOf(const std::string& path) {
     const std::string s = suffix;
     return name.size() > s.size() && name.compare(name.size() - s.size(), s.size(), s) == 0;
   };
-  if (endsWith(".svg")) return PictureFormat::kSvg;
-  if (endsWith(".png")) return PictureFormat::kPng;
-  if (endsWith(".html") || endsWith(".htm")) return PictureFormat::kHtml;
+  if (endsWith(".svg")) return PictureFormat::Svg;
+  if (endsWith(".png")) return PictureFormat::Png;
+  if (endsWith(".html") || endsWith(".htm")) return PictureFormat::Html;
   throw UsageError("The picture's name must end in .svg, .png or .html: \"" + path + "\".");
 }
 
@@ -127,7 +127,7 @@ PreviewOptions ParsePreviewOptions(const std::vector<std::string>& arguments) {
   }
 
   options.conversion.columnWidth = kDefaultColumnWidth;
-  CQuorlanCommandLineInfo commandLine(options.conversion);
+  app::CQuorlanCommandLineInfo commandLine(options.conversion);
   commandLine.ParseCommandLine(quorlanArguments);
 
   const std::vector<std::string>& plain = commandLine.documentNames();
@@ -143,4 +143,4 @@ PreviewOptions ParsePreviewOptions(const std::vector<std::string>& arguments) {
   return options;
 }
 
-}  // namespace preview
+}  // namespace quorlan::preview

@@ -18,24 +18,21 @@
 #include "tools/preview/model/ArcConvention.h"
 #include "tools/preview/model/Motion.h"
 
-// The converter core's names, until this folder moves into quorlan:: too.
-using quorlan::context::ConversionSettings;
+namespace quorlan::preview {
 
-namespace preview {
-
-enum class PictureFormat { kSvg, kPng, kHtml };
+enum class PictureFormat { Svg, Png, Html };
 
 struct PreviewOptions {
   std::string inputPath;
   std::string outputPath;
-  PictureFormat format = PictureFormat::kSvg;
+  PictureFormat format = PictureFormat::Svg;
   int width = 1620;
   int height = 1200;
   double rapidMmPerMinute = 10000;
   std::uint64_t axisEvery = 0;         ///< 0: chosen from the number of 5-axis moves
   std::optional<ArcConvention> arcs;   ///< none: detected from the file
   std::optional<SystemsRule> systems;  ///< none: as the input says
-  ConversionSettings conversion;
+  context::ConversionSettings conversion;
   bool help = false;
 };
 
@@ -50,4 +47,4 @@ PreviewOptions ParsePreviewOptions(const std::vector<std::string>& arguments);
 
 std::string PreviewUsage();
 
-}  // namespace preview
+}  // namespace quorlan::preview

@@ -23,12 +23,11 @@
 #include "tools/preview/picture/png/PngCanvas.h"
 #endif
 
+namespace quorlan::preview {
 namespace {
 
-using preview::PictureFormat;
-
-preview::PreviewRequest RequestFrom(const preview::PreviewOptions& options) {
-  preview::PreviewRequest request;
+PreviewRequest RequestFrom(const PreviewOptions& options) {
+  PreviewRequest request;
   request.inputPath = options.inputPath;
   request.conversion = options.conversion;
   request.rapidMmPerMinute = options.rapidMmPerMinute;
@@ -37,9 +36,7 @@ preview::PreviewRequest RequestFrom(const preview::PreviewOptions& options) {
   return request;
 }
 
-preview::PictureOptions PictureFrom(const preview::PreviewOptions& options) {
-  return {options.width, options.height, options.axisEvery};
-}
+PictureOptions PictureFrom(const PreviewOptions& options) { return {options.width, options.height, options.axisEvery}; }
 
 /// The output file, opened only when the preview begins to write it, so a
 /// file that cannot be shown leaves none behind.
@@ -71,76 +68,72 @@ class OutputFile {
   std::ofstream file_;
 };
 
-preview::PreviewSummary WriteSvg(const preview::PreviewOptions& options) {
+PreviewSummary WriteSvg(const PreviewOptions& options) {
   OutputFile file(options.outputPath, "picture");
-  std::optional<preview::SvgCanvas> canvas;
-  preview::PictureOutput output(PictureFrom(options),
-                                [&]() -> preview::ICanvas& { return canvas.emplace(file.Open()); });
-  preview::PreviewSummary summary = preview::RunPreview(RequestFrom(options), output);
+  std::optional<SvgCanvas> canvas;
+  PictureOutput output(PictureFrom(options), [&]() -> ICanvas& { return canvas.emplace(file.Open()); });
+  PreviewSummary summary = RunPreview(RequestFrom(options), output);
   file.Close();
   return summary;
 }
 
-preview::PreviewSummary WriteHtml(const preview::PreviewOptions& options) {
+PreviewSummary WriteHtml(const PreviewOptions& options) {
   OutputFile file(options.outputPath, "page");
-  preview::PageOutput output({}, [&]() -> std::ostream& { return file.Open(); });
-  preview::PreviewSummary summary = preview::RunPreview(RequestFrom(options), output);
+  PageOutput output({}, [&]() -> std::ostream& { return file.Open(); });
+  PreviewSummary summary = RunPreview(RequestFrom(options), output);
   file.Close();
   return summary;
 }
 
-preview::PreviewSummary WritePng(const preview::PreviewOptions& options) {
+PreviewSummary WritePng(const PreviewOptions& options) {
 #ifdef QUORLAN_PREVIEW_PNG
-  preview::OffscreenGui gui;
-  std::optional<preview::PngCanvas> canvas;
-  preview::PictureOutput output(PictureFrom(options),
-                                [&]() -> preview::ICanvas& { return canvas.emplace(options.outputPath); });
-  return preview::RunPreview(RequestFrom(options), output);
+  OffscreenGui gui;
+  std::optional<PngCanvas> canvas;
+  PictureOutput output(PictureFrom(options), [&]() -> ICanvas& { return canvas.emplace(options.outputPath); });
+  return RunPreview(RequestFrom(options), output);
 #else
   (void)options;
-  throw preview::UsageError("This build of quorlan-preview writes SVG only (PNG needs Qt 6 Gui).");
+  throw UsageError("This build of quorlan-preview writes SVG only (PNG needs Qt 6 Gui).");
 #endif
 }
 
-void Report(const preview::PreviewOptions& options, const preview::PreviewSummary& summary) {
+void Report(const PreviewOptions& options, const PreviewSummary& summary) {
   if (!summary.firstPass.messages.empty()) std::cerr << summary.firstPass.messages;
-  const preview::ToolpathStatistics& stats = summary.stats;
+  const ToolpathStatistics& stats = summary.stats;
   if (!stats.passedOver().empty() || stats.otherWords() > 0) {
     std::cerr << "passed over:";
-    for (const preview::WordCount& word : stats.passedOver()) std::cerr << ' ' << word.word << '=' << word.count;
+    for (const WordCount& word : stats.passedOver()) std::cerr << ' ' << word.word << '=' << word.count;
     if (stats.otherWords() > 0) std::cerr << " (other words)=" << stats.otherWords();
     std::cerr << '\n';
   }
   std::cerr << "wrote " << options.outputPath << ": " << stats.counts().total() << " moves\n";
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int RunProgram(int argc, char** argv) {
   const platform::StandardStreams standardStreams;
   const std::vector<std::string> arguments = platform::Utf8Arguments(argc, argv);
-  preview::PreviewOptions options;
+  PreviewOptions options;
   try {
-    options = preview::ParsePreviewOptions(arguments);
+    options = ParsePreviewOptions(arguments);
     if (options.help) {
-      std::cout << preview::PreviewUsage();
+      std::cout << PreviewUsage();
       return 0;
     }
     std::error_code ec;
     if (std::filesystem::equivalent(platform::PathFromUtf8(options.inputPath),
                                     platform::PathFromUtf8(options.outputPath), ec))
-      throw preview::UsageError("The picture \"" + options.outputPath + "\" is the input file.");
-  } catch (const preview::UsageError& e) {
-    std::cerr << "quorlan-preview: " << e.what() << "\n" << preview::PreviewUsage();
+      throw UsageError("The picture \"" + options.outputPath + "\" is the input file.");
+  } catch (const UsageError& e) {
+    std::cerr << "quorlan-preview: " << e.what() << "\n" << PreviewUsage();
     return 2;
   }
   try {
-    const preview::PreviewSummary summary = options.format == PictureFormat::kPng    ? WritePng(options)
-                                            : options.format == PictureFormat::kHtml ? WriteHtml(options)
-                                                                                     : WriteSvg(options);
+    const PreviewSummary summary = options.format == PictureFormat::Png    ? WritePng(options)
+                                   : options.format == PictureFormat::Html ? WriteHtml(options)
+                                                                           : WriteSvg(options);
     Report(options, summary);
     return summary.firstPass.converted ? 0 : 1;
-  } catch (const preview::UsageError& e) {
+  } catch (const UsageError& e) {
     std::cerr << "quorlan-preview: " << e.what() << "\n";
     return 2;
   } catch (const std::exception& e) {
@@ -148,3 +141,8 @@ int main(int argc, char** argv) {
     return 1;
   }
 }
+
+}  // namespace
+}  // namespace quorlan::preview
+
+int main(int argc, char** argv) { return quorlan::preview::RunProgram(argc, argv); }

@@ -9,18 +9,7 @@ namespace {
 constexpr double kDoubleNormalizeMinimum = 1e-8;
 constexpr float kFloatNormalizeMinimum = 0.0001f;
 
-Vector3 Add(const Vector3& a, const Vector3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-Vector3 Scaled(const Vector3& a, double s) { return {a.x * s, a.y * s, a.z * s}; }
-
 }  // namespace
-
-double Dot(const Vector3& a, const Vector3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-
-Vector3 Cross(const Vector3& a, const Vector3& b) {
-  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-
-double VectorLength(const Vector3& a) { return std::sqrt(Dot(a, a)); }
 
 float VectorLength(const Vector3f& a) {
   // The sum is formed wider and stored as a float before the root is taken.
@@ -30,9 +19,9 @@ float VectorLength(const Vector3f& a) {
 }
 
 bool Normalize(Vector3& v) {
-  const double length = VectorLength(v);
+  const double length = Length(v);
   if (length < kDoubleNormalizeMinimum) return false;
-  v = Scaled(v, 1.0 / length);
+  v = v * (1.0 / length);
   return true;
 }
 
@@ -46,15 +35,15 @@ bool Normalize(Vector3f& v) {
   return true;
 }
 
-void RemoveComponent(Vector3& v, const Vector3& u) { v = Add(v, Scaled(u, -Dot(u, v))); }
+void RemoveComponent(Vector3& v, const Vector3& u) { v = v + u * -Dot(u, v); }
 
 double SignedAngle(const Vector3& a, const Vector3& b, const Vector3* r) {
-  const double la = VectorLength(a);
-  const double lb = VectorLength(b);
+  const double la = Length(a);
+  const double lb = Length(b);
   if (la < kDoubleNormalizeMinimum || lb < kDoubleNormalizeMinimum) return 0.0;
   const double cosine = Dot(a, b) / (la * lb);
   const Vector3 n = Cross(a, b);
-  double sine = VectorLength(n) / (la * lb);
+  double sine = Length(n) / (la * lb);
   if (r != nullptr && Dot(n, *r) < 0) sine = -sine;
   return std::atan2(sine, cosine);
 }
@@ -65,8 +54,8 @@ double AngleBetween(const Vector3& a, const Vector3& b) {
 }
 
 Vector3 ApplyFrame(const Vector3& v, const context::CoordinateFrame& f, bool direction) {
-  Vector3 result = Add(Add(Scaled(f.R0, v.x), Scaled(f.R1, v.y)), Scaled(f.R2, v.z));
-  if (!direction) result = Add(result, f.T);
+  Vector3 result = f.R0 * v.x + f.R1 * v.y + f.R2 * v.z;
+  if (!direction) result = result + f.T;
   return result;
 }
 

@@ -6,9 +6,9 @@
 
 namespace quorlan::writers {
 
-double Dot(const Vector3& a, const Vector3& b);
-Vector3 Cross(const Vector3& a, const Vector3& b);
-double VectorLength(const Vector3& a);
+// Dot, Cross and Length of Vector3 are base/'s (base/Vector3.h).
+
+/// The length of a single-precision vector as the converter forms it.
 float VectorLength(const Vector3f& a);
 
 /// Scales to unit length; a vector shorter than 1e-8 stays as it is (false).

@@ -4,20 +4,20 @@
 #include <cmath>
 #include <numbers>
 
-namespace preview {
+namespace quorlan::preview {
 
-std::optional<Arc> Arc::Through(Vec3 start, Vec3 end, Vec3 centre, Vec3 axis, int turns) {
+std::optional<Arc> Arc::Through(Vector3 start, Vector3 end, Vector3 centre, Vector3 axis, int turns) {
   const double axisLength = Length(axis);
   if (!(axisLength > 1e-12)) return std::nullopt;
   Arc arc;
   arc.centre_ = centre;
   arc.axis_ = axis * (1.0 / axisLength);
-  const Vec3 w0 = start - centre;
-  const Vec3 w1 = end - centre;
+  const Vector3 w0 = start - centre;
+  const Vector3 w1 = end - centre;
   arc.h0_ = Dot(w0, arc.axis_);
   arc.h1_ = Dot(w1, arc.axis_);
-  const Vec3 p0 = w0 - arc.axis_ * arc.h0_;
-  const Vec3 p1 = w1 - arc.axis_ * arc.h1_;
+  const Vector3 p0 = w0 - arc.axis_ * arc.h0_;
+  const Vector3 p1 = w1 - arc.axis_ * arc.h1_;
   arc.r0_ = Length(p0);
   arc.r1_ = Length(p1);
   const double scale = std::max({1.0, arc.r0_, arc.r1_});
@@ -36,7 +36,7 @@ std::optional<Arc> Arc::Through(Vec3 start, Vec3 end, Vec3 centre, Vec3 axis, in
   return arc;
 }
 
-Vec3 Arc::At(double t) const {
+Vector3 Arc::At(double t) const {
   const double angle = sweep_ * t;
   const double r = r0_ + (r1_ - r0_) * t;
   const double h = h0_ + (h1_ - h0_) * t;
@@ -65,4 +65,4 @@ void Arc::AddTo(Box3& box) const {
   }
 }
 
-}  // namespace preview
+}  // namespace quorlan::preview

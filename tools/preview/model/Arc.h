@@ -10,7 +10,7 @@
 
 #include "tools/preview/model/Vec.h"
 
-namespace preview {
+namespace quorlan::preview {
 
 class Arc {
  public:
@@ -19,27 +19,27 @@ class Arc {
   /// Nothing when the axis has no length or either point lies on the axis.
   /// `turns` (CIRCLE/...,TIMES,n) adds n - 1 full turns before the end, so a
   /// helix of n turns from a point back above it has n turns in all.
-  static std::optional<Arc> Through(Vec3 start, Vec3 end, Vec3 centre, Vec3 axis, int turns = 1);
+  static std::optional<Arc> Through(Vector3 start, Vector3 end, Vector3 centre, Vector3 axis, int turns = 1);
 
   /// The point at fraction t (0 at the start, 1 at the end) of the sweep.
-  Vec3 At(double t) const;
+  Vector3 At(double t) const;
   /// Radians, in (0, 2 pi] for one turn.
   double sweep() const { return sweep_; }
   double startRadius() const { return r0_; }
   /// The circle's centre in the plane of the start point.
-  Vec3 centre() const { return centre_ + axis_ * h0_; }
+  Vector3 centre() const { return centre_ + axis_ * h0_; }
   /// Unit axis of the counter-clockwise motion from the start to the end.
-  Vec3 axis() const { return axis_; }
+  Vector3 axis() const { return axis_; }
   /// The direction of motion at the start (unit).
-  Vec3 StartTangent() const { return v_; }
+  Vector3 StartTangent() const { return v_; }
   double endRadius() const { return r1_; }
   double length() const;
   /// Grows `box` by the arc's extreme points, not only its ends.
   void AddTo(Box3& box) const;
 
  private:
-  Vec3 centre_, axis_, u_, v_;
+  Vector3 centre_, axis_, u_, v_;
   double r0_ = 0, r1_ = 0, h0_ = 0, h1_ = 0, sweep_ = 0;
 };
 
-}  // namespace preview
+}  // namespace quorlan::preview

@@ -5,7 +5,7 @@
 
 #include "tools/preview/read/AptStatement.h"
 
-namespace preview {
+namespace quorlan::preview {
 namespace {
 
 bool ContainsUpper(std::string_view text, std::string_view upperName) {
@@ -35,7 +35,7 @@ std::string ArcDialect::Evidence() const {
 }
 
 const char* ConventionName(ArcConvention convention) {
-  return convention == ArcConvention::kClockwise ? "clockwise" : "counter-clockwise";
+  return convention == ArcConvention::Clockwise ? "clockwise" : "counter-clockwise";
 }
 
 void DialectDetector::Decide(ArcConvention convention, std::string reason) {
@@ -46,27 +46,27 @@ void DialectDetector::Decide(ArcConvention convention, std::string reason) {
 
 void DialectDetector::Comment(std::string_view text, std::uint64_t line) {
   if (ContainsUpper(text, "INC TO APT TRANSLATOR"))
-    Decide(ArcConvention::kCounterClockwise, "quorlan's header line (line " + std::to_string(line) + ")");
+    Decide(ArcConvention::CounterClockwise, "quorlan's header line (line " + std::to_string(line) + ")");
 }
 
 void DialectDetector::Statement(std::string_view text, std::uint64_t line) {
   const AptStatement s(text);
   const std::string at = " (line " + std::to_string(line) + ")";
-  if (s.HasMajor("TOOL PATH")) return Decide(ArcConvention::kClockwise, "TOOL PATH/" + at);
-  if (s.HasMajor("MSYS")) return Decide(ArcConvention::kClockwise, "MSYS/" + at);
-  if (s.HasMajor("LOAD") && s.IsWord(0, "TOOL")) return Decide(ArcConvention::kClockwise, "LOAD/TOOL" + at);
+  if (s.HasMajor("TOOL PATH")) return Decide(ArcConvention::Clockwise, "TOOL PATH/" + at);
+  if (s.HasMajor("MSYS")) return Decide(ArcConvention::Clockwise, "MSYS/" + at);
+  if (s.HasMajor("LOAD") && s.IsWord(0, "TOOL")) return Decide(ArcConvention::Clockwise, "LOAD/TOOL" + at);
   if (s.HasMajor("CIRCLE")) {
     const std::size_t numbers = s.LeadingNumbers();
     if (numbers > kQuorlanCircleNumbers)
-      return Decide(ArcConvention::kClockwise, "CIRCLE/ with " + std::to_string(numbers) + " values" + at);
+      return Decide(ArcConvention::Clockwise, "CIRCLE/ with " + std::to_string(numbers) + " values" + at);
     if (numbers == kQuorlanCircleNumbers) sawShortCircle_ = true;
   }
 }
 
 ArcDialect DialectDetector::Result() const {
   if (decided_) return decision_;
-  if (sawShortCircle_) return {ArcConvention::kCounterClockwise, "7-value CIRCLE/ only", {}};
-  return {ArcConvention::kCounterClockwise, "no dialect words, APT's rule", {}};
+  if (sawShortCircle_) return {ArcConvention::CounterClockwise, "7-value CIRCLE/ only", {}};
+  return {ArcConvention::CounterClockwise, "no dialect words, APT's rule", {}};
 }
 
-}  // namespace preview
+}  // namespace quorlan::preview

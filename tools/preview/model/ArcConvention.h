@@ -14,13 +14,13 @@
 
 #include "tools/preview/read/AptLineJoiner.h"
 
-namespace preview {
+namespace quorlan::preview {
 
-enum class ArcConvention { kCounterClockwise, kClockwise };
+enum class ArcConvention { CounterClockwise, Clockwise };
 
 /// The convention a preview uses and, for the legend, why.
 struct ArcDialect {
-  ArcConvention convention = ArcConvention::kCounterClockwise;
+  ArcConvention convention = ArcConvention::CounterClockwise;
   std::string reason;
   /// The dialect's words when they broke a tie of the geometry; else empty.
   std::string tieBreak;
@@ -34,7 +34,7 @@ struct ArcDialect {
 /// so clearly. Made from a convention alone, every path reads it.
 class ArcReading {
  public:
-  ArcReading(ArcConvention file = ArcConvention::kCounterClockwise)
+  ArcReading(ArcConvention file = ArcConvention::CounterClockwise)
       : file_(file) {}  // NOLINT: a reading of one convention
 
   ArcConvention file() const { return file_; }
@@ -68,4 +68,4 @@ class DialectDetector : public IStatementSink {
 
 const char* ConventionName(ArcConvention convention);
 
-}  // namespace preview
+}  // namespace quorlan::preview

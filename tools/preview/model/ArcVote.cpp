@@ -3,29 +3,29 @@
 #include <cmath>
 #include <numbers>
 
-namespace preview {
+namespace quorlan::preview {
 namespace {
 
-std::optional<Vec3> Unit(Vec3 v) {
+std::optional<Vector3> Unit(Vector3 v) {
   const double length = Length(v);
   if (!(length > 0) || !std::isfinite(length)) return std::nullopt;
   return v * (1.0 / length);
 }
 
 bool IsStraight(const Move& move) {
-  return move.hasStart && (move.kind == MoveKind::kFeed || move.kind == MoveKind::kRapid);
+  return move.hasStart && (move.kind == MoveKind::Feed || move.kind == MoveKind::Rapid);
 }
 
 }  // namespace
 
 void ArcVote::Count(const Move& arc, TangencyCount& count) const {
-  const std::optional<Vec3> axis = Unit(arc.circle->givenAxis);
+  const std::optional<Vector3> axis = Unit(arc.circle->givenAxis);
   if (!axis) return;
   // Both the way in and the radius in the arc's plane.
-  const Vec3 radius = arc.from - arc.circle->centre;
-  const std::optional<Vec3> across = Unit(radius - *axis * Dot(radius, *axis));
-  const Vec3 in = *straight_ - *axis * Dot(*straight_, *axis);
-  const std::optional<Vec3> way = Length(in) > 1e-6 ? Unit(in) : std::nullopt;  // not a plunge along the axis
+  const Vector3 radius = arc.from - arc.circle->centre;
+  const std::optional<Vector3> across = Unit(radius - *axis * Dot(radius, *axis));
+  const Vector3 in = *straight_ - *axis * Dot(*straight_, *axis);
+  const std::optional<Vector3> way = Length(in) > 1e-6 ? Unit(in) : std::nullopt;  // not a plunge along the axis
   if (!across || !way) return;
   const double cosine = Dot(*way, Cross(*axis, *across));  // the counter-clockwise start direction
   const double limit = std::cos(kTangentDegrees * std::numbers::pi / 180);
@@ -35,8 +35,8 @@ void ArcVote::Count(const Move& arc, TangencyCount& count) const {
 }
 
 void ArcVote::OnMove(const Move& move) {
-  if (move.kind == MoveKind::kFrom) return;
-  if (move.kind == MoveKind::kArc && move.circle && move.hasStart && straight_) {
+  if (move.kind == MoveKind::From) return;
+  if (move.kind == MoveKind::Arc && move.circle && move.hasStart && straight_) {
     TangencyCount one;
     Count(move, one);
     if (one.checked > 0) {
@@ -61,15 +61,15 @@ std::optional<ArcConvention> ArcVote::Majority(const TangencyCount& count) {
   const auto clear = [](std::uint64_t winner, std::uint64_t other) {
     return winner >= kMinimumVotes && winner >= kMajorityFactor * other;
   };
-  if (clear(count.counterClockwise, count.clockwise)) return ArcConvention::kCounterClockwise;
-  if (clear(count.clockwise, count.counterClockwise)) return ArcConvention::kClockwise;
+  if (clear(count.counterClockwise, count.clockwise)) return ArcConvention::CounterClockwise;
+  if (clear(count.clockwise, count.counterClockwise)) return ArcConvention::Clockwise;
   return std::nullopt;
 }
 
 std::string TangencyEvidence(const TangencyCount& count, ArcConvention convention) {
-  const bool ccw = convention == ArcConvention::kCounterClockwise;
+  const bool ccw = convention == ArcConvention::CounterClockwise;
   return std::to_string(ccw ? count.counterClockwise : count.clockwise) + " of " + std::to_string(count.checked) +
-         " arcs tangent (" + ConventionName(ccw ? ArcConvention::kClockwise : ArcConvention::kCounterClockwise) + ": " +
+         " arcs tangent (" + ConventionName(ccw ? ArcConvention::Clockwise : ArcConvention::CounterClockwise) + ": " +
          std::to_string(ccw ? count.clockwise : count.counterClockwise) + ")";
 }
 
@@ -97,4 +97,4 @@ ArcDecision DecideArcs(const ArcVote& vote, const ArcDialect& words) {
   return decision;
 }
 
-}  // namespace preview
+}  // namespace quorlan::preview

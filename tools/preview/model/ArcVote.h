@@ -15,7 +15,7 @@
 #include "tools/preview/model/ArcConvention.h"
 #include "tools/preview/model/Motion.h"
 
-namespace preview {
+namespace quorlan::preview {
 
 struct TangencyCount {
   std::uint64_t checked = 0;           ///< arcs after a straight move (not along the arc's axis)
@@ -46,7 +46,7 @@ class ArcVote : public IToolpathSink {
 
   TangencyCount file_;
   std::vector<std::pair<std::uint32_t, TangencyCount>> paths_;
-  std::optional<Vec3> straight_;  // the direction of the last move, when it was straight
+  std::optional<Vector3> straight_;  // the direction of the last move, when it was straight
 };
 
 /// The reading of a file and, for the legend, why; `words` is what the
@@ -57,7 +57,7 @@ struct ArcDecision {
   std::string tieBreak;  ///< the words that broke a tie, if they did
   struct Path {
     std::uint32_t operation = 0;
-    ArcConvention convention = ArcConvention::kCounterClockwise;
+    ArcConvention convention = ArcConvention::CounterClockwise;
     std::string reason;
   };
   std::vector<Path> paths;  ///< the tool paths that read otherwise than the file
@@ -68,4 +68,4 @@ ArcDecision DecideArcs(const ArcVote& vote, const ArcDialect& words);
 /// "96 of 99 arcs tangent (clockwise: 3)" for the reading `convention`.
 std::string TangencyEvidence(const TangencyCount& count, ArcConvention convention);
 
-}  // namespace preview
+}  // namespace quorlan::preview

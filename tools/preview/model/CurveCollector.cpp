@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-namespace preview {
+namespace quorlan::preview {
 
 bool CurveCollector::IsHeader(const AptStatement& s) {
   return s.HasMajor("NCURV") || s.HasMajor("NMXCRV") || s.HasMajor("NURBS");
@@ -31,7 +31,7 @@ void CurveCollector::Start(const AptStatement& s, std::uint64_t line) {
   if (s.HasMajor("NURBS")) data_.rational = true;
 }
 
-bool CurveCollector::Add(const AptStatement& s, const Frame& frame) {
+bool CurveCollector::Add(const AptStatement& s, const context::CoordinateFrame& frame) {
   const std::size_t numbers = s.LeadingNumbers();
   if (s.HasMajor("KNOT")) {
     if (numbers == 0) return false;
@@ -41,7 +41,7 @@ bool CurveCollector::Add(const AptStatement& s, const Frame& frame) {
   }
   if (numbers < 3) return false;
   if (data_.points.size() >= NurbsCurve::kMaxControlPoints) return true;
-  ControlPoint point{frame.Point({s[0].number, s[1].number, s[2].number}), numbers > 3 ? s[3].number : 1};
+  WeightedPoint point{PlacedPoint(frame, {s[0].number, s[1].number, s[2].number}), numbers > 3 ? s[3].number : 1};
   data_.points.push_back(point);
   return true;
 }
@@ -53,4 +53,4 @@ CurveData CurveCollector::Take() {
   return data;
 }
 
-}  // namespace preview
+}  // namespace quorlan::preview

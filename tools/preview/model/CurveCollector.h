@@ -11,7 +11,7 @@
 #include "tools/preview/model/NurbsCurve.h"
 #include "tools/preview/read/AptStatement.h"
 
-namespace preview {
+namespace quorlan::preview {
 
 class CurveCollector {
  public:
@@ -24,7 +24,7 @@ class CurveCollector {
   std::uint64_t line() const { return line_; }
   void Start(const AptStatement& s, std::uint64_t line);
   /// False when the statement could not be read (no number where one is needed).
-  bool Add(const AptStatement& s, const Frame& frame);
+  bool Add(const AptStatement& s, const context::CoordinateFrame& frame);
   /// The curve gathered so far; the collector is empty again afterwards.
   CurveData Take();
 
@@ -34,4 +34,4 @@ class CurveCollector {
   CurveData data_;
 };
 
-}  // namespace preview
+}  // namespace quorlan::preview

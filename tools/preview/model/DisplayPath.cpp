@@ -6,7 +6,7 @@
 
 #include "tools/preview/model/MoveCost.h"
 
-namespace preview {
+namespace quorlan::preview {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -14,7 +14,7 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kPlainStep = kPi / 36;
 
 bool Mergeable(MoveKind kind) {
-  return kind == MoveKind::kFeed || kind == MoveKind::kRapid || kind == MoveKind::kArc || kind == MoveKind::kCurve;
+  return kind == MoveKind::Feed || kind == MoveKind::Rapid || kind == MoveKind::Arc || kind == MoveKind::Curve;
 }
 
 std::uint8_t FlagsOf(const Move& move) {
@@ -62,7 +62,7 @@ void DisplayPath::PointsOf(const Move& move) {
     return;
   }
   if (move.curve) {
-    const std::vector<Vec3>& samples = move.curve->samples();
+    const std::vector<Vector3>& samples = move.curve->samples();
     if (!(move.from == samples.front())) points_.push_back(samples.front());
     const std::size_t every = samples.size() / kMaxPointsPerMove + 1;
     for (std::size_t i = every; i < samples.size(); i += every) points_.push_back(samples[i]);
@@ -87,7 +87,7 @@ std::uint16_t DisplayPath::Slot(const Move& move) {
   return slot;
 }
 
-void DisplayPath::PushVertex(Vec3 p) {
+void DisplayPath::PushVertex(Vector3 p) {
   ++vertexCount_;
   end_ = p;
   haveEnd_ = true;
@@ -98,7 +98,7 @@ void DisplayPath::PushVertex(Vec3 p) {
 }
 
 void DisplayPath::OnMove(const Move& move) {
-  if (move.kind == MoveKind::kFrom) return;
+  if (move.kind == MoveKind::From) return;
   ++inputMoves_;
   if (!countOnly_) {
     const MoveCost cost = CostOf(move, rapidMmPerMinute_);
@@ -115,7 +115,7 @@ void DisplayPath::OnMove(const Move& move) {
       fits = run_.TryAdd(points_[0]);
     } else {
       StraightRun trial = run_;
-      for (const Vec3& p : points_) {
+      for (const Vector3& p : points_) {
         if (!trial.TryAdd(p)) {
           fits = false;
           break;
@@ -150,10 +150,10 @@ void DisplayPath::PlanPieces(const Move& move) {
   }
   if (points_.empty()) return;
   // The move's own points, merged into as few segments as the tolerance allows.
-  const Vec3 start = Continues(move) ? end_ : move.hasStart ? move.from : move.to;
+  const Vector3 start = Continues(move) ? end_ : move.hasStart ? move.from : move.to;
   run_.Start(start);
-  Vec3 last = start;
-  for (const Vec3& p : points_) {
+  Vector3 last = start;
+  for (const Vector3& p : points_) {
     if (!run_.TryAdd(p)) {
       pieces_.push_back(last);
       run_.Start(last);
@@ -170,7 +170,7 @@ void DisplayPath::Begin(const Move& move) {
     flags |= kApart;
     PushVertex(move.hasStart ? move.from : move.to);
   }
-  for (const Vec3& p : pieces_) PushVertex(p);
+  for (const Vector3& p : pieces_) PushVertex(p);
   const std::size_t pushed = pieces_.size();
   open_ = pushed == 1 && Mergeable(move.kind);
   openFlags_ = FlagsOf(move);
@@ -183,7 +183,7 @@ void DisplayPath::Begin(const Move& move) {
     data_.firstLines.push_back(static_cast<double>(move.firstLine));
     data_.lastLines.push_back(static_cast<double>(move.line));
     data_.merged.push_back(1);
-    const Vec3 axis = move.toolAxis.value_or(Vec3{});
+    const Vector3 axis = move.toolAxis.value_or(Vector3{});
     data_.axes.insert(data_.axes.end(),
                       {static_cast<float>(axis.x), static_cast<float>(axis.y), static_cast<float>(axis.z)});
     data_.feeds.push_back(0);
@@ -196,7 +196,7 @@ void DisplayPath::Begin(const Move& move) {
     RecordState(move);
     if (move.arc) {
       const Arc& arc = *move.arc;
-      const Vec3 centre = arc.centre(), axis = arc.axis();
+      const Vector3 centre = arc.centre(), axis = arc.axis();
       data_.arcMoves.push_back(static_cast<std::uint32_t>(moveCount_ - 1));
       data_.arcGeometry.insert(
           data_.arcGeometry.end(),
@@ -254,4 +254,4 @@ void DisplayPath::MergeIntoLast(const Move& move) {
   Extend(move);
 }
 
-}  // namespace preview
+}  // namespace quorlan::preview

@@ -21,7 +21,7 @@
 #include "tools/preview/model/Motion.h"
 #include "tools/preview/model/StraightRun.h"
 
-namespace preview {
+namespace quorlan::preview {
 
 struct DisplayLimits {
   std::size_t moves = 200'000;
@@ -123,7 +123,7 @@ class DisplayPath : public IToolpathSink {
   void Extend(const Move& move);
   void Begin(const Move& move);
   void MergeIntoLast(const Move& move);
-  void PushVertex(Vec3 p);
+  void PushVertex(Vector3 p);
   /// The state of `move` (and the running totals) as the last display move's.
   void RecordState(const Move& move);
   std::uint16_t Slot(const Move& move);
@@ -143,16 +143,16 @@ class DisplayPath : public IToolpathSink {
   std::uint64_t vertexCount_ = 0;
   std::uint64_t inputMoves_ = 0;
   bool haveEnd_ = false;
-  Vec3 end_;           // the last vertex
+  Vector3 end_;        // the last vertex
   bool open_ = false;  // the last display move is one straight segment that may grow
   StraightRun run_;
   std::uint8_t openFlags_ = 0;
   int openTool_ = 0;
-  std::vector<Vec3> points_;  // the current move's, reused
-  std::vector<Vec3> pieces_;  // the vertices they merge into
+  std::vector<Vector3> points_;  // the current move's, reused
+  std::vector<Vector3> pieces_;  // the vertices they merge into
   double rapidMmPerMinute_;
   double runningLength_ = 0;
   double runningMinutes_ = 0;
 };
 
-}  // namespace preview
+}  // namespace quorlan::preview

@@ -1,31 +1,32 @@
 #pragma once
-// A coordinate system that a statement puts in force (MCS/, CSYS/, MSYS/):
-// its axes and origin in the part's system, so that a point written in it is
-// placed at origin + x * X + y * Y + z * Z.
+// A coordinate system that a statement puts in force (MCS/, CSYS/, MSYS/),
+// read into the converter's own frame (its rows the axes X, Y, Z and its
+// origin T in the part's system), placed by the converter's own arithmetic.
 
 #include <optional>
 
-#include "tools/preview/model/Vec.h"
+#include "context/GeometryTypes.h"
 #include "tools/preview/read/AptStatement.h"
+#include "writers/motion/Geometry.h"
 
-namespace preview {
+namespace quorlan::preview {
 
-struct Frame {
-  Vec3 xAxis{1, 0, 0}, yAxis{0, 1, 0}, zAxis{0, 0, 1}, origin;
-
-  Vec3 Point(Vec3 p) const { return origin + Direction(p); }
-  Vec3 Direction(Vec3 d) const { return xAxis * d.x + yAxis * d.y + zAxis * d.z; }
-  bool IsIdentity() const { return *this == Frame{}; }
-  bool operator==(const Frame&) const = default;
-};
+/// Where a point written in the frame lies in the part's system: T + x X + y Y + z Z.
+inline Vector3 PlacedPoint(const context::CoordinateFrame& frame, const Vector3& p) {
+  return writers::ApplyFrame(p, frame, writers::kPointTransform);
+}
+/// A direction written in the frame, in the part's system: x X + y Y + z Z.
+inline Vector3 PlacedDirection(const context::CoordinateFrame& frame, const Vector3& d) {
+  return writers::ApplyFrame(d, frame, writers::kDirectionTransform);
+}
 
 /// MCS/r0,r1,r2,t: the three axes, then the origin (twelve numbers).
-std::optional<Frame> FrameOfMcs(const AptStatement& s);
+std::optional<context::CoordinateFrame> FrameOfMcs(const AptStatement& s);
 /// CSYS/: twelve numbers as a 3x4 matrix by rows, a11,a12,a13,d1, a21,...: the
 /// columns are the axes, the last column the origin. A word alone (NOMORE,
 /// OFF) ends the system.
-std::optional<Frame> FrameOfCsys(const AptStatement& s);
+std::optional<context::CoordinateFrame> FrameOfCsys(const AptStatement& s);
 /// MSYS/origin,x-axis,y-axis (nine numbers; Z follows from X and Y), or the origin alone.
-std::optional<Frame> FrameOfMsys(const AptStatement& s);
+std::optional<context::CoordinateFrame> FrameOfMsys(const AptStatement& s);
 
-}  // namespace preview
+}  // namespace quorlan::preview

@@ -1,6 +1,6 @@
 #include "tools/preview/model/HoleCycle.h"
 
-namespace preview {
+namespace quorlan::preview {
 
 std::optional<HoleCycle> HoleCycle::From(const AptStatement& s) {
   if (s.IsWord(0, "OFF")) return std::nullopt;
@@ -12,17 +12,17 @@ std::optional<HoleCycle> HoleCycle::From(const AptStatement& s) {
     } else if (s.IsWord(i, "RTRCTO")) {
       cycle.retract = s[i + 1].number;
     } else if (s.IsWord(i, "IPM") || s.IsWord(i, "MMPM")) {
-      cycle.feedMode = FeedRate::Mode::kPerMinute;
+      cycle.feedMode = FeedRate::Mode::PerMinute;
       cycle.feed = s[i + 1].number;
     } else if (s.IsWord(i, "IPR") || s.IsWord(i, "MMPR")) {
-      cycle.feedMode = FeedRate::Mode::kPerRevolution;
+      cycle.feedMode = FeedRate::Mode::PerRevolution;
       cycle.feed = s[i + 1].number;
     }
   }
   return cycle;
 }
 
-std::optional<Vec3> HoleCycle::Bottom(Vec3 point, Vec3 unitAxis) const {
+std::optional<Vector3> HoleCycle::Bottom(Vector3 point, Vector3 unitAxis) const {
   if (!feedTo) return std::nullopt;
   const double height = Dot(point, unitAxis);
   const double down = *feedTo <= height ? height - *feedTo : *feedTo;
@@ -30,7 +30,7 @@ std::optional<Vec3> HoleCycle::Bottom(Vec3 point, Vec3 unitAxis) const {
   return point - unitAxis * down;
 }
 
-std::optional<Vec3> HoleCycle::Retracted(Vec3 point, Vec3 unitAxis) const {
+std::optional<Vector3> HoleCycle::Retracted(Vector3 point, Vector3 unitAxis) const {
   if (!retract) return std::nullopt;
   const double height = Dot(point, unitAxis);
   const double up = *retract >= height ? *retract - height : *retract;
@@ -38,4 +38,4 @@ std::optional<Vec3> HoleCycle::Retracted(Vec3 point, Vec3 unitAxis) const {
   return point + unitAxis * up;
 }
 
-}  // namespace preview
+}  // namespace quorlan::preview

@@ -10,7 +10,7 @@
 #include "tools/preview/model/Motion.h"
 #include "tools/preview/read/AptStatement.h"
 
-namespace preview {
+namespace quorlan::preview {
 
 struct HoleCycle {
   std::optional<double> feedTo;   ///< FEDTO's value; none when the cycle gives none
@@ -24,12 +24,12 @@ struct HoleCycle {
   /// The bottom of the hole at `point`, both in the system the cycle is
   /// written in: FEDTO is the height of the bottom along the tool axis; one
   /// that lies above the point is read as a depth below it.
-  std::optional<Vec3> Bottom(Vec3 point, Vec3 unitAxis) const;
+  std::optional<Vector3> Bottom(Vector3 point, Vector3 unitAxis) const;
 
   /// The point above `point` at the retract height, in the same system:
   /// RTRCTO is a height along the tool axis; one below the point is read as
   /// a distance above it. Nothing when the cycle gives no retract height.
-  std::optional<Vec3> Retracted(Vec3 point, Vec3 unitAxis) const;
+  std::optional<Vector3> Retracted(Vector3 point, Vector3 unitAxis) const;
 };
 
-}  // namespace preview
+}  // namespace quorlan::preview

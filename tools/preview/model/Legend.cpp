@@ -6,7 +6,7 @@
 
 #include "tools/preview/model/Palette.h"
 
-namespace preview {
+namespace quorlan::preview {
 namespace {
 
 constexpr std::size_t kMaxNameLength = 44;
@@ -15,9 +15,9 @@ constexpr double kMillimetresPerInch = 25.4;
 /// After a length: " mm", " in", or nothing when the file does not state its units.
 const char* UnitSuffix(Units units) {
   switch (units) {
-    case Units::kInch: return " in";
-    case Units::kMillimetre: return " mm";
-    case Units::kUnknown: break;
+    case Units::Inch: return " in";
+    case Units::Millimetre: return " mm";
+    case Units::Unknown: break;
   }
   return "";
 }
@@ -31,15 +31,15 @@ std::string Shortened(const std::string& text) {
 }
 
 void Heading(std::vector<LegendLine>& lines, std::string text) {
-  lines.push_back({LegendLine::Kind::kHeading, std::move(text), std::nullopt, false, false, {}});
+  lines.push_back({LegendLine::Kind::Heading, std::move(text), std::nullopt, false, false, {}});
 }
 
 void Text(std::vector<LegendLine>& lines, std::string text) {
-  lines.push_back({LegendLine::Kind::kText, std::move(text), std::nullopt, false, false, {}});
+  lines.push_back({LegendLine::Kind::Text, std::move(text), std::nullopt, false, false, {}});
 }
 
 void Styled(std::vector<LegendLine>& lines, std::string text, std::optional<LineStyle> swatch, bool marker = false) {
-  lines.push_back({LegendLine::Kind::kText, std::move(text), swatch, marker, false, {}});
+  lines.push_back({LegendLine::Kind::Text, std::move(text), swatch, marker, false, {}});
 }
 
 /// A round step as it is usually written: 0.05, 20, 1e+06.
@@ -75,7 +75,7 @@ void AddTools(std::vector<LegendLine>& lines, const ToolpathStatistics& stats, c
   for (std::size_t slot = 0; slot < stats.tools().size(); ++slot) {
     const ToolUse& tool = stats.tools()[slot];
     const std::string name = tool.number == 0 ? "no tool" : "T" + std::to_string(tool.number);
-    lines.push_back({LegendLine::Kind::kText,
+    lines.push_back({LegendLine::Kind::Text,
                      name + ": " + Count(tool.moves) + " moves, feed " + FormatNumber(tool.feedLength, 1) + unit,
                      FeedStyle(static_cast<int>(slot)), false, false,
                      (tool.number == 0 ? "none" : name) + " " + FormatNumber(tool.feedLength, 0)});
@@ -93,9 +93,9 @@ void AddTools(std::vector<LegendLine>& lines, const ToolpathStatistics& stats, c
 }
 
 void AddExtents(std::vector<LegendLine>& lines, const ToolpathStatistics& stats) {
-  Heading(lines, stats.units() == Units::kUnknown ? std::string("Extents (units not stated)")
-                 : stats.units() == Units::kInch  ? std::string("Extents (in)")
-                                                  : std::string("Extents (mm)"));
+  Heading(lines, stats.units() == Units::Unknown ? std::string("Extents (units not stated)")
+                 : stats.units() == Units::Inch  ? std::string("Extents (in)")
+                                                 : std::string("Extents (mm)"));
   const Box3& box = stats.extents();
   if (box.empty()) return Text(lines, "no moves");
   const struct {
@@ -129,7 +129,7 @@ void AddTime(std::vector<LegendLine>& lines, const ToolpathStatistics& stats) {
   const double rate = stats.rapidMmPerMinute();
   std::string rapid =
       "rapid " + FormatDuration(stats.rapidMinutes()) + " at an assumed " + FormatNumber(rate, 0) + " mm/min";
-  if (stats.units() == Units::kInch) rapid += " (" + FormatNumber(rate / kMillimetresPerInch, 1) + " in/min)";
+  if (stats.units() == Units::Inch) rapid += " (" + FormatNumber(rate / kMillimetresPerInch, 1) + " in/min)";
   Text(lines, rapid);
   if (holes.count > 0) Text(lines, "drilling " + FormatDuration(holes.minutes) + " at the cycle feed");
   const std::string unit = UnitSuffix(stats.units());
@@ -149,7 +149,7 @@ void AddPassedOver(std::vector<LegendLine>& lines, const ToolpathStatistics& sta
   for (const WordCount& word : stats.passedOver()) add(word.word + " " + Count(word.count));
   if (stats.otherWords() > 0) add("other words " + Count(stats.otherWords()));
   if (facts.truncatedStatements > 0) add("cut overlong statements " + Count(facts.truncatedStatements));
-  lines.push_back({LegendLine::Kind::kText, list, std::nullopt, false, true, {}});
+  lines.push_back({LegendLine::Kind::Text, list, std::nullopt, false, true, {}});
 }
 
 }  // namespace
@@ -177,7 +177,7 @@ std::string FormatDuration(double minutes) {
 
 std::vector<LegendLine> LegendLines(const ToolpathStatistics& stats, const LegendFacts& facts) {
   std::vector<LegendLine> lines;
-  lines.push_back({LegendLine::Kind::kTitle, "Toolpath preview", std::nullopt, false, false, {}});
+  lines.push_back({LegendLine::Kind::Title, "Toolpath preview", std::nullopt, false, false, {}});
   Text(lines, Shortened(facts.fileName) + (facts.convertedFromInc ? " (INC, converted)" : ""));
   if (!stats.partName().empty()) Text(lines, "PARTNO/" + Shortened(stats.partName()));
   if (!facts.conversionProblem.empty()) Text(lines, "conversion stopped: " + Shortened(facts.conversionProblem));
@@ -190,4 +190,4 @@ std::vector<LegendLine> LegendLines(const ToolpathStatistics& stats, const Legen
   return lines;
 }
 
-}  // namespace preview
+}  // namespace quorlan::preview

@@ -15,7 +15,7 @@
 #include "tools/preview/model/Style.h"
 #include "tools/preview/model/ToolpathStatistics.h"
 
-namespace preview {
+namespace quorlan::preview {
 
 using ArcPathReading = ArcDecision::Path;
 
@@ -35,7 +35,7 @@ struct LegendFacts {
 };
 
 struct LegendLine {
-  enum class Kind { kTitle, kHeading, kText } kind = Kind::kText;
+  enum class Kind { Title, Heading, Text } kind = Kind::Text;
   std::string text;
   std::optional<LineStyle> swatch;
   bool marker = false;  ///< a cycle-point marker beside the swatch
@@ -51,4 +51,4 @@ std::string FormatDuration(double minutes);
 /// exponent form with 4 significant digits ("1.000e+300").
 std::string FormatNumber(double value, int decimals);
 
-}  // namespace preview
+}  // namespace quorlan::preview

@@ -2,12 +2,9 @@
 
 #include <algorithm>
 
-// The converter core's names, until this folder moves into quorlan:: too.
-using quorlan::context::RecordOrigin;
+namespace quorlan::preview {
 
-namespace preview {
-
-void LineOriginJoin::LinesWritten(const RecordOrigin& origin, std::uint64_t firstLine, std::uint64_t count) {
+void LineOriginJoin::LinesWritten(const context::RecordOrigin& origin, std::uint64_t firstLine, std::uint64_t count) {
   if (count == 0) return;
   const std::lock_guard lock(mutex_);
   if (!rows_.empty() && firstLine <= rows_.back().last) return;  // out of order: nothing can rely on it
@@ -37,7 +34,7 @@ void LineOriginJoin::Finish() {
   }
 }
 
-void LineOriginJoin::Answer(const RecordOrigin* origin) {
+void LineOriginJoin::Answer(const context::RecordOrigin* origin) {
   origins_.offsets.push_back(origin != nullptr ? static_cast<double>(origin->offset) : 0);
   origins_.numbers.push_back(origin != nullptr ? static_cast<double>(origin->number) : 0);
   origins_.types.push_back(origin != nullptr ? origin->type : 0);
@@ -55,4 +52,4 @@ void LineOriginJoin::Resolve() {
   while (!rows_.empty() && rows_.front().last < passed_) rows_.pop_front();
 }
 
-}  // namespace preview
+}  // namespace quorlan::preview

@@ -17,10 +17,7 @@
 
 #include "tools/preview/read/ToolpathSource.h"
 
-// The converter core's names, until this folder moves into quorlan:: too.
-using quorlan::context::RecordOrigin;
-
-namespace preview {
+namespace quorlan::preview {
 
 struct DisplayOrigins {
   std::vector<double> offsets;      ///< byte offset of the record's type byte
@@ -30,7 +27,7 @@ struct DisplayOrigins {
 
 class LineOriginJoin : public ILineOriginSink {
  public:
-  void LinesWritten(const RecordOrigin& origin, std::uint64_t firstLine, std::uint64_t count) override;
+  void LinesWritten(const context::RecordOrigin& origin, std::uint64_t firstLine, std::uint64_t count) override;
   /// The next display move's line; answers come in the order of these calls.
   void Need(std::uint64_t line);
   /// No Need below `line` will come.
@@ -46,10 +43,10 @@ class LineOriginJoin : public ILineOriginSink {
  private:
   struct Row {
     std::uint64_t first = 0, last = 0;
-    RecordOrigin origin;
+    context::RecordOrigin origin;
   };
   void Resolve();
-  void Answer(const RecordOrigin* origin);
+  void Answer(const context::RecordOrigin* origin);
 
   std::mutex mutex_;
   std::deque<Row> rows_;
@@ -59,4 +56,4 @@ class LineOriginJoin : public ILineOriginSink {
   DisplayOrigins origins_;
 };
 
-}  // namespace preview
+}  // namespace quorlan::preview

@@ -1,6 +1,6 @@
 #include "tools/preview/model/MoveCost.h"
 
-namespace preview {
+namespace quorlan::preview {
 namespace {
 
 constexpr double kMillimetresPerInch = 25.4;
@@ -9,10 +9,10 @@ constexpr double kMillimetresPerInch = 25.4;
 
 MoveCost CostOf(const Move& move, double rapidMmPerMinute) {
   MoveCost cost;
-  if (move.kind == MoveKind::kFrom) return cost;
+  if (move.kind == MoveKind::From) return cost;
   cost.length = move.length();
-  if (move.rapid && move.kind != MoveKind::kHole) {
-    const double rate = move.units == Units::kInch ? rapidMmPerMinute / kMillimetresPerInch : rapidMmPerMinute;
+  if (move.rapid && move.kind != MoveKind::Hole) {
+    const double rate = move.units == Units::Inch ? rapidMmPerMinute / kMillimetresPerInch : rapidMmPerMinute;
     if (rate > 0) cost.minutes = cost.length / rate;
     return cost;
   }
@@ -20,4 +20,4 @@ MoveCost CostOf(const Move& move, double rapidMmPerMinute) {
   return cost;
 }
 
-}  // namespace preview
+}  // namespace quorlan::preview

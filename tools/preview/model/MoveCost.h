@@ -9,7 +9,7 @@
 
 #include "tools/preview/model/Motion.h"
 
-namespace preview {
+namespace quorlan::preview {
 
 struct MoveCost {
   double length = 0;
@@ -19,4 +19,4 @@ struct MoveCost {
 /// `rapidMmPerMinute` is converted to inches per minute for moves in inches.
 MoveCost CostOf(const Move& move, double rapidMmPerMinute);
 
-}  // namespace preview
+}  // namespace quorlan::preview

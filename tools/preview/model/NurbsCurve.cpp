@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace preview {
+namespace quorlan::preview {
 namespace {
 
 constexpr std::size_t kSamplesPerPoint = 16;
@@ -37,7 +37,7 @@ std::vector<double> ClampedUniform(std::size_t points, int order) {
 }
 
 /// de Boor's algorithm in homogeneous coordinates.
-Vec3 Evaluate(const std::vector<double>& knots, const std::vector<Homogeneous>& points, int order, double t) {
+Vector3 Evaluate(const std::vector<double>& knots, const std::vector<Homogeneous>& points, int order, double t) {
   const std::size_t k = static_cast<std::size_t>(order);
   const std::size_t n = points.size();
   // The span: knots[span] <= t < knots[span + 1], within the domain [k-1, n].
@@ -85,7 +85,7 @@ std::optional<NurbsCurve> NurbsCurve::From(const CurveData& data) {
   std::vector<Homogeneous> points;
   points.reserve(n);
   for (std::size_t i = 0; i < n; ++i) {
-    const ControlPoint& p = data.points[i];
+    const WeightedPoint& p = data.points[i];
     const double w = data.rational && std::isfinite(p.weight) && p.weight > 0 ? p.weight : 1;
     points.push_back({p.at.x * w, p.at.y * w, p.at.z * w, w});
   }
@@ -103,7 +103,7 @@ std::optional<NurbsCurve> NurbsCurve::From(const CurveData& data) {
 }
 
 void NurbsCurve::AddTo(Box3& box) const {
-  for (const Vec3& p : samples_) box.Add(p);
+  for (const Vector3& p : samples_) box.Add(p);
 }
 
-}  // namespace preview
+}  // namespace quorlan::preview

@@ -12,10 +12,11 @@
 
 #include "tools/preview/model/Vec.h"
 
-namespace preview {
+namespace quorlan::preview {
 
-struct ControlPoint {
-  Vec3 at;
+/// A control point and its weight (1 unless the curve is rational).
+struct WeightedPoint {
+  Vector3 at;
   double weight = 1;
 };
 
@@ -23,7 +24,7 @@ struct CurveData {
   int orderHint = 0;  ///< from the header; 0 when it gave none
   bool rational = false;
   std::vector<double> knots;
-  std::vector<ControlPoint> points;
+  std::vector<WeightedPoint> points;
 };
 
 class NurbsCurve {
@@ -38,17 +39,17 @@ class NurbsCurve {
   int order() const { return order_; }
   /// True when the file's knots were used as given.
   bool knotsAsGiven() const { return knotsAsGiven_; }
-  const std::vector<Vec3>& samples() const { return samples_; }
-  Vec3 start() const { return samples_.front(); }
-  Vec3 end() const { return samples_.back(); }
+  const std::vector<Vector3>& samples() const { return samples_; }
+  Vector3 start() const { return samples_.front(); }
+  Vector3 end() const { return samples_.back(); }
   double length() const { return length_; }
   void AddTo(Box3& box) const;
 
  private:
   int order_ = 0;
   bool knotsAsGiven_ = false;
-  std::vector<Vec3> samples_;
+  std::vector<Vector3> samples_;
   double length_ = 0;
 };
 
-}  // namespace preview
+}  // namespace quorlan::preview

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace preview {
+namespace quorlan::preview {
 namespace {
 
 // Distinct on white and from the rapid grey and the axis magenta: the first
@@ -44,11 +44,11 @@ Rgb ToolColour(int slot) {
 
 LineStyle FeedStyle(int toolSlot) {
   const int dash = toolSlot < 0 ? 0 : toolSlot / kToolColours % kFeedDashPatterns;
-  return {ToolColour(toolSlot), LineKind::kFeed, dash};
+  return {ToolColour(toolSlot), LineKind::Feed, dash};
 }
-LineStyle RapidStyle() { return {{0x90, 0x90, 0x90}, LineKind::kRapid, 0}; }
-LineStyle ToolAxisStyle() { return {{0xc5, 0x1b, 0x8a}, LineKind::kToolAxis, 0}; }
-LineStyle GridStyle() { return {{0xe4, 0xe4, 0xe4}, LineKind::kGrid, 0}; }
-LineStyle GuideStyle() { return {{0x40, 0x40, 0x40}, LineKind::kGuide, 0}; }
+LineStyle RapidStyle() { return {{0x90, 0x90, 0x90}, LineKind::Rapid, 0}; }
+LineStyle ToolAxisStyle() { return {{0xc5, 0x1b, 0x8a}, LineKind::ToolAxis, 0}; }
+LineStyle GridStyle() { return {{0xe4, 0xe4, 0xe4}, LineKind::Grid, 0}; }
+LineStyle GuideStyle() { return {{0x40, 0x40, 0x40}, LineKind::Guide, 0}; }
 
-}  // namespace preview
+}  // namespace quorlan::preview

@@ -5,7 +5,7 @@
 
 #include "tools/preview/model/Style.h"
 
-namespace preview {
+namespace quorlan::preview {
 
 inline constexpr int kToolColours = 24;
 
@@ -17,4 +17,4 @@ LineStyle ToolAxisStyle();
 LineStyle GridStyle();
 LineStyle GuideStyle();
 
-}  // namespace preview
+}  // namespace quorlan::preview

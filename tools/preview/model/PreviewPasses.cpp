@@ -7,7 +7,7 @@
 #include "tools/preview/model/ToolpathTee.h"
 #include "tools/preview/read/LineMapBeside.h"
 
-namespace preview {
+namespace quorlan::preview {
 namespace {
 
 std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
@@ -17,19 +17,19 @@ SystemsRule ChooseSystemsRule(const PreviewRequest& request, const ToolpathSourc
     why = "as asked (--systems)";
     return *request.systems;
   }
-  if (source.kind() == InputKind::kInc && request.conversion.worldCoordinates) {
+  if (source.kind() == InputKind::Inc && request.conversion.worldCoordinates) {
     why = "-W writes the moves in the part's system";
-    return SystemsRule::kIgnore;
+    return SystemsRule::Ignore;
   }
-  if (source.kind() == InputKind::kApt) {
+  if (source.kind() == InputKind::Apt) {
     if (const std::optional<WrittenWith> written = ReadLineMapBeside(source.path())) {
       why = written->worldCoordinates ? "from the line map beside the file: written with -W"
                                       : "from the line map beside the file: written without -W";
-      return written->worldCoordinates ? SystemsRule::kIgnore : SystemsRule::kApply;
+      return written->worldCoordinates ? SystemsRule::Ignore : SystemsRule::Apply;
     }
   }
   why = "the moves after each are written in it";
-  return SystemsRule::kApply;
+  return SystemsRule::Apply;
 }
 
 /// Statements to both sinks.
@@ -49,10 +49,10 @@ class StatementTee : public IStatementSink {
 
 ArcDecision ChooseArcs(const PreviewRequest& request, const ToolpathSource& source, SystemsRule systems) {
   if (request.arcs) return {*request.arcs, "as asked (--arcs)", {}, {}};
-  if (source.kind() == InputKind::kInc) return {ArcConvention::kCounterClockwise, "quorlan's own output", {}, {}};
+  if (source.kind() == InputKind::Inc) return {ArcConvention::CounterClockwise, "quorlan's own output", {}, {}};
   // A pass of its own: every arc of the file votes, read as its axis is given.
   ArcVote vote;
-  ToolpathInterpreter interpreter(vote, {ArcConvention::kCounterClockwise, systems});
+  ToolpathInterpreter interpreter(vote, {ArcConvention::CounterClockwise, systems});
   DialectDetector words;
   StatementTee both(interpreter, words);
   (void)source.Read(both);
@@ -63,22 +63,22 @@ ArcDecision ChooseArcs(const PreviewRequest& request, const ToolpathSource& sour
 /// progress of the statements to the output.
 class PassReader : public IStatementSink {
  public:
-  enum class Pass { kFirst, kSecond };
+  enum class Pass { First, Second };
   PassReader(ToolpathInterpreter& interpreter, IPreviewOutput& output, Pass pass)
       : interpreter_(interpreter), output_(output), pass_(pass) {}
   void Statement(std::string_view text, std::uint64_t line) override {
     interpreter_.Statement(text, line);
-    if (pass_ == Pass::kSecond) output_.StatementPassed(interpreter_.OldestPendingLine());
+    if (pass_ == Pass::Second) output_.StatementPassed(interpreter_.OldestPendingLine());
   }
   void PhysicalLine(std::string_view text, std::uint64_t line) override {
-    if (pass_ == Pass::kFirst)
+    if (pass_ == Pass::First)
       output_.FirstPassLine(text, line);
     else
       output_.SecondPassLine(text, line);
   }
   void EndOfInput() override {
     interpreter_.EndOfInput();
-    if (pass_ == Pass::kSecond) output_.SecondPassEnded();
+    if (pass_ == Pass::Second) output_.SecondPassEnded();
   }
 
  private:
@@ -94,7 +94,7 @@ void RequireMoves(const PreviewSummary& summary, const ToolpathSource& source) {
   std::string why = "\"" + source.path() + "\" has no moves to show";
   if (!summary.firstPass.converted)
     why += ": its conversion stopped: " + FirstLine(summary.firstPass.messages);
-  else if (source.kind() == InputKind::kApt)
+  else if (source.kind() == InputKind::Apt)
     why += " (no GOTO/, GOHOME/ or curve statement in it)";
   throw std::runtime_error(why);
 }
@@ -104,7 +104,7 @@ void RequireMoves(const PreviewSummary& summary, const ToolpathSource& source) {
 InterpreterRules ChooseReadingRules(const PreviewRequest& request, const ToolpathSource& source, LegendFacts& facts) {
   InterpreterRules rules;
   rules.systems = ChooseSystemsRule(request, source, facts.systemsReason);
-  facts.systemsApplied = rules.systems == SystemsRule::kApply;
+  facts.systemsApplied = rules.systems == SystemsRule::Apply;
   const ArcDecision arcs = ChooseArcs(request, source, rules.systems);
   rules.arcs = arcs.reading;
   facts.arcs = {arcs.reading.file(), arcs.reason, arcs.tieBreak};
@@ -121,24 +121,24 @@ PreviewSummary RunPreview(const PreviewRequest& request, IPreviewOutput& output)
   {
     ToolpathTee sinks(summary.stats, output.FirstPassMoves());
     ToolpathInterpreter interpreter(sinks, rules);
-    PassReader reader(interpreter, output, PassReader::Pass::kFirst);
+    PassReader reader(interpreter, output, PassReader::Pass::First);
     summary.firstPass = source.Read(reader);
   }
   RequireMoves(summary, source);
 
   facts.fileName = platform::Utf8FromPath(platform::PathFromUtf8(request.inputPath).filename());
-  facts.convertedFromInc = source.kind() == InputKind::kInc;
+  facts.convertedFromInc = source.kind() == InputKind::Inc;
   facts.truncatedStatements = summary.firstPass.truncatedStatements;
   if (!summary.firstPass.converted) facts.conversionProblem = FirstLine(summary.firstPass.messages);
 
   output.Begin(summary);
   {
     ToolpathInterpreter interpreter(output.SecondPassMoves(), rules);
-    PassReader reader(interpreter, output, PassReader::Pass::kSecond);
+    PassReader reader(interpreter, output, PassReader::Pass::Second);
     (void)source.Read(reader, output.Origins());  // the same input again: its messages were kept from the first pass
   }
   output.Finish(summary);
   return summary;
 }
 
-}  // namespace preview
+}  // namespace quorlan::preview

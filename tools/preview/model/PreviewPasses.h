@@ -18,11 +18,11 @@
 #include "tools/preview/model/ToolpathStatistics.h"
 #include "tools/preview/read/ToolpathSource.h"
 
-namespace preview {
+namespace quorlan::preview {
 
 struct PreviewRequest {
   std::string inputPath;
-  ConversionSettings conversion;  ///< used when the input is an INC file
+  context::ConversionSettings conversion;  ///< used when the input is an INC file
   double rapidMmPerMinute = kDefaultRapidMmPerMinute;
   std::optional<ArcConvention> arcs;   ///< none: as the file's arcs decide
   std::optional<SystemsRule> systems;  ///< none: as the input says
@@ -72,4 +72,4 @@ class IPreviewOutput {
 /// APT text nor an INC file, or has no moves; then the output never began.
 PreviewSummary RunPreview(const PreviewRequest& request, IPreviewOutput& output);
 
-}  // namespace preview
+}  // namespace quorlan::preview

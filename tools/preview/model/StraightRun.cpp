@@ -3,35 +3,35 @@
 #include <algorithm>
 #include <cmath>
 
-namespace preview {
+namespace quorlan::preview {
 
-double AngleBetweenDirections(Vec3 a, Vec3 b) { return std::atan2(Length(Cross(a, b)), Dot(a, b)); }
+double AngleBetweenDirections(Vector3 a, Vector3 b) { return std::atan2(Length(Cross(a, b)), Dot(a, b)); }
 
-void StraightRun::Start(Vec3 anchor) {
+void StraightRun::Start(Vector3 anchor) {
   anchor_ = anchor;
   hasCone_ = false;
   farthest_ = 0;
 }
 
-bool StraightRun::Fits(Vec3 p) const {
-  const Vec3 d = p - anchor_;
+bool StraightRun::Fits(Vector3 p) const {
+  const Vector3 d = p - anchor_;
   return Fits(d, Length(d));
 }
 
-void StraightRun::Add(Vec3 p) {
-  const Vec3 d = p - anchor_;
+void StraightRun::Add(Vector3 p) {
+  const Vector3 d = p - anchor_;
   Add(d, Length(d));
 }
 
-bool StraightRun::TryAdd(Vec3 p) {
-  const Vec3 d = p - anchor_;
+bool StraightRun::TryAdd(Vector3 p) {
+  const Vector3 d = p - anchor_;
   const double distance = Length(d);
   if (!Fits(d, distance)) return false;
   Add(d, distance);
   return true;
 }
 
-bool StraightRun::Fits(Vec3 d, double distance) const {
+bool StraightRun::Fits(Vector3 d, double distance) const {
   // Going back along the run would hide the turn inside the segment.
   if (distance < farthest_ - tolerance_) return false;
   if (!hasCone_ || distance == 0) return true;
@@ -39,10 +39,10 @@ bool StraightRun::Fits(Vec3 d, double distance) const {
   return Dot(axis_, d) >= cosHalf_ * distance;
 }
 
-void StraightRun::Add(Vec3 d, double distance) {
+void StraightRun::Add(Vector3 d, double distance) {
   farthest_ = std::max(farthest_, distance);
   if (!(distance > tolerance_)) return;  // every direction passes this close to the anchor
-  const Vec3 u = d * (1.0 / distance);
+  const Vector3 u = d * (1.0 / distance);
   // The directions that pass within the tolerance of p: the cone about u of
   // half angle a, sin a = tolerance / distance.
   const double sinA = tolerance_ / distance;
@@ -74,7 +74,7 @@ void StraightRun::Add(Vec3 d, double distance) {
   // exact for the tiny angles of a fine tolerance.
   const double cosLow = cosT * cosA + sinT * sinA, sinLow = sinT * cosA - cosT * sinA;
   const double sinWidth = sinHalf_ * cosLow - cosHalf_ * sinLow;  // sin(high - low)
-  const Vec3 across = u - axis_ * cosT;
+  const Vector3 across = u - axis_ * cosT;
   const double acrossLength = Length(across);
   if (!(acrossLength > 1e-15) || sinWidth < 0) {
     // u lies on the old axis (or, by rounding, no overlap is left): the
@@ -92,10 +92,10 @@ void StraightRun::Add(Vec3 d, double distance) {
   };
   double cosCentre, sinCentre;
   half(sinHalf_ * cosLow + cosHalf_ * sinLow, cosHalf_ * cosLow - sinHalf_ * sinLow, cosCentre, sinCentre);
-  const Vec3 w = across * (1.0 / acrossLength);
-  const Vec3 axis = axis_ * cosCentre + w * sinCentre;
+  const Vector3 w = across * (1.0 / acrossLength);
+  const Vector3 axis = axis_ * cosCentre + w * sinCentre;
   axis_ = axis * (1.0 / Length(axis));
   half(sinWidth, cosHalf_ * cosLow + sinHalf_ * sinLow, cosHalf_, sinHalf_);
 }
 
-}  // namespace preview
+}  // namespace quorlan::preview

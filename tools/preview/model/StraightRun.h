@@ -12,40 +12,40 @@
 
 #include "tools/preview/model/Vec.h"
 
-namespace preview {
+namespace quorlan::preview {
 
 class StraightRun {
  public:
   explicit StraightRun(double tolerance = 0) : tolerance_(tolerance) {}
 
-  void Start(Vec3 anchor);
+  void Start(Vector3 anchor);
   /// Whether the run can end at `p` with every point so far still within the tolerance.
-  bool Fits(Vec3 p) const;
+  bool Fits(Vector3 p) const;
   /// `p` becomes the run's end; call only after Fits(p).
-  void Add(Vec3 p);
+  void Add(Vector3 p);
   /// Fits(p), and Add(p) when it does.
-  bool TryAdd(Vec3 p);
+  bool TryAdd(Vector3 p);
 
-  Vec3 anchor() const { return anchor_; }
+  Vector3 anchor() const { return anchor_; }
   double tolerance() const { return tolerance_; }
   /// A run that has no cone yet (every point so far within the tolerance of
   /// its anchor, or none) goes on the same at any tolerance it still meets.
   void SetTolerance(double tolerance) { tolerance_ = tolerance; }
 
  private:
-  bool Fits(Vec3 d, double distance) const;
-  void Add(Vec3 d, double distance);
+  bool Fits(Vector3 d, double distance) const;
+  void Add(Vector3 d, double distance);
 
   double tolerance_;
-  Vec3 anchor_;
+  Vector3 anchor_;
   bool hasCone_ = false;
-  Vec3 axis_;           // unit
+  Vector3 axis_;        // unit
   double cosHalf_ = 1;  // of the cone's half angle, which is at most 90 degrees
   double sinHalf_ = 0;
   double farthest_ = 0;
 };
 
 /// The angle between two unit vectors, accurate also when it is tiny.
-double AngleBetweenDirections(Vec3 a, Vec3 b);
+double AngleBetweenDirections(Vector3 a, Vector3 b);
 
-}  // namespace preview
+}  // namespace quorlan::preview

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace preview {
+namespace quorlan::preview {
 
 struct Rgb {
   std::uint8_t r = 0, g = 0, b = 0;
@@ -13,11 +13,11 @@ struct Rgb {
 };
 
 enum class LineKind {
-  kFeed,      ///< solid, in the tool's colour (or in a dash pattern, see LineStyle::dash)
-  kRapid,     ///< dashed
-  kToolAxis,  ///< thin strokes along the tool axis
-  kGrid,      ///< the faint grid behind a view
-  kGuide,     ///< scale bar and axis triad: thin and solid
+  Feed,      ///< solid, in the tool's colour (or in a dash pattern, see LineStyle::dash)
+  Rapid,     ///< dashed
+  ToolAxis,  ///< thin strokes along the tool axis
+  Grid,      ///< the faint grid behind a view
+  Guide,     ///< scale bar and axis triad: thin and solid
 };
 
 /// Feed patterns after the colours run out: solid, long dashes, dash-dot, dots.
@@ -25,9 +25,9 @@ constexpr int kFeedDashPatterns = 4;
 
 struct LineStyle {
   Rgb colour;
-  LineKind kind = LineKind::kFeed;
+  LineKind kind = LineKind::Feed;
   int dash = 0;  ///< feed only: 0 solid, 1 to kFeedDashPatterns - 1 a pattern
   bool operator==(const LineStyle&) const = default;
 };
 
-}  // namespace preview
+}  // namespace quorlan::preview

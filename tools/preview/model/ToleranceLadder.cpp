@@ -4,7 +4,7 @@
 #include <limits>
 #include <numbers>
 
-namespace preview {
+namespace quorlan::preview {
 namespace {
 
 /// A run's own tolerance at a display tolerance (DisplayPath::ContinueAt).
@@ -26,7 +26,7 @@ ToleranceLadder::ToleranceLadder(DisplayLimits limits)
     : limits_(limits), exact_(0, limits, true), whole_(std::numeric_limits<double>::infinity(), limits, true) {}
 
 void ToleranceLadder::OnMove(const Move& move) {
-  if (move.kind == MoveKind::kFrom) return;
+  if (move.kind == MoveKind::From) return;
   AddTo(box_, move);
   const double diagonal = Length(box_.size());
   if (diagonal > 0 && std::isfinite(diagonal)) {
@@ -60,4 +60,4 @@ double ToleranceLadder::Chosen() const {
   return Level(nextExponent_);
 }
 
-}  // namespace preview
+}  // namespace quorlan::preview

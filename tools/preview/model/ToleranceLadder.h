@@ -15,7 +15,7 @@
 
 #include "tools/preview/model/DisplayPath.h"
 
-namespace preview {
+namespace quorlan::preview {
 
 class ToleranceLadder : public IToolpathSink {
  public:
@@ -45,4 +45,4 @@ class ToleranceLadder : public IToolpathSink {
   bool started_ = false;
 };
 
-}  // namespace preview
+}  // namespace quorlan::preview

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-namespace preview {
+namespace quorlan::preview {
 namespace {
 
 int WholeNumber(double number) {
@@ -12,12 +12,12 @@ int WholeNumber(double number) {
   return static_cast<int>(std::lround(number));
 }
 
-bool IsFinite(Vec3 p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+bool IsFinite(Vector3 p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
 
-Vec3 Numbers(const AptStatement& s, std::size_t at) { return {s[at].number, s[at + 1].number, s[at + 2].number}; }
+Vector3 Numbers(const AptStatement& s, std::size_t at) { return {s[at].number, s[at + 1].number, s[at + 2].number}; }
 
 /// Below this a way over the retract height has no corner there.
-bool Same(Vec3 a, Vec3 b) { return Distance(a, b) <= 1e-9 * std::max({1.0, Length(a), Length(b)}); }
+bool Same(Vector3 a, Vector3 b) { return Distance(a, b) <= 1e-9 * std::max({1.0, Length(a), Length(b)}); }
 
 }  // namespace
 
@@ -93,17 +93,17 @@ std::uint64_t ToolpathInterpreter::OldestPendingLine() const {
   return line_;
 }
 
-const Frame& ToolpathInterpreter::Placement() const {
-  return rules_.systems == SystemsRule::kApply ? frame_ : partSystem_;
+const context::CoordinateFrame& ToolpathInterpreter::Placement() const {
+  return rules_.systems == SystemsRule::Apply ? frame_ : partSystem_;
 }
 
-Move ToolpathInterpreter::NextMove(Vec3 to) const {
+Move ToolpathInterpreter::NextMove(Vector3 to) const {
   Move move;
   move.to = to;
   move.from = position_;
   move.hasStart = havePosition_;
   move.rapid = rapidNext_ || rapidMode_;
-  move.kind = move.rapid ? MoveKind::kRapid : MoveKind::kFeed;
+  move.kind = move.rapid ? MoveKind::Rapid : MoveKind::Feed;
   move.tool = tool_;
   move.feed = feed_;
   move.state = state_;
@@ -125,49 +125,49 @@ void ToolpathInterpreter::Emit(Move& move) {
 void ToolpathInterpreter::Goto(const AptStatement& s) {
   const std::size_t numbers = s.LeadingNumbers();
   if (numbers < 3) return sink_.OnPassedOver("GOTO (unreadable)");
-  const Frame& frame = Placement();
-  const Vec3 local = Numbers(s, 0);
-  Move move = NextMove(frame.Point(local));
+  const context::CoordinateFrame& frame = Placement();
+  const Vector3 local = Numbers(s, 0);
+  Move move = NextMove(PlacedPoint(frame, local));
   if (!IsFinite(move.to)) return sink_.OnPassedOver("GOTO (out of range)");
-  std::optional<Vec3> localAxis;
+  std::optional<Vector3> localAxis;
   if (numbers >= 6) {
-    const Vec3 axis = Numbers(s, 3);
+    const Vector3 axis = Numbers(s, 3);
     const double length = Length(axis);
     if (length > 1e-12 && std::isfinite(length)) {
       localAxis = axis * (1.0 / length);
-      move.toolAxis = frame.Direction(*localAxis);
+      move.toolAxis = PlacedDirection(frame, *localAxis);
     }
   }
   if (circle_) {
-    move.kind = MoveKind::kArc;
+    move.kind = MoveKind::Arc;
     move.firstLine = circle_->line;
     move.circle = circle_->read;
     if (havePosition_)
       move.arc = Arc::Through(position_, move.to, circle_->read.centre, circle_->read.axis, circle_->turns);
   } else if (cycle_ && !move.rapid) {
-    return CyclePoint(move, local, localAxis.value_or(Vec3{0, 0, 1}));
+    return CyclePoint(move, local, localAxis.value_or(Vector3{0, 0, 1}));
   }
   Emit(move);
 }
 
-void ToolpathInterpreter::CyclePoint(Move& move, Vec3 localPoint, Vec3 localAxis) {
-  move.kind = MoveKind::kCyclePoint;
+void ToolpathInterpreter::CyclePoint(Move& move, Vector3 localPoint, Vector3 localAxis) {
+  move.kind = MoveKind::CyclePoint;
   move.rapid = true;
-  const Frame& frame = Placement();
+  const context::CoordinateFrame& frame = Placement();
   // The tool goes over to the point at the retract height, or at its own
   // height when it is higher, then down to the point; the cycle drills and
   // comes back up to the retract height, where the way to the next hole begins.
-  std::optional<Vec3> retracted;
-  if (const std::optional<Vec3> local = cycle_->Retracted(localPoint, localAxis)) {
-    retracted = frame.Point(*local);
+  std::optional<Vector3> retracted;
+  if (const std::optional<Vector3> local = cycle_->Retracted(localPoint, localAxis)) {
+    retracted = PlacedPoint(frame, *local);
     if (!IsFinite(*retracted)) retracted.reset();
   }
   if (retracted && move.hasStart) {
-    const Vec3 up = *retracted - move.to;
+    const Vector3 up = *retracted - move.to;
     const double rise = Length(up);
-    const Vec3 axis = rise > 0 ? up * (1.0 / rise) : Vec3{};
+    const Vector3 axis = rise > 0 ? up * (1.0 / rise) : Vector3{};
     const double above = Dot(move.from - *retracted, axis);  // the tool's height over the retract height
-    Vec3 corners[2];
+    Vector3 corners[2];
     int count = 0;
     if (above > 0) {
       corners[count++] = *retracted + axis * above;
@@ -175,7 +175,7 @@ void ToolpathInterpreter::CyclePoint(Move& move, Vec3 localPoint, Vec3 localAxis
       corners[count++] = move.from - axis * above;
       corners[count++] = *retracted;
     }
-    Vec3 at = move.from;
+    Vector3 at = move.from;
     for (int i = 0; i < count; ++i) {
       if (Same(corners[i], at) || Same(corners[i], move.to)) continue;
       move.via[move.viaCount++] = corners[i];
@@ -183,14 +183,14 @@ void ToolpathInterpreter::CyclePoint(Move& move, Vec3 localPoint, Vec3 localAxis
     }
   }
   sink_.OnMove(move);
-  if (const std::optional<Vec3> bottom = cycle_->Bottom(localPoint, localAxis)) {
+  if (const std::optional<Vector3> bottom = cycle_->Bottom(localPoint, localAxis)) {
     Move hole = move;
-    hole.kind = MoveKind::kHole;
+    hole.kind = MoveKind::Hole;
     hole.rapid = false;
     hole.hasStart = true;
     hole.from = move.to;
     hole.viaCount = 0;
-    hole.to = frame.Point(*bottom);
+    hole.to = PlacedPoint(frame, *bottom);
     hole.toolAxis.reset();
     if (cycle_->feedMode) hole.feed = {*cycle_->feedMode, cycle_->feed, feed_.rpm};
     if (IsFinite(hole.to)) sink_.OnMove(hole);
@@ -202,25 +202,25 @@ void ToolpathInterpreter::CyclePoint(Move& move, Vec3 localPoint, Vec3 localAxis
 
 void ToolpathInterpreter::GoHome(const AptStatement& s) {
   // GOHOME/x,y,z goes to its own point, GOHOME/ alone back to FROM/, both at rapid.
-  std::optional<Vec3> home = home_;
+  std::optional<Vector3> home = home_;
   if (s.LeadingNumbers() >= 3) {
-    home = Placement().Point(Numbers(s, 0));
+    home = PlacedPoint(Placement(), Numbers(s, 0));
     if (!IsFinite(*home)) return sink_.OnPassedOver("GOHOME (out of range)");
   }
   if (!home) return sink_.OnPassedOver("GOHOME (no FROM/)");
   Move move = NextMove(*home);
   move.rapid = true;
-  move.kind = MoveKind::kRapid;
+  move.kind = MoveKind::Rapid;
   Emit(move);
 }
 
 void ToolpathInterpreter::From(const AptStatement& s) {
   if (s.LeadingNumbers() < 3) return sink_.OnPassedOver("FROM (unreadable)");
-  const Frame& frame = Placement();
-  const Vec3 at = frame.Point(Numbers(s, 0));
+  const context::CoordinateFrame& frame = Placement();
+  const Vector3 at = PlacedPoint(frame, Numbers(s, 0));
   if (!IsFinite(at)) return sink_.OnPassedOver("FROM (out of range)");
   Move move = NextMove(at);
-  move.kind = MoveKind::kFrom;
+  move.kind = MoveKind::From;
   move.hasStart = false;
   move.rapid = false;
   home_ = at;
@@ -231,17 +231,17 @@ void ToolpathInterpreter::From(const AptStatement& s) {
 
 void ToolpathInterpreter::CircleStatement(const AptStatement& s) {
   if (s.LeadingNumbers() < 6) return sink_.OnPassedOver("CIRCLE (unreadable)");
-  const Frame& frame = Placement();
-  const Vec3 given = frame.Direction(Numbers(s, 3));
-  const Vec3 axis = rules_.arcs.For(state_.operation) == ArcConvention::kClockwise ? given * -1 : given;
-  Circle circle{{frame.Point(Numbers(s, 0)), axis, given}, 1, line_};
+  const context::CoordinateFrame& frame = Placement();
+  const Vector3 given = PlacedDirection(frame, Numbers(s, 3));
+  const Vector3 axis = rules_.arcs.For(state_.operation) == ArcConvention::Clockwise ? given * -1 : given;
+  Circle circle{{PlacedPoint(frame, Numbers(s, 0)), axis, given}, 1, line_};
   for (std::size_t i = 0; i + 1 < s.size(); ++i)
     if (s.IsWord(i, "TIMES") && s[i + 1].isNumber) circle.turns = std::max(1, WholeNumber(s[i + 1].number));
   circle_ = circle;
 }
 
 void ToolpathInterpreter::SystemStatement(const AptStatement& s) {
-  std::optional<Frame> frame;
+  std::optional<context::CoordinateFrame> frame;
   if (s.HasMajor("MCS"))
     frame = FrameOfMcs(s);
   else if (s.HasMajor("CSYS"))
@@ -249,23 +249,22 @@ void ToolpathInterpreter::SystemStatement(const AptStatement& s) {
   else
     frame = FrameOfMsys(s);
   const std::string word(s.major());
-  if (!frame || !IsFinite(frame->origin) || !IsFinite(frame->xAxis) || !IsFinite(frame->yAxis) ||
-      !IsFinite(frame->zAxis))
+  if (!frame || !IsFinite(frame->T) || !IsFinite(frame->R0) || !IsFinite(frame->R1) || !IsFinite(frame->R2))
     return sink_.OnPassedOver(word + " (unreadable)");
   frame_ = *frame;
-  sink_.OnSystem(word, frame_.IsIdentity());
+  sink_.OnSystem(word, frame_ == context::CoordinateFrame{});
 }
 
 void ToolpathInterpreter::FinishCurve() {
   const std::uint64_t line = curve_.line();
   const std::optional<NurbsCurve> curve = NurbsCurve::From(curve_.Take());
   if (!curve) return sink_.OnPassedOver("curve (fewer than two points)");
-  for (const Vec3& p : curve->samples())
+  for (const Vector3& p : curve->samples())
     if (!IsFinite(p)) return sink_.OnPassedOver("curve (out of range)");
   Move move = NextMove(curve->end());
   move.firstLine = line;
   move.line = curveLastLine_;
-  move.kind = MoveKind::kCurve;
+  move.kind = MoveKind::Curve;
   if (!havePosition_) move.from = curve->start();
   move.hasStart = true;
   move.curve = std::make_shared<const NurbsCurve>(*curve);
@@ -276,12 +275,12 @@ void ToolpathInterpreter::Fedrat(const AptStatement& s) {
   // FEDRAT/IPM,12.5  FEDRAT/12.5,IPM  FEDRAT/12.5: the number is the feed, a
   // word beside it says per minute or per revolution.
   std::optional<double> value;
-  FeedRate::Mode mode = FeedRate::Mode::kPerMinute;
+  FeedRate::Mode mode = FeedRate::Mode::PerMinute;
   for (std::size_t i = 0; i < s.size(); ++i) {
     if (s[i].isNumber) {
       if (!value) value = s[i].number;
     } else if (s.IsWord(i, "IPR") || s.IsWord(i, "MMPR")) {
-      mode = FeedRate::Mode::kPerRevolution;
+      mode = FeedRate::Mode::PerRevolution;
     }
   }
   if (!value) return sink_.OnPassedOver("FEDRAT (unreadable)");
@@ -322,11 +321,11 @@ void ToolpathInterpreter::CoolantStatement(const AptStatement& s) {
   const struct {
     const char* word;
     Coolant coolant;
-  } words[] = {{"OFF", Coolant::kOff},          {"ON", Coolant::kOn},
-               {"FLOOD", Coolant::kFlood},      {"MIST", Coolant::kMist},
-               {"THRU", Coolant::kThroughTool}, {"THROUGH", Coolant::kThroughTool},
-               {"TOOL", Coolant::kThroughTool}, {"AIR", Coolant::kAir},
-               {"AIRBLAST", Coolant::kAir}};
+  } words[] = {{"OFF", Coolant::Off},          {"ON", Coolant::On},
+               {"FLOOD", Coolant::Flood},      {"MIST", Coolant::Mist},
+               {"THRU", Coolant::ThroughTool}, {"THROUGH", Coolant::ThroughTool},
+               {"TOOL", Coolant::ThroughTool}, {"AIR", Coolant::Air},
+               {"AIRBLAST", Coolant::Air}};
   for (const auto& w : words)
     if (s.IsWord(0, w.word)) {
       state_.coolant = w.coolant;
@@ -337,11 +336,11 @@ void ToolpathInterpreter::CoolantStatement(const AptStatement& s) {
 
 void ToolpathInterpreter::CutcomStatement(const AptStatement& s) {
   if (s.IsWord(0, "OFF")) {
-    state_.cutcom = Cutcom::kOff;
+    state_.cutcom = Cutcom::Off;
   } else if (s.IsWord(0, "LEFT")) {
-    state_.cutcom = Cutcom::kLeft;
+    state_.cutcom = Cutcom::Left;
   } else if (s.IsWord(0, "RIGHT")) {
-    state_.cutcom = Cutcom::kRight;
+    state_.cutcom = Cutcom::Right;
   } else {
     sink_.OnPassedOver("CUTCOM (unreadable)");
   }
@@ -373,13 +372,13 @@ void ToolpathInterpreter::ToolNumber(const AptStatement& s) {
 
 void ToolpathInterpreter::UnitsStatement(const AptStatement& s) {
   if (s.IsWord(0, "INCH") || s.IsWord(0, "INCHES")) {
-    units_ = Units::kInch;
+    units_ = Units::Inch;
   } else if (s.IsWord(0, "MM") || s.IsWord(0, "METRIC")) {
-    units_ = Units::kMillimetre;
+    units_ = Units::Millimetre;
   } else {
     return sink_.OnPassedOver(std::string(s.major()) + " (unreadable)");
   }
   sink_.OnUnits(units_);
 }
 
-}  // namespace preview
+}  // namespace quorlan::preview

@@ -17,11 +17,11 @@
 #include "tools/preview/read/AptLineJoiner.h"
 #include "tools/preview/read/AptStatement.h"
 
-namespace preview {
+namespace quorlan::preview {
 
 struct InterpreterRules {
   ArcReading arcs;
-  SystemsRule systems = SystemsRule::kApply;
+  SystemsRule systems = SystemsRule::Apply;
 };
 
 class ToolpathInterpreter : public IStatementSink {
@@ -43,15 +43,15 @@ class ToolpathInterpreter : public IStatementSink {
   };
 
   /// The system the file's coordinates are placed through.
-  const Frame& Placement() const;
+  const context::CoordinateFrame& Placement() const;
   void Goto(const AptStatement& s);
   void GoHome(const AptStatement& s);
   void From(const AptStatement& s);
   /// One move to `to` (in the part's system), as the modal state makes it.
-  Move NextMove(Vec3 to) const;
+  Move NextMove(Vector3 to) const;
   void Emit(Move& move);
   /// The way to a cycle point over the retract height, and its hole.
-  void CyclePoint(Move& move, Vec3 localPoint, Vec3 localAxis);
+  void CyclePoint(Move& move, Vector3 localPoint, Vector3 localAxis);
   void CircleStatement(const AptStatement& s);
   void Fedrat(const AptStatement& s);
   void Spindle(const AptStatement& s);
@@ -67,15 +67,15 @@ class ToolpathInterpreter : public IStatementSink {
   IToolpathSink& sink_;
   InterpreterRules rules_;
   std::uint64_t line_ = 0;
-  Vec3 position_;
+  Vector3 position_;
   bool havePosition_ = false;
-  std::optional<Vec3> home_;
+  std::optional<Vector3> home_;
   bool rapidNext_ = false;
   bool rapidMode_ = false;
   std::optional<HoleCycle> cycle_;
   std::optional<Circle> circle_;
-  Frame frame_;       // the last MCS/, CSYS/ or MSYS/
-  Frame partSystem_;  // when the systems are not applied
+  context::CoordinateFrame frame_;       // the last MCS/, CSYS/ or MSYS/
+  context::CoordinateFrame partSystem_;  // when the systems are not applied
   CurveCollector curve_;
   std::uint64_t curveLastLine_ = 0;
   int tool_ = 0;
@@ -83,8 +83,8 @@ class ToolpathInterpreter : public IStatementSink {
   MachineState state_;
   double lastSpindleOn_ = std::numeric_limits<double>::quiet_NaN();  // for SPINDL/ON
   std::optional<Cutter> cutter_;
-  Units units_ = Units::kUnknown;
+  Units units_ = Units::Unknown;
   bool partNamed_ = false;
 };
 
-}  // namespace preview
+}  // namespace quorlan::preview

@@ -4,7 +4,7 @@
 
 #include "tools/preview/model/MoveCost.h"
 
-namespace preview {
+namespace quorlan::preview {
 namespace {
 
 constexpr std::size_t kMaxPartName = 80;
@@ -13,13 +13,13 @@ constexpr std::size_t kMaxPartName = 80;
 
 void ToolpathStatistics::Count(const Move& move) {
   switch (move.kind) {
-    case MoveKind::kFeed: ++counts_.feed; break;
-    case MoveKind::kRapid: ++counts_.rapid; break;
-    case MoveKind::kArc: ++counts_.arc; break;
-    case MoveKind::kCyclePoint: ++counts_.cyclePoints; break;
-    case MoveKind::kCurve: ++counts_.curve; break;
-    case MoveKind::kHole: ++counts_.holes; return;
-    case MoveKind::kFrom: return;
+    case MoveKind::Feed: ++counts_.feed; break;
+    case MoveKind::Rapid: ++counts_.rapid; break;
+    case MoveKind::Arc: ++counts_.arc; break;
+    case MoveKind::CyclePoint: ++counts_.cyclePoints; break;
+    case MoveKind::Curve: ++counts_.curve; break;
+    case MoveKind::Hole: ++counts_.holes; return;
+    case MoveKind::From: return;
   }
   if (move.toolAxis) ++counts_.toolAxis;
 }
@@ -41,7 +41,7 @@ void ToolpathStatistics::OnMove(const Move& move) {
     move.curve->AddTo(extents_);
     extents_.Add(move.from);
   }
-  if (move.kind == MoveKind::kFrom) {
+  if (move.kind == MoveKind::From) {
     hasFrom_ = true;
     return;
   }
@@ -54,7 +54,7 @@ void ToolpathStatistics::OnMove(const Move& move) {
     ++tool->moves;
   else
     ++unlistedToolMoves_;
-  if (move.kind == MoveKind::kHole) return AddHole(cost);
+  if (move.kind == MoveKind::Hole) return AddHole(cost);
   if (move.rapid) {
     rapidLength_ += cost.length;
     rapidMinutes_ += cost.minutes.value_or(0);
@@ -119,4 +119,4 @@ void ToolpathStatistics::OnSystem(std::string_view word, bool identity) {
 
 void ToolpathStatistics::OnPartName(std::string_view name) { partName_ = std::string(name.substr(0, kMaxPartName)); }
 
-}  // namespace preview
+}  // namespace quorlan::preview

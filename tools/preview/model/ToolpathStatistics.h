@@ -14,7 +14,7 @@
 #include "tools/preview/model/Motion.h"
 #include "tools/preview/model/MoveCost.h"
 
-namespace preview {
+namespace quorlan::preview {
 
 /// The rapid traverse rate the time estimate assumes when none is given.
 constexpr double kDefaultRapidMmPerMinute = 10000.0;
@@ -120,8 +120,8 @@ class ToolpathStatistics : public IToolpathSink {
   std::uint64_t unlistedToolMoves_ = 0;
   std::vector<WordCount> passedOver_;
   std::uint64_t otherWords_ = 0;
-  Units units_ = Units::kUnknown;
+  Units units_ = Units::Unknown;
   std::string partName_;
 };
 
-}  // namespace preview
+}  // namespace quorlan::preview

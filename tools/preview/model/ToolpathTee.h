@@ -4,7 +4,7 @@
 
 #include "tools/preview/model/Motion.h"
 
-namespace preview {
+namespace quorlan::preview {
 
 class ToolpathTee : public IToolpathSink {
  public:
@@ -44,4 +44,4 @@ class ToolpathTee : public IToolpathSink {
   IToolpathSink* b_;
 };
 
-}  // namespace preview
+}  // namespace quorlan::preview

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace preview {
+namespace quorlan::preview {
 namespace {
 
 constexpr std::size_t kChunk = 1 << 16;
@@ -76,4 +76,4 @@ void GzipStream::Finish() {
   Emit(trailer, sizeof trailer);
 }
 
-}  // namespace preview
+}  // namespace quorlan::preview

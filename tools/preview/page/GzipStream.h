@@ -11,7 +11,7 @@
 #include <memory>
 #include <string_view>
 
-namespace preview {
+namespace quorlan::preview {
 
 class GzipStream {
  public:
@@ -52,4 +52,4 @@ class GzipStream {
   bool finished_ = false;
 };
 
-}  // namespace preview
+}  // namespace quorlan::preview

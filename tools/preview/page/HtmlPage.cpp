@@ -8,7 +8,7 @@
 #include "tools/preview/page/HtmlText.h"
 #include "tools/preview/page/ViewerAssets.h"
 
-namespace preview {
+namespace quorlan::preview {
 namespace {
 
 static_assert(std::endian::native == std::endian::little, "the page reads its arrays as little-endian");
@@ -83,4 +83,4 @@ void WritePageEnd(std::ostream& out, const PageContent& content) {
   out << "\n</script>\n</body>\n</html>\n";
 }
 
-}  // namespace preview
+}  // namespace quorlan::preview

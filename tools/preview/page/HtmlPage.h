@@ -13,7 +13,7 @@
 #include "tools/preview/model/LineOriginJoin.h"
 #include "tools/preview/page/ProgramText.h"
 
-namespace preview {
+namespace quorlan::preview {
 
 struct PageContent {
   std::string metaJson;  ///< already safe JSON (see JsonWriter)
@@ -27,4 +27,4 @@ void WritePageStart(std::ostream& out, std::string_view title);
 /// The rest of the page after the program text.
 void WritePageEnd(std::ostream& out, const PageContent& content);
 
-}  // namespace preview
+}  // namespace quorlan::preview

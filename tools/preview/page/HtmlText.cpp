@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 
-namespace preview {
+namespace quorlan::preview {
 namespace {
 
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -149,4 +149,4 @@ void Base64Writer::Finish() {
   line_.clear();
 }
 
-}  // namespace preview
+}  // namespace quorlan::preview

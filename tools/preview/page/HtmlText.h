@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace preview {
+namespace quorlan::preview {
 
 /// `text` for an HTML text node or attribute value.
 std::string HtmlEscape(std::string_view bytes);
@@ -35,4 +35,4 @@ class Base64Writer {
   std::string line_;
 };
 
-}  // namespace preview
+}  // namespace quorlan::preview

@@ -5,7 +5,7 @@
 
 #include "tools/preview/page/HtmlText.h"
 
-namespace preview {
+namespace quorlan::preview {
 
 void JsonWriter::BeforeValue() {
   if (afterKey_) {
@@ -91,4 +91,4 @@ JsonWriter& JsonWriter::Null() {
   return *this;
 }
 
-}  // namespace preview
+}  // namespace quorlan::preview

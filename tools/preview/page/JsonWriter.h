@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace preview {
+namespace quorlan::preview {
 
 class JsonWriter {
  public:
@@ -39,4 +39,4 @@ class JsonWriter {
   bool afterKey_ = false;
 };
 
-}  // namespace preview
+}  // namespace quorlan::preview

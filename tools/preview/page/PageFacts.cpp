@@ -9,7 +9,7 @@
 #include "tools/preview/model/Palette.h"
 #include "tools/preview/page/JsonWriter.h"
 
-namespace preview {
+namespace quorlan::preview {
 namespace {
 
 std::string Colour(Rgb c) {
@@ -21,13 +21,13 @@ std::string Colour(Rgb c) {
 void LegendJson(JsonWriter& json, const std::vector<LegendLine>& lines) {
   json.BeginArray();
   for (const LegendLine& line : lines) {
-    const char* kind = line.kind == LegendLine::Kind::kTitle     ? "title"
-                       : line.kind == LegendLine::Kind::kHeading ? "heading"
-                                                                 : "text";
+    const char* kind = line.kind == LegendLine::Kind::Title     ? "title"
+                       : line.kind == LegendLine::Kind::Heading ? "heading"
+                                                                : "text";
     json.BeginObject().Key("kind").String(kind).Key("text").String(line.text);
     if (line.swatch) {
       json.Key("colour").String(Colour(line.swatch->colour));
-      json.Key("rapid").Bool(line.swatch->kind == LineKind::kRapid);
+      json.Key("rapid").Bool(line.swatch->kind == LineKind::Rapid);
       json.Key("dash").Integer(line.swatch->dash);
     }
     if (line.marker) json.Key("marker").Bool(true);
@@ -104,7 +104,7 @@ void TextJson(JsonWriter& json, const ProgramText& text, std::uint64_t lines) {
 }  // namespace
 
 double GridStepFor(const Box3& box) {
-  const Vec3 size = box.size();
+  const Vector3 size = box.size();
   const double largest = std::max({size.x, size.y, size.z});
   if (!(largest > 0) || !std::isfinite(largest)) return 0;
   const double rough = largest / 10;
@@ -123,15 +123,15 @@ std::string PageMetaJson(const PageFacts& page) {
   const bool fromInc = facts.convertedFromInc;
   const Box3& box = stats.extents();
   const bool thinned = path.tolerance() > 0 || path.lastResortLine() != 0;
-  const char* unit = stats.units() == Units::kInch ? " in" : stats.units() == Units::kMillimetre ? " mm" : "";
+  const char* unit = stats.units() == Units::Inch ? " in" : stats.units() == Units::Millimetre ? " mm" : "";
   std::vector<LegendLine> legend = LegendLines(stats, facts);
-  legend.push_back({LegendLine::Kind::kHeading, "Display", {}, false, false, {}});
+  legend.push_back({LegendLine::Kind::Heading, "Display", {}, false, false, {}});
   const std::string drawnText = !thinned
                                     ? "every move drawn: " + std::to_string(display.moveCount()) + " with the holes"
                                     : std::to_string(display.moveCount()) + " display moves for " +
                                           std::to_string(path.inputMoves()) + " moves and holes";
-  legend.push_back({LegendLine::Kind::kText, drawnText, {}, false, false, {}});
-  if (thinned) legend.push_back({LegendLine::Kind::kText, ThinningText(path, unit), {}, false, true, {}});
+  legend.push_back({LegendLine::Kind::Text, drawnText, {}, false, false, {}});
+  if (thinned) legend.push_back({LegendLine::Kind::Text, ThinningText(path, unit), {}, false, true, {}});
 
   JsonWriter json;
   json.BeginObject();
@@ -172,7 +172,7 @@ std::string PageMetaJson(const PageFacts& page) {
   json.Key("recordTypes").BeginObject();
   if (fromInc) {
     for (int code = 0; code < 256; ++code) {
-      const std::string_view name = quorlan::inc::RecordType(static_cast<std::uint8_t>(code)).name;
+      const std::string_view name = inc::RecordType(static_cast<std::uint8_t>(code)).name;
       if (!name.empty()) json.Key(std::to_string(code)).String(name);
     }
   }
@@ -210,4 +210,4 @@ std::string PageMetaJson(const PageFacts& page) {
   return json.text();
 }
 
-}  // namespace preview
+}  // namespace quorlan::preview

@@ -13,7 +13,7 @@
 #include "tools/preview/model/ToolpathStatistics.h"
 #include "tools/preview/page/ProgramText.h"
 
-namespace preview {
+namespace quorlan::preview {
 
 struct OperationName {
   std::string statement;  ///< as written, at most kMaxStatement characters
@@ -37,4 +37,4 @@ std::string PageMetaJson(const PageFacts& page);
 /// part's largest side; 0 for no extents.
 double GridStepFor(const Box3& box);
 
-}  // namespace preview
+}  // namespace quorlan::preview

@@ -9,7 +9,7 @@
 #include "tools/preview/page/HtmlPage.h"
 #include "tools/preview/page/PageFacts.h"
 
-namespace preview {
+namespace quorlan::preview {
 namespace {
 
 /// The named tool paths as they begin, at most kMaxOperations; the page
@@ -106,4 +106,4 @@ PreviewSummary WritePage(const PreviewRequest& request, const PageLimits& limits
   return RunPreview(request, output);
 }
 
-}  // namespace preview
+}  // namespace quorlan::preview

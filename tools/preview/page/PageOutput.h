@@ -20,7 +20,7 @@
 #include "tools/preview/page/PageFacts.h"
 #include "tools/preview/page/ProgramText.h"
 
-namespace preview {
+namespace quorlan::preview {
 
 struct PageLimits {
   DisplayLimits display;
@@ -95,4 +95,4 @@ class PageOutput : public IPreviewOutput {
 /// @throw as RunPreview.
 PreviewSummary WritePage(const PreviewRequest& request, const PageLimits& limits, std::ostream& out);
 
-}  // namespace preview
+}  // namespace quorlan::preview

@@ -10,7 +10,7 @@
 #include "tools/preview/page/GzipStream.h"
 #include "tools/preview/page/HtmlText.h"
 
-namespace preview {
+namespace quorlan::preview {
 
 /// The stream's way into the page: gzip (or not), then base64 in parts.
 struct ProgramText::Encoder {
@@ -199,4 +199,4 @@ void ProgramText::Finish() {
   encoder_->Finish();
 }
 
-}  // namespace preview
+}  // namespace quorlan::preview

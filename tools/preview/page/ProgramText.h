@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-namespace preview {
+namespace quorlan::preview {
 
 struct TextLimits {
   std::uint64_t plainBytes = 1u << 20;       ///< texts up to this size go in uncompressed
@@ -86,4 +86,4 @@ class ProgramText {
   std::string buffer_;
 };
 
-}  // namespace preview
+}  // namespace quorlan::preview

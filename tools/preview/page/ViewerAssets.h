@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-namespace preview {
+namespace quorlan::preview {
 
 extern const std::span<const std::string_view> kThreeJsPieces;          // three.js, minified
 extern const std::span<const std::string_view> kOrbitControlsJsPieces;  // its OrbitControls
@@ -14,4 +14,4 @@ extern const std::span<const std::string_view> kViewerJsPieces;
 extern const std::span<const std::string_view> kViewerCssPieces;
 extern const std::span<const std::string_view> kViewerBodyPieces;  // the page's HTML body
 
-}  // namespace preview
+}  // namespace quorlan::preview

@@ -9,14 +9,14 @@
 #include "tools/preview/model/Style.h"
 #include "tools/preview/model/Vec.h"
 
-namespace preview {
+namespace quorlan::preview {
 
 struct Rect {
   double x = 0, y = 0, width = 0, height = 0;
   bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
 };
 
-enum class TextWeight { kNormal, kBold };
+enum class TextWeight { Normal, Bold };
 
 class ICanvas {
  public:
@@ -37,4 +37,4 @@ class ICanvas {
   virtual void End() = 0;
 };
 
-}  // namespace preview
+}  // namespace quorlan::preview

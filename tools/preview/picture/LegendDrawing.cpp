@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace preview {
+namespace quorlan::preview {
 namespace {
 
 constexpr double kLargestText = 13;
@@ -21,11 +21,11 @@ double TitleSize(double size) { return size + 4; }
 double LineHeight(double size, double spacing) { return std::round(size * spacing * 10) / 10; }
 
 TextWeight WeightOf(const LegendLine& line) {
-  return line.kind == LegendLine::Kind::kText ? TextWeight::kNormal : TextWeight::kBold;
+  return line.kind == LegendLine::Kind::Text ? TextWeight::Normal : TextWeight::Bold;
 }
 
 double SizeOf(const LegendLine& line, double size) {
-  return line.kind == LegendLine::Kind::kTitle ? TitleSize(size) : size;
+  return line.kind == LegendLine::Kind::Title ? TitleSize(size) : size;
 }
 
 bool IsTool(const LegendLine& line) { return !line.compact.empty(); }
@@ -95,18 +95,18 @@ class Planner {
       }
       const bool swatch = line.swatch || line.marker;
       const double indent = swatch ? kSwatchWidth + kSwatchGap : 0;
-      if (line.kind == LegendLine::Kind::kHeading) y += 0.5 * LineHeight(size, attempt.spacing);
+      if (line.kind == LegendLine::Kind::Heading) y += 0.5 * LineHeight(size, attempt.spacing);
       std::vector<std::string> pieces{line.text};
       if (TextWidth(line.text, size, weight) > width - indent) {
         if (!line.wrap && !attempt.wrapAll) return std::nullopt;
         pieces = WrapText(line.text, width - indent, size, weight);
       }
       for (std::size_t p = 0; p < pieces.size(); ++p) {
-        y += line.kind == LegendLine::Kind::kTitle ? size : LineHeight(size, attempt.spacing);
+        y += line.kind == LegendLine::Kind::Title ? size : LineHeight(size, attempt.spacing);
         const bool first = p == 0 && swatch;  // the swatch's row draws its own indent
         plan.rows.push_back({&line, pieces[p], first ? 0 : indent, y, first});
       }
-      if (line.kind == LegendLine::Kind::kTitle) y += 8;
+      if (line.kind == LegendLine::Kind::Title) y += 8;
     }
     plan.height = y + kPadding;
     return plan;
@@ -152,7 +152,7 @@ void Draw(ICanvas& canvas, const Rect& area, const Plan& plan) {
     const double y = area.y + row.y;
     const LegendLine* line = row.line;
     if (line == nullptr) {
-      canvas.Text({x, y}, row.text, plan.size, TextWeight::kNormal);
+      canvas.Text({x, y}, row.text, plan.size, TextWeight::Normal);
       continue;
     }
     double textX = x;
@@ -190,7 +190,7 @@ double TextWidth(std::string_view text, double size, TextWeight weight) {
   // UTF-8 continuation bytes are not characters of their own.
   const auto characters =
       std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xc0) != 0x80; });
-  return static_cast<double>(characters) * size * (weight == TextWeight::kBold ? 0.68 : 0.62);
+  return static_cast<double>(characters) * size * (weight == TextWeight::Bold ? 0.68 : 0.62);
 }
 
 std::vector<std::string> WrapText(const std::string& text, double width, double size, TextWeight weight) {
@@ -230,4 +230,4 @@ void DrawLegend(ICanvas& canvas, const Rect& area, const std::vector<LegendLine>
     DrawCut(canvas, area, lines);
 }
 
-}  // namespace preview
+}  // namespace quorlan::preview

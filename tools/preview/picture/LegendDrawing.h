@@ -13,7 +13,7 @@
 #include "tools/preview/model/Legend.h"
 #include "tools/preview/picture/Canvas.h"
 
-namespace preview {
+namespace quorlan::preview {
 
 /// Estimated width in pixels of `text` at `size`.
 double TextWidth(std::string_view text, double size, TextWeight weight);
@@ -23,4 +23,4 @@ std::vector<std::string> WrapText(const std::string& text, double width, double 
 
 void DrawLegend(ICanvas& canvas, const Rect& area, const std::vector<LegendLine>& lines);
 
-}  // namespace preview
+}  // namespace quorlan::preview

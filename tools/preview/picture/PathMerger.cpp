@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace preview {
+namespace quorlan::preview {
 
 PathMerger::PathMerger(ICanvas& canvas, int view, double tolerance)
     : canvas_(canvas), view_(view), tolerance_(tolerance) {
@@ -96,4 +96,4 @@ void PathMerger::EmitPolyline() {
   emitted_ += points_.size();
 }
 
-}  // namespace preview
+}  // namespace quorlan::preview

@@ -12,7 +12,7 @@
 
 #include "tools/preview/picture/Canvas.h"
 
-namespace preview {
+namespace quorlan::preview {
 
 class PathMerger {
  public:
@@ -52,4 +52,4 @@ class PathMerger {
   std::size_t emitted_ = 0;
 };
 
-}  // namespace preview
+}  // namespace quorlan::preview

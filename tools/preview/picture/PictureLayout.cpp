@@ -4,7 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
-namespace preview {
+namespace quorlan::preview {
 namespace {
 
 constexpr double kMargin = 30;  // room for the tool-axis strokes at the edge
@@ -28,8 +28,8 @@ struct Span {
 Span Projected(const Projection& projection, const Box3& box) {
   Span span{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
   for (int corner = 0; corner < 8; ++corner) {
-    const Vec3 p{(corner & 1) ? box.max.x : box.min.x, (corner & 2) ? box.max.y : box.min.y,
-                 (corner & 4) ? box.max.z : box.min.z};
+    const Vector3 p{(corner & 1) ? box.max.x : box.min.x, (corner & 2) ? box.max.y : box.min.y,
+                    (corner & 4) ? box.max.z : box.min.z};
     const Vec2 q = projection.Project(p);
     span.min = {std::min(span.min.x, q.x), std::min(span.min.y, q.y)};
     span.max = {std::max(span.max.x, q.x), std::max(span.max.y, q.y)};
@@ -105,4 +105,4 @@ double PictureLayout::maxScale() const {
   return scale;
 }
 
-}  // namespace preview
+}  // namespace quorlan::preview

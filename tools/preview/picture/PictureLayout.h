@@ -11,12 +11,12 @@
 #include "tools/preview/model/Vec.h"
 #include "tools/preview/picture/Canvas.h"
 
-namespace preview {
+namespace quorlan::preview {
 
 /// A parallel projection: the part's point onto the view's right and up directions.
 struct Projection {
-  Vec3 right, up;
-  Vec2 Project(Vec3 p) const { return {Dot(p, right), Dot(p, up)}; }
+  Vector3 right, up;
+  Vec2 Project(Vector3 p) const { return {Dot(p, right), Dot(p, up)}; }
 };
 
 struct View {
@@ -27,13 +27,18 @@ struct View {
   double scale = 1;  ///< pixels per length unit
   Vec2 offset;       ///< pixel of the projected origin (y down)
 
-  Vec2 ToPixel(Vec3 p) const {
+  Vec2 ToPixel(Vector3 p) const {
     const Vec2 q = projection.Project(p);
     return {offset.x + q.x * scale, offset.y - q.y * scale};
   }
 };
 
-enum ViewIndex { kTopView = 0, kIsometricView = 1, kFrontView = 2, kSideView = 3, kViewCount = 4 };
+// The views of a picture, by their index in its layout.
+inline constexpr int kTopView = 0;
+inline constexpr int kIsometricView = 1;
+inline constexpr int kFrontView = 2;
+inline constexpr int kSideView = 3;
+inline constexpr int kViewCount = 4;
 
 class PictureLayout {
  public:
@@ -60,4 +65,4 @@ class PictureLayout {
   double toolAxisLength_ = 1;
 };
 
-}  // namespace preview
+}  // namespace quorlan::preview

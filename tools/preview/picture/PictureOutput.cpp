@@ -3,7 +3,7 @@
 #include "tools/preview/picture/LegendDrawing.h"
 #include "tools/preview/picture/ViewGuides.h"
 
-namespace preview {
+namespace quorlan::preview {
 
 void PictureOutput::Begin(const PreviewSummary& first) {
   layout_.emplace(options_.width, options_.height, first.stats.extents());
@@ -28,4 +28,4 @@ PreviewSummary DrawPreview(const PreviewRequest& request, const PictureOptions& 
   return RunPreview(request, output);
 }
 
-}  // namespace preview
+}  // namespace quorlan::preview

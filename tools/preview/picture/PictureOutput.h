@@ -12,7 +12,7 @@
 #include "tools/preview/picture/PictureLayout.h"
 #include "tools/preview/picture/PreviewRenderer.h"
 
-namespace preview {
+namespace quorlan::preview {
 
 struct PictureOptions {
   int width = 1620;
@@ -44,4 +44,4 @@ class PictureOutput : public IPreviewOutput {
 /// @throw as RunPreview and PictureOutput::Begin.
 PreviewSummary DrawPreview(const PreviewRequest& request, const PictureOptions& options, ICanvas& canvas);
 
-}  // namespace preview
+}  // namespace quorlan::preview

@@ -5,7 +5,7 @@
 
 #include "tools/preview/model/Palette.h"
 
-namespace preview {
+namespace quorlan::preview {
 namespace {
 
 constexpr double kArcSagittaPixels = 0.25;
@@ -49,11 +49,11 @@ LineStyle PreviewRenderer::StyleOf(const Move& move) {
   return move.rapid ? RapidStyle() : FeedStyle(SlotOf(move.tool));
 }
 
-void PreviewRenderer::LineTo(Vec3 p, const LineStyle& style) {
+void PreviewRenderer::LineTo(Vector3 p, const LineStyle& style) {
   for (int v = 0; v < kViewCount; ++v) mergers_[static_cast<std::size_t>(v)].LineTo(layout_.view(v).ToPixel(p), style);
 }
 
-void PreviewRenderer::PenTo(Vec3 p) {
+void PreviewRenderer::PenTo(Vector3 p) {
   for (int v = 0; v < kViewCount; ++v) mergers_[static_cast<std::size_t>(v)].MoveTo(layout_.view(v).ToPixel(p));
 }
 
@@ -61,14 +61,14 @@ void PreviewRenderer::OnMove(const Move& move) {
   const LineStyle style = StyleOf(move);
   if (!move.hasStart) {
     PenTo(move.to);
-  } else if (move.kind == MoveKind::kHole) {
+  } else if (move.kind == MoveKind::Hole) {
     LineTo(move.to, style);
     PenTo(move.from);  // the cycle comes back up to its point
     return;
   } else if (move.curve) {
     PenTo(move.from);  // a file may open with a curve: the pen has been nowhere yet
     LineTo(move.curve->start(), style);
-    for (const Vec3& p : move.curve->samples()) LineTo(p, style);
+    for (const Vector3& p : move.curve->samples()) LineTo(p, style);
   } else if (move.arc) {
     const Arc& arc = *move.arc;
     const int steps = ArcSteps(std::max(arc.startRadius(), arc.endRadius()), arc.sweep());
@@ -79,9 +79,9 @@ void PreviewRenderer::OnMove(const Move& move) {
     LineTo(move.to, style);
   }
 
-  if (move.kind == MoveKind::kCyclePoint) MarkCyclePoint(move.to, ToolColour(SlotOf(move.tool)));
+  if (move.kind == MoveKind::CyclePoint) MarkCyclePoint(move.to, ToolColour(SlotOf(move.tool)));
   if (move.toolAxis && axisMoves_++ % axisEvery_ == 0) {
-    const Vec3 tip = move.to + *move.toolAxis * layout_.toolAxisLength();
+    const Vector3 tip = move.to + *move.toolAxis * layout_.toolAxisLength();
     for (int v = 0; v < kViewCount; ++v) {
       const View& view = layout_.view(v);
       const Vec2 stroke[2] = {view.ToPixel(move.to), view.ToPixel(tip)};
@@ -90,7 +90,7 @@ void PreviewRenderer::OnMove(const Move& move) {
   }
 }
 
-void PreviewRenderer::MarkCyclePoint(Vec3 p, Rgb colour) {
+void PreviewRenderer::MarkCyclePoint(Vector3 p, Rgb colour) {
   for (int v = 0; v < kViewCount; ++v) {
     const View& view = layout_.view(v);
     const Vec2 at = view.ToPixel(p);
@@ -110,4 +110,4 @@ void PreviewRenderer::Finish() {
   for (PathMerger& merger : mergers_) merger.Flush();
 }
 
-}  // namespace preview
+}  // namespace quorlan::preview

@@ -16,7 +16,7 @@
 #include "tools/preview/picture/PathMerger.h"
 #include "tools/preview/picture/PictureLayout.h"
 
-namespace preview {
+namespace quorlan::preview {
 
 class PreviewRenderer : public IToolpathSink {
  public:
@@ -40,9 +40,9 @@ class PreviewRenderer : public IToolpathSink {
  private:
   int SlotOf(int tool);
   LineStyle StyleOf(const Move& move);
-  void LineTo(Vec3 p, const LineStyle& style);
-  void PenTo(Vec3 p);
-  void MarkCyclePoint(Vec3 p, Rgb colour);
+  void LineTo(Vector3 p, const LineStyle& style);
+  void PenTo(Vector3 p);
+  void MarkCyclePoint(Vector3 p, Rgb colour);
 
   const PictureLayout& layout_;
   const ToolpathStatistics& stats_;
@@ -55,4 +55,4 @@ class PreviewRenderer : public IToolpathSink {
   std::array<std::vector<bool>, kViewCount> marked_;  // one flag per pixel of each view's frame
 };
 
-}  // namespace preview
+}  // namespace quorlan::preview

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace preview {
+namespace quorlan::preview {
 
 bool ClipSegment(Vec2& a, Vec2& b, const Rect& r) {
   const Vec2 d = b - a;
@@ -31,4 +31,4 @@ bool ClipSegment(Vec2& a, Vec2& b, const Rect& r) {
   return true;
 }
 
-}  // namespace preview
+}  // namespace quorlan::preview

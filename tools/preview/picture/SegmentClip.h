@@ -9,7 +9,7 @@
 
 #include "tools/preview/picture/Canvas.h"
 
-namespace preview {
+namespace quorlan::preview {
 
 /// The part of segment a-b inside `r` (Liang-Barsky); false when none is.
 bool ClipSegment(Vec2& a, Vec2& b, const Rect& r);
@@ -48,4 +48,4 @@ class PolylineClipper {
   std::vector<Vec2> run_;
 };
 
-}  // namespace preview
+}  // namespace quorlan::preview

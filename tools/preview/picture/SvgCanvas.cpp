@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
-namespace preview {
+namespace quorlan::preview {
 
 std::string HexColour(Rgb colour) {
   char text[8];
@@ -116,19 +116,19 @@ void SvgCanvas::ViewFrame(int view, const Rect& frame, std::string_view title) {
   out_ << "\" height=\"";
   Number(frame.height - 1);
   out_ << "\"/>\n";
-  Text({frame.x + 10, frame.y + 18}, title, 14, TextWeight::kBold);
+  Text({frame.x + 10, frame.y + 18}, title, 14, TextWeight::Bold);
 }
 
 void SvgCanvas::StyleAttributes(const LineStyle& style) {
   switch (style.kind) {
-    case LineKind::kFeed: out_ << "class=\"feed\""; break;
-    case LineKind::kRapid: out_ << "class=\"rapid\""; break;
-    case LineKind::kToolAxis: out_ << "class=\"axis\""; break;
-    case LineKind::kGrid: out_ << "class=\"grid\""; break;
-    case LineKind::kGuide: out_ << "class=\"guide\""; break;
+    case LineKind::Feed: out_ << "class=\"feed\""; break;
+    case LineKind::Rapid: out_ << "class=\"rapid\""; break;
+    case LineKind::ToolAxis: out_ << "class=\"axis\""; break;
+    case LineKind::Grid: out_ << "class=\"grid\""; break;
+    case LineKind::Guide: out_ << "class=\"guide\""; break;
   }
   out_ << " stroke=\"" << HexColour(style.colour) << '"';
-  if (style.kind == LineKind::kFeed && style.dash > 0)
+  if (style.kind == LineKind::Feed && style.dash > 0)
     out_ << " stroke-dasharray=\"" << FeedDashArray(style.dash) << '"';
 }
 
@@ -170,7 +170,7 @@ void SvgCanvas::Text(Vec2 at, std::string_view text, double size, TextWeight wei
   out_ << "\" font-size=\"";
   Number(size);
   out_ << '"';
-  if (weight == TextWeight::kBold) out_ << " font-weight=\"bold\"";
+  if (weight == TextWeight::Bold) out_ << " font-weight=\"bold\"";
   out_ << '>' << EscapeXml(text) << "</text>\n";
 }
 
@@ -181,4 +181,4 @@ void SvgCanvas::Swatch(Vec2 from, Vec2 to, const LineStyle& style) {
 
 void SvgCanvas::End() { out_ << "</svg>\n"; }
 
-}  // namespace preview
+}  // namespace quorlan::preview

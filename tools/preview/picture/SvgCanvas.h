@@ -8,7 +8,7 @@
 
 #include "tools/preview/picture/Canvas.h"
 
-namespace preview {
+namespace quorlan::preview {
 
 class SvgCanvas : public ICanvas {
  public:
@@ -37,4 +37,4 @@ const char* FeedDashArray(int dash);
 /// Text with &, <, > and quotes escaped for XML.
 std::string EscapeXml(std::string_view text);
 
-}  // namespace preview
+}  // namespace quorlan::preview

@@ -6,7 +6,7 @@
 
 #include "tools/preview/model/Palette.h"
 
-namespace preview {
+namespace quorlan::preview {
 namespace {
 
 constexpr double kMinGridPixels = 60;
@@ -17,9 +17,9 @@ constexpr double kGuideTextSize = 11;
 
 const char* UnitText(Units units) {
   switch (units) {
-    case Units::kInch: return " in";
-    case Units::kMillimetre: return " mm";
-    case Units::kUnknown: break;
+    case Units::Inch: return " in";
+    case Units::Millimetre: return " mm";
+    case Units::Unknown: break;
   }
   return "";
 }
@@ -63,14 +63,14 @@ void ScaleBar(ICanvas& canvas, int index, const View& view, double step, Units u
   const double y = view.frame.y + view.frame.height - 10;
   const Vec2 bar[4] = {{x, y - 5}, {x, y}, {x + pixels, y}, {x + pixels, y - 5}};
   canvas.Polyline(index, GuideStyle(), bar);
-  canvas.Text({x + pixels + 5, y + 1}, StepText(step, units), kGuideTextSize, TextWeight::kNormal);
+  canvas.Text({x + pixels + 5, y + 1}, StepText(step, units), kGuideTextSize, TextWeight::Normal);
 }
 
 void Triad(ICanvas& canvas, int index, const View& view) {
   const Vec2 origin{view.frame.x + view.frame.width - 34, view.frame.y + view.frame.height - 14};
   const struct {
     const char* name;
-    Vec3 axis;
+    Vector3 axis;
   } axes[] = {{"X", {1, 0, 0}}, {"Y", {0, 1, 0}}, {"Z", {0, 0, 1}}};
   for (const auto& a : axes) {
     const Vec2 d = view.projection.Project(a.axis);
@@ -79,7 +79,7 @@ void Triad(ICanvas& canvas, int index, const View& view) {
     const Vec2 stroke[2] = {origin, tip};
     canvas.Polyline(index, GuideStyle(), stroke);
     const Vec2 unit = d * (1 / Length(d));
-    canvas.Text({tip.x + unit.x * 5 - 3, tip.y - unit.y * 5 + 4}, a.name, kGuideTextSize, TextWeight::kBold);
+    canvas.Text({tip.x + unit.x * 5 - 3, tip.y - unit.y * 5 + 4}, a.name, kGuideTextSize, TextWeight::Bold);
   }
 }
 
@@ -107,4 +107,4 @@ void DrawViewGuides(ICanvas& canvas, const PictureLayout& layout, Units units) {
   }
 }
 
-}  // namespace preview
+}  // namespace quorlan::preview

@@ -8,7 +8,7 @@
 #include "tools/preview/picture/Canvas.h"
 #include "tools/preview/picture/PictureLayout.h"
 
-namespace preview {
+namespace quorlan::preview {
 
 /// The round step that is at least `minimum` long; 0 when there is none.
 double RoundStep(double minimum);
@@ -18,4 +18,4 @@ double GridStep(const PictureLayout& layout);
 
 void DrawViewGuides(ICanvas& canvas, const PictureLayout& layout, Units units);
 
-}  // namespace preview
+}  // namespace quorlan::preview

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-namespace preview {
+namespace quorlan::preview {
 namespace {
 
 std::string_view TrimRight(std::string_view text) {
@@ -109,4 +109,4 @@ void AptLineJoiner::Line(std::string_view line, bool real) {
   cut_ = false;
 }
 
-}  // namespace preview
+}  // namespace quorlan::preview

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-namespace preview {
+namespace quorlan::preview {
 
 class IStatementSink {
  public:
@@ -62,4 +62,4 @@ class AptLineJoiner {
   std::uint64_t truncated_ = 0;
 };
 
-}  // namespace preview
+}  // namespace quorlan::preview

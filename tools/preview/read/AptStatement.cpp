@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-namespace preview {
+namespace quorlan::preview {
 namespace {
 
 bool IsSpace(char c) { return c == ' ' || c == '\t'; }
@@ -81,4 +81,4 @@ bool AptStatement::IsWord(std::size_t i, std::string_view upperName) const {
   return i < count_ && !parameters_[i].isNumber && EqualsUpper(parameters_[i].word, upperName);
 }
 
-}  // namespace preview
+}  // namespace quorlan::preview

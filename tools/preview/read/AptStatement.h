@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace preview {
+namespace quorlan::preview {
 
 struct AptParameter {
   bool isNumber = false;
@@ -48,4 +48,4 @@ class AptStatement {
 /// Compares ASCII text with an upper-case name, ignoring the text's case.
 bool EqualsUpper(std::string_view text, std::string_view upperName);
 
-}  // namespace preview
+}  // namespace quorlan::preview

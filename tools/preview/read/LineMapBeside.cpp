@@ -1,13 +1,12 @@
 #include "tools/preview/read/LineMapBeside.h"
 
 #include <cstdio>
-#include <memory>
 #include <sstream>
 #include <string_view>
 
 #include "platform/StdioFile.h"
 
-namespace preview {
+namespace quorlan::preview {
 namespace {
 
 // As quorlan writes them (app/LineMapFile.h).
@@ -16,14 +15,10 @@ constexpr std::string_view kSwitchesMark = "# switches\t";
 // The two comment lines come first; a map's rows can be many.
 constexpr std::size_t kHeadBytes = 4096;
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
 }  // namespace
 
 std::optional<WrittenWith> ReadLineMapBeside(const std::string& aptPath) {
-  const std::unique_ptr<std::FILE, FileCloser> file(platform::OpenStdioFile(aptPath + std::string(kMapSuffix), "rb"));
+  const platform::StdioFile file = platform::OpenStdioFile(aptPath + std::string(kMapSuffix), "rb");
   if (!file) return std::nullopt;
   std::string head(kHeadBytes, '\0');
   head.resize(std::fread(head.data(), 1, head.size(), file.get()));
@@ -44,4 +39,4 @@ std::optional<WrittenWith> ReadLineMapBeside(const std::string& aptPath) {
   return std::nullopt;
 }
 
-}  // namespace preview
+}  // namespace quorlan::preview

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace preview {
+namespace quorlan::preview {
 
 struct WrittenWith {
   std::string switches;           ///< as the map gives them
@@ -17,4 +17,4 @@ struct WrittenWith {
 /// Nothing when there is no readable map beside the file or it names no switches.
 std::optional<WrittenWith> ReadLineMapBeside(const std::string& aptPath);
 
-}  // namespace preview
+}  // namespace quorlan::preview

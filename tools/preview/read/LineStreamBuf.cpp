@@ -1,6 +1,6 @@
 #include "tools/preview/read/LineStreamBuf.h"
 
-namespace preview {
+namespace quorlan::preview {
 
 std::streamsize LineStreamBuf::xsputn(const char* data, std::streamsize size) {
   if (size > 0) joiner_.Feed(data, static_cast<std::size_t>(size));
@@ -14,4 +14,4 @@ LineStreamBuf::int_type LineStreamBuf::overflow(int_type c) {
   return c;
 }
 
-}  // namespace preview
+}  // namespace quorlan::preview

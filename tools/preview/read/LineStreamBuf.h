@@ -8,7 +8,7 @@
 
 #include "tools/preview/read/AptLineJoiner.h"
 
-namespace preview {
+namespace quorlan::preview {
 
 class LineStreamBuf : public std::streambuf {
  public:
@@ -22,4 +22,4 @@ class LineStreamBuf : public std::streambuf {
   AptLineJoiner& joiner_;
 };
 
-}  // namespace preview
+}  // namespace quorlan::preview

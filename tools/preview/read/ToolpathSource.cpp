@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <memory>
 #include <ostream>
 #include <stdexcept>
 #include <vector>
@@ -14,13 +13,7 @@
 #include "platform/StdioFile.h"
 #include "tools/preview/read/LineStreamBuf.h"
 
-// The converter core's names, until this folder moves into quorlan:: too.
-using quorlan::context::CollectingObserver;
-using quorlan::context::ConversionSettings;
-using quorlan::context::RecordOrigin;
-using quorlan::driver::ConvertFileToStream;
-
-namespace preview {
+namespace quorlan::preview {
 namespace {
 
 constexpr unsigned char kIncHeader[4] = {0xE7, 0xE6, 0x2E, 0x01};  // int16 -6425, int16 302, little-endian
@@ -28,25 +21,22 @@ constexpr std::size_t kChunk = 1 << 20;
 // So many first bytes of an APT file are looked at to tell text from other data.
 constexpr std::size_t kTextProbe = 1 << 16;
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
+using File = platform::StdioFile;
 
 File Open(const std::string& path) {
   std::error_code ec;
   if (std::filesystem::is_directory(platform::PathFromUtf8(path), ec))
     throw std::runtime_error("Cannot read \"" + path + "\": Is a directory");
-  File file(platform::OpenStdioFile(path, "rb"));
+  File file = platform::OpenStdioFile(path, "rb");
   if (!file) throw std::runtime_error("Cannot read \"" + path + "\": " + std::strerror(errno));
   return file;
 }
 
 /// The conversion's messages, and its line origins passed on.
-class SourceObserver : public CollectingObserver {
+class SourceObserver : public context::CollectingObserver {
  public:
   explicit SourceObserver(ILineOriginSink* origins) : origins_(origins) {}
-  void LinesWritten(const RecordOrigin& origin, std::uint64_t firstLine, std::uint64_t count) override {
+  void LinesWritten(const context::RecordOrigin& origin, std::uint64_t firstLine, std::uint64_t count) override {
     if (origins_ != nullptr) origins_->LinesWritten(origin, firstLine, count);
   }
 
@@ -80,17 +70,17 @@ InputKind DetectInput(const std::string& path, bool* empty) {
   unsigned char head[4] = {};
   const std::size_t got = std::fread(head, 1, sizeof head, file.get());
   if (empty != nullptr) *empty = got == 0;
-  return got == sizeof head && std::memcmp(head, kIncHeader, sizeof head) == 0 ? InputKind::kInc : InputKind::kApt;
+  return got == sizeof head && std::memcmp(head, kIncHeader, sizeof head) == 0 ? InputKind::Inc : InputKind::Apt;
 }
 
-ToolpathSource::ToolpathSource(std::string path, ConversionSettings settings)
+ToolpathSource::ToolpathSource(std::string path, context::ConversionSettings settings)
     : path_(std::move(path)), settings_(std::move(settings)), kind_(DetectInput(path_, &empty_)) {
   settings_.inputPath = path_;
 }
 
 PassResult ToolpathSource::Read(IStatementSink& sink, ILineOriginSink* origins) const {
   AptLineJoiner joiner(sink);
-  PassResult result = kind_ == InputKind::kInc ? ReadInc(joiner, origins) : ReadApt(joiner, sink);
+  PassResult result = kind_ == InputKind::Inc ? ReadInc(joiner, origins) : ReadApt(joiner, sink);
   joiner.Finish();
   result.truncatedStatements = joiner.truncatedStatements();
   return result;
@@ -118,9 +108,9 @@ PassResult ToolpathSource::ReadInc(AptLineJoiner& joiner, ILineOriginSink* origi
   std::ostream apt(&buffer);
   SourceObserver observer(origins);
   PassResult result;
-  result.converted = ConvertFileToStream(settings_, apt, observer) == 0;
+  result.converted = driver::ConvertFileToStream(settings_, apt, observer) == 0;
   result.messages = std::move(observer.messages);
   return result;
 }
 
-}  // namespace preview
+}  // namespace quorlan::preview

@@ -12,19 +12,15 @@
 #include "context/ConversionSettings.h"
 #include "tools/preview/read/AptLineJoiner.h"
 
-// The converter core's names, until this folder moves into quorlan:: too.
-using quorlan::context::ConversionSettings;
-using quorlan::context::RecordOrigin;
+namespace quorlan::preview {
 
-namespace preview {
-
-enum class InputKind { kApt, kInc };
+enum class InputKind { Apt, Inc };
 
 /// Which INC record wrote which APT lines, as an INC file's conversion tells it.
 class ILineOriginSink {
  public:
   virtual ~ILineOriginSink() = default;
-  virtual void LinesWritten(const RecordOrigin& origin, std::uint64_t firstLine, std::uint64_t count) = 0;
+  virtual void LinesWritten(const context::RecordOrigin& origin, std::uint64_t firstLine, std::uint64_t count) = 0;
 };
 
 struct PassResult {
@@ -39,7 +35,7 @@ InputKind DetectInput(const std::string& path, bool* empty = nullptr);
 class ToolpathSource {
  public:
   /// @throw std::runtime_error naming the file when it cannot be read.
-  ToolpathSource(std::string path, ConversionSettings settings);
+  ToolpathSource(std::string path, context::ConversionSettings settings);
 
   InputKind kind() const { return kind_; }
   const std::string& path() const { return path_; }
@@ -60,9 +56,9 @@ class ToolpathSource {
   void RequireText(std::string_view head) const;
 
   std::string path_;
-  ConversionSettings settings_;
+  context::ConversionSettings settings_;
   bool empty_ = false;
   InputKind kind_;
 };
 
-}  // namespace preview
+}  // namespace quorlan::preview

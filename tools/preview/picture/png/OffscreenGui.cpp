@@ -1,6 +1,6 @@
 #include "tools/preview/picture/png/OffscreenGui.h"
 
-namespace preview {
+namespace quorlan::preview {
 
 OffscreenGui::OffscreenGui() {
   if (QCoreApplication::instance() != nullptr) return;
@@ -12,4 +12,4 @@ OffscreenGui::OffscreenGui() {
 
 OffscreenGui::~OffscreenGui() = default;
 
-}  // namespace preview
+}  // namespace quorlan::preview

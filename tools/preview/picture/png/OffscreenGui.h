@@ -6,7 +6,7 @@
 #include <QGuiApplication>
 #include <memory>
 
-namespace preview {
+namespace quorlan::preview {
 
 class OffscreenGui {
  public:
@@ -22,4 +22,4 @@ class OffscreenGui {
   std::unique_ptr<QGuiApplication> application_;
 };
 
-}  // namespace preview
+}  // namespace quorlan::preview

@@ -5,7 +5,7 @@
 #include <QString>
 #include <stdexcept>
 
-namespace preview {
+namespace quorlan::preview {
 namespace {
 
 QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
@@ -29,7 +29,7 @@ void PngCanvas::ViewFrame(int view, const Rect& frame, std::string_view title) {
   painter_.setPen(QPen(QColor(0xc8, 0xc8, 0xc8), 1));
   painter_.setBrush(Qt::NoBrush);
   painter_.drawRect(QRectF(frame.x + 0.5, frame.y + 0.5, frame.width - 1, frame.height - 1));
-  Text({frame.x + 10, frame.y + 18}, title, 14, TextWeight::kBold);
+  Text({frame.x + 10, frame.y + 18}, title, 14, TextWeight::Bold);
 }
 
 void PngCanvas::ClipTo(int view) {
@@ -48,7 +48,7 @@ void PngCanvas::SetPen(const LineStyle& style) {
   pen.setJoinStyle(Qt::RoundJoin);
   pen.setCapStyle(Qt::RoundCap);
   switch (style.kind) {
-    case LineKind::kFeed:
+    case LineKind::Feed:
       // One pixel, not the SVG's 1.2: up to one pixel the painter strokes
       // each line pixel by pixel; a wider pen goes through its general path
       // filler, tens of times slower on long segments.
@@ -59,17 +59,17 @@ void PngCanvas::SetPen(const LineStyle& style) {
       if (style.dash >= 3) pen.setDashPattern({1.5, 2.5});
       if (style.dash > 0) pen.setCapStyle(Qt::FlatCap);
       break;
-    case LineKind::kRapid:
+    case LineKind::Rapid:
       pen.setWidthF(1.0);
       pen.setCapStyle(Qt::FlatCap);
       pen.setDashPattern({5, 4});
       break;
-    case LineKind::kToolAxis: pen.setWidthF(0.8); break;
-    case LineKind::kGrid:
+    case LineKind::ToolAxis: pen.setWidthF(0.8); break;
+    case LineKind::Grid:
       pen.setWidthF(1.0);
       pen.setCapStyle(Qt::FlatCap);
       break;
-    case LineKind::kGuide: pen.setWidthF(1.0); break;
+    case LineKind::Guide: pen.setWidthF(1.0); break;
   }
   painter_.setPen(pen);
   painter_.setBrush(Qt::NoBrush);
@@ -102,7 +102,7 @@ void PngCanvas::Text(Vec2 at, std::string_view text, double size, TextWeight wei
   ClipTo(-1);
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setPixelSize(static_cast<int>(size));
-  font.setBold(weight == TextWeight::kBold);
+  font.setBold(weight == TextWeight::Bold);
   painter_.setFont(font);
   painter_.setPen(QColor(0x20, 0x20, 0x20));
   painter_.drawText(QPointF(at.x, at.y), QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
@@ -119,4 +119,4 @@ void PngCanvas::End() {
     throw std::runtime_error("Cannot write the picture \"" + path_ + "\".");
 }
 
-}  // namespace preview
+}  // namespace quorlan::preview

@@ -14,7 +14,7 @@
 #include "tools/preview/picture/PictureLayout.h"
 #include "tools/preview/picture/SegmentClip.h"
 
-namespace preview {
+namespace quorlan::preview {
 
 class PngCanvas : public ICanvas {
  public:
@@ -42,4 +42,4 @@ class PngCanvas : public ICanvas {
   PolylineClipper clipper_;
 };
 
-}  // namespace preview
+}  // namespace quorlan::preview
