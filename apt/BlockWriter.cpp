@@ -3,7 +3,8 @@
 namespace quorlan::apt {
 namespace {
 
-// Blocks waiting for the chain: a few MiB at most, whatever the file's size.
+// Blocks waiting for the writing thread: a few hundred KiB at most, whatever
+// the file's size.
 constexpr std::size_t kQueuedBlocksMax = 4;
 
 /// Runs `action` and answers what it threw, so a failure can be handed
@@ -18,10 +19,16 @@ std::exception_ptr Captured(Action&& action) {
   return nullptr;
 }
 
+void WriteOut(OutputTarget& target, OutputBlock& block) {
+  block.Format();
+  const std::string_view bytes = block.bytes();
+  if (!bytes.empty()) target.Write(bytes.data(), bytes.size());
+}
+
 }  // namespace
 
-BlockWriter::BlockWriter(OutputChain& chain, Threading threading)
-    : chain_(chain), threaded_(threading == Threading::Automatic && std::thread::hardware_concurrency() > 1) {
+BlockWriter::BlockWriter(OutputTarget& target, Threading threading)
+    : target_(target), threaded_(threading == Threading::Automatic && std::thread::hardware_concurrency() > 1) {
   if (threaded_) thread_ = std::thread([this] { WriteBlocks(); });
 }
 
@@ -39,25 +46,37 @@ void BlockWriter::ThrowIfFailed() {
   if (failure_) std::rethrow_exception(failure_);
 }
 
-void BlockWriter::Submit(std::string& block) {
+void BlockWriter::TakeSpare(OutputBlock& block) {
+  if (spare_.empty()) {
+    block = OutputBlock();
+  } else {
+    block = std::move(spare_.back());
+    spare_.pop_back();
+  }
+  block.clear();
+}
+
+void BlockWriter::Submit(OutputBlock& block) {
   if (!threaded_) {
     ThrowIfFailed();
-    failure_ = Captured([&] { chain_.Write(block); });
+    failure_ = Captured([&] { WriteOut(target_, block); });
     ThrowIfFailed();
     block.clear();
     return;
   }
   std::unique_lock lock(mutex_);
+  ThrowIfFailed();
+  if (!queue_.empty()) {
+    // The writing thread has a block in hand and one waiting: this thread
+    // writes the reals of this one while it would otherwise wait.
+    lock.unlock();
+    block.Format();
+    lock.lock();
+  }
   changed_.wait(lock, [&] { return queue_.size() < kQueuedBlocksMax || failure_; });
   ThrowIfFailed();
-  std::string next;
-  if (!spare_.empty()) {
-    next = std::move(spare_.back());
-    spare_.pop_back();
-  }
   queue_.push_back(std::move(block));
-  block = std::move(next);
-  block.clear();
+  TakeSpare(block);
   lock.unlock();
   changed_.notify_all();
 }
@@ -65,7 +84,7 @@ void BlockWriter::Submit(std::string& block) {
 void BlockWriter::Flush() {
   if (!threaded_) {
     ThrowIfFailed();
-    failure_ = Captured([&] { chain_.Flush(); });
+    failure_ = Captured([&] { target_.Flush(); });
     ThrowIfFailed();
     return;
   }
@@ -76,7 +95,7 @@ void BlockWriter::Flush() {
   ThrowIfFailed();
 }
 
-// The chain is used only here, outside the lock; the queue and the failure
+// The target is used only here, outside the lock; the queue and the failure
 // only under it.
 void BlockWriter::WriteBlocks() {
   std::unique_lock lock(mutex_);
@@ -84,11 +103,11 @@ void BlockWriter::WriteBlocks() {
     changed_.wait(lock, [&] { return !queue_.empty() || flushWanted_ > flushDone_ || stopping_; });
     const bool failed = failure_ != nullptr;  // after a failure the rest is not written
     if (!queue_.empty()) {
-      std::string block = std::move(queue_.front());
+      OutputBlock block = std::move(queue_.front());
       queue_.pop_front();
       lock.unlock();
       changed_.notify_all();  // room in the queue
-      std::exception_ptr error = failed ? nullptr : Captured([&] { chain_.Write(block); });
+      std::exception_ptr error = failed ? nullptr : Captured([&] { WriteOut(target_, block); });
       block.clear();
       lock.lock();
       if (error) failure_ = error;
@@ -99,7 +118,7 @@ void BlockWriter::WriteBlocks() {
     if (flushWanted_ > flushDone_) {
       const std::uint64_t request = flushWanted_;
       lock.unlock();
-      std::exception_ptr error = failed ? nullptr : Captured([&] { chain_.Flush(); });
+      std::exception_ptr error = failed ? nullptr : Captured([&] { target_.Flush(); });
       lock.lock();
       if (error) failure_ = error;
       flushDone_ = request;

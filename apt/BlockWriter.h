@@ -1,21 +1,24 @@
 #pragma once
-// Hands finished blocks of lines to the output chain. On a machine with more
-// than one core the chain runs on a thread of its own, fed through a short
-// queue, so formatting the next lines overlaps turning line ends into CR LF
-// and writing; blocks keep their order. On one core the chain is called
-// directly. A write failure on the chain's side stops the producer at its
-// next block.
+// Hands finished blocks (apt/OutputBlock.h) to the target. On a machine with
+// more than one core the target is written on a thread of its own, fed
+// through a short queue: that thread writes the reals of each block and
+// hands its bytes to the target, while the converting thread goes on with
+// the next records. When a block already waits in the queue, the converting
+// thread writes the reals of the next one itself rather than let the queue
+// grow, so both cores work while either has work. Blocks keep their order.
+// On one core everything happens in Submit. A write failure on the
+// writing side stops the producer at its next block.
 
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <exception>
 #include <mutex>
-#include <string>
 #include <thread>
 #include <vector>
 
-#include "apt/OutputChain.h"
+#include "apt/OutputBlock.h"
+#include "apt/OutputTarget.h"
 
 namespace quorlan::apt {
 
@@ -23,31 +26,32 @@ class BlockWriter {
  public:
   enum class Threading { Automatic, Synchronous };
 
-  /// `chain` must outlive the writer.
-  explicit BlockWriter(OutputChain& chain, Threading threading = Threading::Automatic);
+  /// `target` must outlive the writer.
+  explicit BlockWriter(OutputTarget& target, Threading threading = Threading::Automatic);
   /// Writes what was submitted and stops the thread; failures are kept for
   /// Flush, so nothing is thrown here.
   ~BlockWriter();
   BlockWriter(const BlockWriter&) = delete;
   BlockWriter& operator=(const BlockWriter&) = delete;
 
-  /// Takes the block and leaves an empty buffer (with its capacity) in its place.
+  /// Takes the block and leaves an empty one (with its memory) in its place.
   /// @throw OutputError when an earlier block could not be written.
-  void Submit(std::string& block);
-  /// Everything submitted goes through the chain into the target.
+  void Submit(OutputBlock& block);
+  /// Everything submitted goes into the target, and the target is flushed.
   /// @throw OutputError when any of it could not be written.
   void Flush();
 
  private:
   void WriteBlocks();
   void ThrowIfFailed();
+  void TakeSpare(OutputBlock& block);
 
-  OutputChain& chain_;
+  OutputTarget& target_;
   const bool threaded_;
   std::mutex mutex_;
   std::condition_variable changed_;
-  std::deque<std::string> queue_;
-  std::vector<std::string> spare_;  // emptied blocks, reused so blocks are not allocated again
+  std::deque<OutputBlock> queue_;
+  std::vector<OutputBlock> spare_;  // emptied blocks, reused so their memory is not allocated again
   std::uint64_t flushWanted_ = 0;   // flush requests made
   std::uint64_t flushDone_ = 0;     // flush requests done
   bool stopping_ = false;

@@ -6,11 +6,16 @@
 //
 // Statements are short and the output holds millions of them, so the text
 // stays in a buffer inside the object and only a statement too long for it
-// allocates.
+// allocates. The reals are kept as values with their place and precision
+// until the text is asked for, so that the output stream can hand the
+// digits to its writing thread (apt/OutputBlock.h); the text is the same
+// whoever writes them.
 
 #include <charconv>
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -25,6 +30,15 @@ inline constexpr int kWithoutReals = -2147483647 - 1;
 
 class Statement {
  public:
+  /// A real not yet written: its place in text(), its precision and value.
+  /// Only values and precisions that the exact formatter covers
+  /// (apt/FixedDecimal.h) wait; every other real is written at once.
+  struct DeferredNumber {
+    std::uint32_t offset;
+    std::int32_t precision;
+    double value;
+  };
+
   explicit Statement(int precision) : precision_(precision) {}
   Statement(const Statement&) = delete;
   Statement& operator=(const Statement&) = delete;
@@ -38,7 +52,7 @@ class Statement {
   Statement& operator<<(std::string_view text);
   Statement& operator<<(const char* text) { return *this << std::string_view(text); }
   Statement& operator<<(const std::string& text) { return *this << std::string_view(text); }
-  Statement& operator<<(char c) { return *this << std::string_view(&c, 1); }
+  Statement& operator<<(char c);
   template <std::integral T>
   requires(!std::same_as<T, char> && !std::same_as<T, bool>) Statement& operator<<(T value) {
     char digits[24];
@@ -62,20 +76,38 @@ class Statement {
   /// "x,y,z" at the current precision (float components widened exactly).
   Statement& Triple(const Vector3f& v);
 
-  std::string_view view() const { return spilled_ ? std::string_view(spill_) : std::string_view(inline_, size_); }
+  /// The whole text, every real written.
+  std::string_view view() const;
   operator std::string_view() const { return view(); }
   std::string str() const { return std::string(view()); }
   void clear();
 
+  /// The text without the reals that wait, and those reals in order.
+  std::string_view text() const { return spilled_ ? std::string_view(spill_) : std::string_view(inline_, size_); }
+  std::span<const DeferredNumber> deferredNumbers() const { return {numbers_, numberCount_}; }
+  /// The whole text is at most this long.
+  std::size_t lengthBound() const { return text().size() + numberBound_; }
+  /// The text holds a line feed or a carriage return.
+  bool holdsLineEndBytes() const { return lineEndBytes_; }
+
  private:
   static constexpr std::size_t kInlineBytes = 256;
+  static constexpr std::size_t kDeferredNumbersMax = 24;
   void AppendNumber(double value);
+  void AppendNow(double value);
+  void AppendText(std::string_view text);
 
   char inline_[kInlineBytes];
   std::size_t size_ = 0;
   bool spilled_ = false;
-  std::string spill_;  // the text once it outgrew the buffer
+  bool lineEndBytes_ = false;
+  std::uint32_t numberCount_ = 0;
+  std::size_t numberBound_ = 0;  // the longest the waiting reals can be, together
+  std::string spill_;            // the text once it outgrew the buffer
   int precision_;
+  DeferredNumber numbers_[kDeferredNumbersMax];
+  mutable std::string written_;  // view()'s text when reals wait
+  mutable bool writtenValid_ = false;
 };
 
 }  // namespace quorlan::apt
