@@ -1,11 +1,28 @@
 #include "apt/BlockWriter.h"
 
+#include <chrono>
+
 namespace quorlan::apt {
 namespace {
 
 // Blocks waiting for the writing thread: a few hundred KiB at most, whatever
 // the file's size.
 constexpr std::size_t kQueuedBlocksMax = 4;
+// While this many wait, the submitting thread writes the reals of the next
+// block itself: the writing thread still has work for the time it takes.
+constexpr std::size_t kWaitingForHelp = 2;
+// How long the writing thread watches for the next block before it sleeps:
+// a few blocks' time.
+constexpr auto kWatchTime = std::chrono::microseconds(500);
+// Blocks emptied since a spare was emptied, before it is used again.
+constexpr std::size_t kSparesBeforeReuse = 8;
+
+/// A pause between two looks at a value another core changes.
+inline void Pause() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#endif
+}
 
 /// Runs `action` and answers what it threw, so a failure can be handed
 /// across to the other thread.
@@ -34,12 +51,33 @@ BlockWriter::BlockWriter(OutputTarget& target, Threading threading)
 
 BlockWriter::~BlockWriter() {
   if (!threaded_) return;
-  {
-    std::lock_guard lock(mutex_);
-    stopping_ = true;
-  }
-  changed_.notify_all();
+  std::unique_lock lock(mutex_);
+  stopping_ = true;
+  Changed(lock);
   thread_.join();
+}
+
+void BlockWriter::Changed(std::unique_lock<std::mutex>& lock) {
+  watched_.changes.fetch_add(1, std::memory_order_release);
+  const bool wake = writerSleeps_;
+  lock.unlock();
+  if (wake) changed_.notify_all();
+}
+
+void BlockWriter::AwaitWork(std::unique_lock<std::mutex>& lock) {
+  if (WriterHasWork()) return;
+  // Watch for a while without the lock: the next block usually comes soon.
+  const std::uint64_t seen = watched_.changes.load(std::memory_order_acquire);
+  lock.unlock();
+  const auto until = std::chrono::steady_clock::now() + kWatchTime;
+  for (unsigned look = 1; watched_.changes.load(std::memory_order_acquire) == seen; ++look) {
+    Pause();
+    if (look % 64 == 0 && std::chrono::steady_clock::now() >= until) break;
+  }
+  lock.lock();
+  writerSleeps_ = true;
+  changed_.wait(lock, [&] { return WriterHasWork(); });
+  writerSleeps_ = false;
 }
 
 void BlockWriter::ThrowIfFailed() {
@@ -47,11 +85,14 @@ void BlockWriter::ThrowIfFailed() {
 }
 
 void BlockWriter::TakeSpare(OutputBlock& block) {
-  if (spare_.empty()) {
+  // The block emptied longest ago: the writing thread has read a recent one
+  // just now, and writing into memory another core holds costs a round trip
+  // to it for every cache line. New blocks until there are enough spares.
+  if (spare_.size() < kSparesBeforeReuse) {
     block = OutputBlock();
   } else {
-    block = std::move(spare_.back());
-    spare_.pop_back();
+    block = std::move(spare_.front());
+    spare_.pop_front();
   }
   block.clear();
 }
@@ -66,19 +107,22 @@ void BlockWriter::Submit(OutputBlock& block) {
   }
   std::unique_lock lock(mutex_);
   ThrowIfFailed();
-  if (!queue_.empty()) {
-    // The writing thread has a block in hand and one waiting: this thread
-    // writes the reals of this one while it would otherwise wait.
+  if (queue_.size() >= kWaitingForHelp) {
+    // The writing thread is behind: this thread writes the reals of this
+    // block, rather than let the queue grow and then wait.
     lock.unlock();
     block.Format();
     lock.lock();
   }
-  changed_.wait(lock, [&] { return queue_.size() < kQueuedBlocksMax || failure_; });
+  if (queue_.size() >= kQueuedBlocksMax && !failure_) {
+    producerSleeps_ = true;
+    changed_.wait(lock, [&] { return queue_.size() < kQueuedBlocksMax || failure_; });
+    producerSleeps_ = false;
+  }
   ThrowIfFailed();
   queue_.push_back(std::move(block));
   TakeSpare(block);
-  lock.unlock();
-  changed_.notify_all();
+  Changed(lock);
 }
 
 void BlockWriter::Flush() {
@@ -90,8 +134,11 @@ void BlockWriter::Flush() {
   }
   std::unique_lock lock(mutex_);
   const std::uint64_t request = ++flushWanted_;
-  changed_.notify_all();
+  Changed(lock);
+  lock.lock();
+  producerSleeps_ = true;
   changed_.wait(lock, [&] { return flushDone_ >= request; });
+  producerSleeps_ = false;
   ThrowIfFailed();
 }
 
@@ -100,19 +147,22 @@ void BlockWriter::Flush() {
 void BlockWriter::WriteBlocks() {
   std::unique_lock lock(mutex_);
   for (;;) {
-    changed_.wait(lock, [&] { return !queue_.empty() || flushWanted_ > flushDone_ || stopping_; });
+    AwaitWork(lock);
     const bool failed = failure_ != nullptr;  // after a failure the rest is not written
     if (!queue_.empty()) {
       OutputBlock block = std::move(queue_.front());
       queue_.pop_front();
+      const bool wake = producerSleeps_;  // room in the queue
       lock.unlock();
-      changed_.notify_all();  // room in the queue
+      if (wake) changed_.notify_all();
       std::exception_ptr error = failed ? nullptr : Captured([&] { WriteOut(target_, block); });
       block.clear();
       lock.lock();
-      if (error) failure_ = error;
       spare_.push_back(std::move(block));
-      if (error) changed_.notify_all();
+      if (error) {
+        failure_ = error;
+        changed_.notify_all();
+      }
       continue;
     }
     if (flushWanted_ > flushDone_) {

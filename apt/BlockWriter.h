@@ -8,14 +8,19 @@
 // grow, so both cores work while either has work. Blocks keep their order.
 // On one core everything happens in Submit. A write failure on the
 // writing side stops the producer at its next block.
+//
+// Waking a thread that sleeps costs the waker far more than a block of
+// lines takes to make (tens of microseconds on a virtual machine), so the
+// writing thread, when it runs out of blocks, first watches for the next one
+// for a while, and each side wakes the other only when it really sleeps.
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <exception>
 #include <mutex>
 #include <thread>
-#include <vector>
 
 #include "apt/OutputBlock.h"
 #include "apt/OutputTarget.h"
@@ -43,6 +48,12 @@ class BlockWriter {
 
  private:
   void WriteBlocks();
+  /// Whether the writing thread has something to do; under the lock.
+  bool WriterHasWork() const { return !queue_.empty() || flushWanted_ > flushDone_ || stopping_; }
+  /// Waits until the writing thread has something to do.
+  void AwaitWork(std::unique_lock<std::mutex>& lock);
+  /// Tells the writing thread of a change; under the lock, which it leaves.
+  void Changed(std::unique_lock<std::mutex>& lock);
   void ThrowIfFailed();
   void TakeSpare(OutputBlock& block);
 
@@ -51,12 +62,20 @@ class BlockWriter {
   std::mutex mutex_;
   std::condition_variable changed_;
   std::deque<OutputBlock> queue_;
-  std::vector<OutputBlock> spare_;  // emptied blocks, reused so their memory is not allocated again
-  std::uint64_t flushWanted_ = 0;   // flush requests made
-  std::uint64_t flushDone_ = 0;     // flush requests done
+  std::deque<OutputBlock> spare_;  // emptied blocks, reused so their memory is not allocated again
+  std::uint64_t flushWanted_ = 0;  // flush requests made
+  std::uint64_t flushDone_ = 0;    // flush requests done
   bool stopping_ = false;
+  bool writerSleeps_ = false;    // the writing thread waits on changed_
+  bool producerSleeps_ = false;  // the submitting thread waits on changed_
   std::exception_ptr failure_;
   std::thread thread_;
+  // What the writing thread watches before it sleeps, on a cache line of its
+  // own: the converting thread's counters must not share the line it reads
+  // over and over, or every statement would cost a round trip between cores.
+  struct alignas(64) Watched {
+    std::atomic<std::uint64_t> changes{0};
+  } watched_;
 };
 
 }  // namespace quorlan::apt

@@ -61,9 +61,15 @@ inline constexpr int kCoveredBiasedExponentMax = kDoubleExponentBias + 127;  // 
 
 /// Whether PutFixedDecimal writes `value` at `precision`: it answers nullptr
 /// exactly when this is false.
-inline bool FixedDecimalCovers(double value, int precision) {
+inline bool FixedDecimalCoversPrecision(int precision) {
+  return precision >= 0 && precision <= kFixedDecimalPrecisionMax;
+}
+inline bool FixedDecimalCoversValue(double value) {
   const auto biased = static_cast<int>((std::bit_cast<std::uint64_t>(value) >> 52) & 0x7ff);
-  return precision >= 0 && precision <= kFixedDecimalPrecisionMax && biased <= detail::kCoveredBiasedExponentMax;
+  return biased <= detail::kCoveredBiasedExponentMax;
+}
+inline bool FixedDecimalCovers(double value, int precision) {
+  return FixedDecimalCoversPrecision(precision) && FixedDecimalCoversValue(value);
 }
 
 /// The longest text PutFixedDecimal can write for `value` at `precision`

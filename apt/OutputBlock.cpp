@@ -64,6 +64,35 @@ char* WriteLine(char* out, const char* item) {
   return out + kLineEnd.size();
 }
 
+/// Copies text the statement has just stored piece by piece. A wide copy
+/// would read bytes of several of those stores at once, which has to wait
+/// until every store before it has reached the cache; byte by byte, each
+/// read is answered by the store that wrote its byte. The empty asm keeps
+/// the compiler from making a wide copy of the loop.
+char* CopyFreshText(char* out, std::string_view text) {
+  for (const char c : text) {
+    *out++ = c;
+#if defined(__GNUC__)
+    asm volatile("" ::: "memory");
+#endif
+  }
+  return out;
+}
+
+// The memory of a block was read by the other core the last time the block
+// went round, so each cache line must be taken back from it before it can be
+// written again: a round trip between the cores. Asking for the lines a few
+// KiB ahead of the writing lets those round trips overlap.
+constexpr std::size_t kClaimAheadBytes = 4096;
+constexpr std::size_t kCacheLineBytes = 64;
+
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+// PREFETCHW: every x86-64 processor either has it or takes it as a no-op.
+inline void ClaimForWriting(const char* at) { asm volatile("prefetchw %0" : : "m"(*at)); }
+#else
+inline void ClaimForWriting(const char* at) { __builtin_prefetch(at, 1, 3); }
+#endif
+
 }  // namespace
 
 void ByteBuffer::Grow(std::size_t atLeast) {
@@ -103,12 +132,14 @@ void OutputBlock::AppendLine(const Statement& statement) {
   const auto numbers = statement.deferredNumbers();
   const std::size_t itemBytes = sizeof(LineHead) + text.size() + numbers.size_bytes();
   char* at = encoded_.Extend(sizeof(Header) + itemBytes);
+  if (encoded_.capacity() - encoded_.size() > kClaimAheadBytes + itemBytes) {
+    ClaimForWriting(at + kClaimAheadBytes);
+    ClaimForWriting(at + kClaimAheadBytes + kCacheLineBytes);
+  }
   at = Store(at, static_cast<Header>(kLineItem | itemBytes));
   at = Store(at, LineHead{static_cast<std::uint32_t>(text.size()), static_cast<std::uint32_t>(numbers.size())});
-  std::memcpy(at, text.data(), text.size());
-  // Field by field, as the statement stored them just now: a wider copy
-  // would have to wait for those stores to reach the cache.
-  at += text.size();
+  // Field by field, as the statement stored them just now (CopyFreshText).
+  at = CopyFreshText(at, text);
   for (const Statement::DeferredNumber& n : numbers) {
     at = Store(at, n.offset);
     at = Store(at, n.precision);

@@ -15,10 +15,12 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "apt/FixedDecimal.h"
 #include "apt/NumberFormat.h"
 #include "base/Vector3.h"
 
@@ -39,20 +41,39 @@ class Statement {
     double value;
   };
 
-  explicit Statement(int precision) : precision_(precision) {}
+  explicit Statement(int precision) : precision_(precision), deferrable_(FixedDecimalCoversPrecision(precision)) {}
   Statement(const Statement&) = delete;
   Statement& operator=(const Statement&) = delete;
 
   Statement& precision(int n) {
     precision_ = n;
+    deferrable_ = FixedDecimalCoversPrecision(n);
     return *this;
   }
   int precision() const { return precision_; }
 
-  Statement& operator<<(std::string_view text);
+  // The short pieces every statement is made of are appended inline.
+  Statement& operator<<(std::string_view text) {
+    lineEndBytes_ |= HoldsLineEndByte(text);
+    if (!spilled_ && text.size() <= kInlineBytes - size_) {
+      std::memcpy(inline_ + size_, text.data(), text.size());
+      size_ += text.size();
+      return *this;
+    }
+    Spill(text);
+    return *this;
+  }
   Statement& operator<<(const char* text) { return *this << std::string_view(text); }
   Statement& operator<<(const std::string& text) { return *this << std::string_view(text); }
-  Statement& operator<<(char c);
+  Statement& operator<<(char c) {
+    lineEndBytes_ |= (c == '\n') | (c == '\r');
+    if (!spilled_ && size_ < kInlineBytes) {
+      inline_[size_++] = c;
+      return *this;
+    }
+    Spill(std::string_view(&c, 1));
+    return *this;
+  }
   template <std::integral T>
   requires(!std::same_as<T, char> && !std::same_as<T, bool>) Statement& operator<<(T value) {
     char digits[24];
@@ -74,7 +95,9 @@ class Statement {
   }
 
   /// "x,y,z" at the current precision (float components widened exactly).
-  Statement& Triple(const Vector3f& v);
+  Statement& Triple(const Vector3f& v) {
+    return *this << TrimmedFloat{v.x} << ',' << TrimmedFloat{v.y} << ',' << TrimmedFloat{v.z};
+  }
 
   /// The whole text, every real written.
   std::string_view view() const;
@@ -93,21 +116,36 @@ class Statement {
  private:
   static constexpr std::size_t kInlineBytes = 256;
   static constexpr std::size_t kDeferredNumbersMax = 24;
-  void AppendNumber(double value);
+
+  // A plain loop: the texts are short, and a literal's is decided while compiling.
+  static bool HoldsLineEndByte(std::string_view text) {
+    for (const char c : text)
+      if (c == '\n' || c == '\r') return true;
+    return false;
+  }
+  void AppendNumber(double value) {
+    if (deferrable_ && FixedDecimalCoversValue(value) && numberCount_ < kDeferredNumbersMax && size_ <= UINT32_MAX) {
+      numbers_[numberCount_++] = {static_cast<std::uint32_t>(size_), precision_, value};
+      numberBound_ += static_cast<std::size_t>(FixedDecimalLengthBound(value, precision_));
+      return;
+    }
+    AppendNow(value);
+  }
   void AppendNow(double value);
-  void AppendText(std::string_view text);
+  /// Appends beyond the buffer (or once it has been outgrown).
+  void Spill(std::string_view text);
 
   char inline_[kInlineBytes];
-  std::size_t size_ = 0;
+  std::size_t size_ = 0;  // of the text, in the buffer or spilled
   bool spilled_ = false;
   bool lineEndBytes_ = false;
   std::uint32_t numberCount_ = 0;
   std::size_t numberBound_ = 0;  // the longest the waiting reals can be, together
   std::string spill_;            // the text once it outgrew the buffer
   int precision_;
+  bool deferrable_;  // the precision is one whose reals can wait
   DeferredNumber numbers_[kDeferredNumbersMax];
   mutable std::string written_;  // view()'s text when reals wait
-  mutable bool writtenValid_ = false;
 };
 
 }  // namespace quorlan::apt
