@@ -1,8 +1,10 @@
 #include "apt/OutputBlock.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "apt/FixedDecimal.h"
+#include "apt/FixedDecimalWriter.h"
 #include "base/Expects.h"
 
 namespace quorlan::apt {
@@ -48,7 +50,43 @@ char* CopyPiece(char* out, const char* from, std::size_t count) {
   return out + count;
 }
 
-char* WriteLine(char* out, const char* item) {
+/// The reals last written at each place of a line, for the lines after it:
+/// a toolpath repeats values (a level, a pass, a tool axis that stays), and
+/// copying the digits written a line before costs far less than writing them
+/// again. Only within one block: the digits are found in its text.
+class RepeatedReals {
+ public:
+  char* Put(char* out, std::uint32_t place, double value, std::int32_t precision) {
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    if (place >= kPlaces) return PutFixedDecimal(out, value, precision, TrailingZeros::Drop);
+    // Written here inline: this is where nearly every real of the output is written.
+    Last& last = last_[place];
+    if (last.bits == bits && last.precision == precision && last.text != nullptr) {
+      // Through a copy of its own: the earlier digits may lie within reach.
+      char digits[kCopyBytes];
+      std::memcpy(digits, last.text, kCopyBytes);
+      std::memcpy(out, digits, kCopyBytes);
+      return out + last.length;
+    }
+    char* end = fixed_decimal::Write<TrailingZeros::Drop>(out, value, precision);
+    const auto length = static_cast<std::size_t>(end - out);
+    if (length <= kCopyBytes) last = {bits, precision, out, length};
+    return end;
+  }
+
+ private:
+  static constexpr std::uint32_t kPlaces = 8;
+  static constexpr std::size_t kCopyBytes = 32;  // within ByteBuffer::kSlackBytes
+  struct Last {
+    std::uint64_t bits = 0;
+    std::int32_t precision = -1;
+    const char* text = nullptr;
+    std::size_t length = 0;
+  };
+  Last last_[kPlaces];
+};
+
+char* WriteLine(char* out, const char* item, RepeatedReals& reals) {
   const auto head = Load<LineHead>(item);
   const char* text = item + sizeof(LineHead);
   const char* numbers = text + head.textBytes;
@@ -56,27 +94,12 @@ char* WriteLine(char* out, const char* item) {
   for (std::uint32_t i = 0; i < head.numberCount; ++i) {
     const auto number = Load<Statement::DeferredNumber>(numbers + i * sizeof(Statement::DeferredNumber));
     out = CopyPiece(out, text + at, number.offset - at);
-    out = PutFixedDecimal(out, number.value, number.precision, TrailingZeros::Drop);
+    out = reals.Put(out, i, number.value, number.precision);
     at = number.offset;
   }
   out = CopyPiece(out, text + at, head.textBytes - at);
   std::memcpy(out, kLineEnd.data(), kLineEnd.size());
   return out + kLineEnd.size();
-}
-
-/// Copies text the statement has just stored piece by piece. A wide copy
-/// would read bytes of several of those stores at once, which has to wait
-/// until every store before it has reached the cache; byte by byte, each
-/// read is answered by the store that wrote its byte. The empty asm keeps
-/// the compiler from making a wide copy of the loop.
-char* CopyFreshText(char* out, std::string_view text) {
-  for (const char c : text) {
-    *out++ = c;
-#if defined(__GNUC__)
-    asm volatile("" ::: "memory");
-#endif
-  }
-  return out;
 }
 
 // The memory of a block was read by the other core the last time the block
@@ -138,8 +161,10 @@ void OutputBlock::AppendLine(const Statement& statement) {
   }
   at = Store(at, static_cast<Header>(kLineItem | itemBytes));
   at = Store(at, LineHead{static_cast<std::uint32_t>(text.size()), static_cast<std::uint32_t>(numbers.size())});
-  // Field by field, as the statement stored them just now (CopyFreshText).
-  at = CopyFreshText(at, text);
+  std::memcpy(at, text.data(), text.size());
+  at += text.size();
+  // The reals field by field, as the statement stored them just now: a
+  // wider copy would have to wait until those stores reach the cache.
   for (const Statement::DeferredNumber& n : numbers) {
     at = Store(at, n.offset);
     at = Store(at, n.precision);
@@ -164,12 +189,13 @@ void OutputBlock::Format() {
   text_.clear();
   char* const start = text_.Extend(textBound_);
   char* out = start;
+  RepeatedReals reals;
   while (item < end) {
     const auto header = Load<Header>(item);
     item += sizeof(Header);
     const std::size_t length = header & kItemBytesMax;
     if ((header & kLineItem) != 0) {
-      out = WriteLine(out, item);
+      out = WriteLine(out, item, reals);
     } else {
       std::memcpy(out, item, length);
       out += length;

@@ -95,7 +95,27 @@ class Statement {
   }
 
   /// "x,y,z" at the current precision (float components widened exactly).
+  /// The points and axes of every move come through here, so the three
+  /// reals and their commas are kept at once when there is room.
   Statement& Triple(const Vector3f& v) {
+    const double x = v.x, y = v.y, z = v.z;
+    if (deferrable_ && !spilled_ && size_ + 2 <= kInlineBytes && numberCount_ + 3 <= kDeferredNumbersMax &&
+        size_ <= UINT32_MAX - 2 && FixedDecimalCoversValue(x) && FixedDecimalCoversValue(y) &&
+        FixedDecimalCoversValue(z)) {
+      const auto at = static_cast<std::uint32_t>(size_);
+      DeferredNumber* n = numbers_ + numberCount_;
+      n[0] = {at, precision_, x};
+      n[1] = {at + 1, precision_, y};
+      n[2] = {at + 2, precision_, z};
+      inline_[size_] = ',';
+      inline_[size_ + 1] = ',';
+      size_ += 2;
+      numberCount_ += 3;
+      numberBound_ +=
+          static_cast<std::size_t>(FixedDecimalLengthBound(x, precision_) + FixedDecimalLengthBound(y, precision_) +
+                                   FixedDecimalLengthBound(z, precision_));
+      return *this;
+    }
     return *this << TrimmedFloat{v.x} << ',' << TrimmedFloat{v.y} << ',' << TrimmedFloat{v.z};
   }
 
