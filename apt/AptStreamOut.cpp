@@ -88,9 +88,6 @@ void AptStreamOut::WriteRaw(std::string_view text) {
   if (block_.size() >= kBlockBytes) writer_.Submit(block_);
 }
 
-void AptStreamOut::Flush() {
-  if (!block_.empty()) writer_.Submit(block_);
-  writer_.Flush();
-}
+void AptStreamOut::Flush() { writer_.Flush(block_); }
 
 }  // namespace quorlan::apt

@@ -45,12 +45,10 @@ void WriteOut(OutputTarget& target, OutputBlock& block) {
 }  // namespace
 
 BlockWriter::BlockWriter(OutputTarget& target, Threading threading)
-    : target_(target), threaded_(threading == Threading::Automatic && std::thread::hardware_concurrency() > 1) {
-  if (threaded_) thread_ = std::thread([this] { WriteBlocks(); });
-}
+    : target_(target), threaded_(threading == Threading::Automatic && std::thread::hardware_concurrency() > 1) {}
 
 BlockWriter::~BlockWriter() {
-  if (!threaded_) return;
+  if (!thread_.joinable()) return;
   std::unique_lock lock(mutex_);
   stopping_ = true;
   Changed(lock);
@@ -97,14 +95,18 @@ void BlockWriter::TakeSpare(OutputBlock& block) {
   block.clear();
 }
 
+void BlockWriter::WriteHere(OutputBlock& block) {
+  ThrowIfFailed();
+  failure_ = Captured([&] { WriteOut(target_, block); });
+  ThrowIfFailed();
+  block.clear();
+}
+
 void BlockWriter::Submit(OutputBlock& block) {
-  if (!threaded_) {
-    ThrowIfFailed();
-    failure_ = Captured([&] { WriteOut(target_, block); });
-    ThrowIfFailed();
-    block.clear();
-    return;
-  }
+  if (!threaded_) return WriteHere(block);
+  // The thread starts with the first full block: an output that never fills
+  // one (most files of a folder) is written without it.
+  if (!thread_.joinable()) thread_ = std::thread([this] { WriteBlocks(); });
   std::unique_lock lock(mutex_);
   ThrowIfFailed();
   if (queue_.size() >= kWaitingForHelp) {
@@ -125,13 +127,15 @@ void BlockWriter::Submit(OutputBlock& block) {
   Changed(lock);
 }
 
-void BlockWriter::Flush() {
-  if (!threaded_) {
+void BlockWriter::Flush(OutputBlock& last) {
+  if (!thread_.joinable()) {
+    if (!last.empty()) WriteHere(last);
     ThrowIfFailed();
     failure_ = Captured([&] { target_.Flush(); });
     ThrowIfFailed();
     return;
   }
+  if (!last.empty()) Submit(last);
   std::unique_lock lock(mutex_);
   const std::uint64_t request = ++flushWanted_;
   Changed(lock);

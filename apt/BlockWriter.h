@@ -6,8 +6,9 @@
 // the next records. When a block already waits in the queue, the converting
 // thread writes the reals of the next one itself rather than let the queue
 // grow, so both cores work while either has work. Blocks keep their order.
-// On one core everything happens in Submit. A write failure on the
-// writing side stops the producer at its next block.
+// On one core everything happens in Submit, and the thread starts only with
+// the first full block, so a small output is written without it. A write
+// failure on the writing side stops the producer at its next block.
 //
 // Waking a thread that sleeps costs the waker far more than a block of
 // lines takes to make (tens of microseconds on a virtual machine), so the
@@ -42,12 +43,15 @@ class BlockWriter {
   /// Takes the block and leaves an empty one (with its memory) in its place.
   /// @throw OutputError when an earlier block could not be written.
   void Submit(OutputBlock& block);
-  /// Everything submitted goes into the target, and the target is flushed.
+  /// Everything submitted and then `last` (a block not yet full) go into
+  /// the target, and the target is flushed; `last` is left empty.
   /// @throw OutputError when any of it could not be written.
-  void Flush();
+  void Flush(OutputBlock& last);
 
  private:
   void WriteBlocks();
+  /// Writes the block on this thread.
+  void WriteHere(OutputBlock& block);
   /// Whether the writing thread has something to do; under the lock.
   bool WriterHasWork() const { return !queue_.empty() || flushWanted_ > flushDone_ || stopping_; }
   /// Waits until the writing thread has something to do.

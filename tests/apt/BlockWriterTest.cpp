@@ -72,7 +72,8 @@ TEST_P(EachThreading, BlocksArriveInOrder) {
         writer.Submit(block);
         EXPECT_TRUE(block.empty());
       }
-      writer.Flush();
+      apt::OutputBlock none;
+      writer.Flush(none);
       EXPECT_EQ(target.taken, expected);
       EXPECT_EQ(target.flushes, 1);
     }
@@ -92,14 +93,16 @@ TEST_P(EachThreading, AFailingTargetStopsTheProducerWithItsMessage) {
       block.AppendBytes(std::string(300 * 1024, 'x'));
       writer.Submit(block);
     }
-    writer.Flush();
+    apt::OutputBlock none;
+    writer.Flush(none);
     FAIL() << "the failure was not reported";
   } catch (const apt::OutputError& e) {
     EXPECT_STREQ(e.what(), kDiskFull);
   }
   EXPECT_LT(submitted, 10u);
   EXPECT_EQ(target.taken, std::string(1000, 'x'));
-  EXPECT_THROW(writer.Flush(), apt::OutputError) << "the failure stays";
+  apt::OutputBlock none;
+  EXPECT_THROW(writer.Flush(none), apt::OutputError) << "the failure stays";
 }
 
 INSTANTIATE_TEST_SUITE_P(BlockWriter, EachThreading,
