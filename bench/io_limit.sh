@@ -85,7 +85,7 @@ for file in mixed swing swing-world; do
     cpu=$(cut -d' ' -f2 "$work/$c.t" | median)
     rss=$(peak_mb "$(quorlan_of "$c")" -I "$inc" -O "$work/$c.apt" $switches)
     rm -f "$work/$c.apt"
-    printf '| %s | %s | %.1f | %.1f | %s s (CPU %s) | %s s (CPU %s) | %s | %s s | %s | %s s | %s | %s | %s MB |\n' \
+    printf '| %s | %s | %.1f | %.1f | %s s (CPU %s) | %s s (CPU %s) | %s | %s s (%s) | %s s | %s | %s | %s MB |\n' \
       "$file" "${switches% -NOSAVE}" "$(awk -v b="$(stat -c %s "$inc")" 'BEGIN { print b / 1e6 }')" \
       "$(awk -v b="$apt_bytes" 'BEGIN { print b / 1e6 }')" "$read_wall" "$read_cpu" "$write_wall" "$write_cpu" \
       "$c" "$wall" "$range" "$cpu" \
@@ -93,7 +93,7 @@ for file in mixed swing swing-world; do
       "$(awk -v a="$cpu" -v b="$io_cpu" 'BEGIN { printf "%.2f", a / b }')" "$rss"
   done
   if [ -n "$old" ]; then
-    printf '| %s | | | | | | new / old | %s | | %s | | | |\n' "$file" \
+    printf '| %s | | | | | | new / old | %s | %s | | | |\n' "$file" \
       "$(awk -v a="$(cut -d' ' -f1 "$work/new.t" | median)" -v b="$(cut -d' ' -f1 "$work/old.t" | median)" 'BEGIN { printf "%.2f", a / b }')" \
       "$(awk -v a="$(cut -d' ' -f2 "$work/new.t" | median)" -v b="$(cut -d' ' -f2 "$work/old.t" | median)" 'BEGIN { printf "%.2f", a / b }')"
   fi
