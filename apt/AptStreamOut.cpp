@@ -1,25 +1,22 @@
 #include "apt/AptStreamOut.h"
 
-#include <algorithm>
+#include <cstring>
 
 namespace quorlan::apt {
 namespace {
-// Lines gather here and go to the chain in blocks of this size.
-constexpr std::size_t kBlockBytes = 256 * 1024;
+
+// Ended statements gather here and go to the writer in blocks of this size.
+constexpr std::size_t kBlockBytes = 64 * 1024;
 
 int UsableWidth(int columnWidth) { return columnWidth < kMinimumColumnWidth ? kMinimumColumnWidth : columnWidth; }
 
 }  // namespace
 
-AptStreamOut::AptStreamOut(OutputTarget& target, int columnWidth)
-    : chain_(target), writer_(chain_), columnWidth_(UsableWidth(columnWidth)) {
-  buffered_.reserve(kBlockBytes + 1024);
-}
+AptStreamOut::AptStreamOut(OutputTarget& target, int columnWidth, BlockWriter::Threading threading)
+    : writer_(target, threading), columnWidth_(UsableWidth(columnWidth)) {}
 
-AptStreamOut::AptStreamOut(std::ostream& target, int columnWidth)
-    : ownTarget_(std::in_place, target), chain_(*ownTarget_), writer_(chain_), columnWidth_(UsableWidth(columnWidth)) {
-  buffered_.reserve(kBlockBytes + 1024);
-}
+AptStreamOut::AptStreamOut(std::ostream& target, int columnWidth, BlockWriter::Threading threading)
+    : ownTarget_(std::in_place, target), writer_(*ownTarget_, threading), columnWidth_(UsableWidth(columnWidth)) {}
 
 AptStreamOut::~AptStreamOut() {
   try {
@@ -29,23 +26,19 @@ AptStreamOut::~AptStreamOut() {
   }
 }
 
+void AptStreamOut::StatementEnded() {
+  ++statementCount_;
+  if (block_.size() >= kBlockBytes) writer_.Submit(block_);
+}
+
 void AptStreamOut::PutLine(std::string_view line, bool continued) {
-  buffered_.append(line);
-  if (continued) buffered_.push_back('$');
-  buffered_.push_back('\n');
-  lines_.Count(line);
-  lines_.Count("\n");
+  lineEnds_.Put(line, block_);
+  if (continued) lineEnds_.Put("$", block_);
+  lineEnds_.EndLine(block_);
 }
 
-void AptStreamOut::Drain() {
-  if (buffered_.empty()) return;
-  writer_.Submit(buffered_);
-  buffered_.reserve(kBlockBytes + 1024);
-}
-
-void AptStreamOut::EndStatement(bool textStatement) {
+void AptStreamOut::BreakIntoLines(std::string_view rest, bool textStatement) {
   const std::size_t limit = static_cast<std::size_t>(textStatement ? kTextStatementWidth : columnWidth_);
-  std::string_view rest = pending_;
   // A comment stays on one line: its continuation would not be a comment,
   // and a post-processor would read it as a statement.
   const bool comment = rest.starts_with(kCommentMark);
@@ -56,27 +49,45 @@ void AptStreamOut::EndStatement(bool textStatement) {
     rest.remove_prefix(cut);
   }
   PutLine(rest, false);
+}
+
+void AptStreamOut::EndStatement(bool textStatement) {
+  BreakIntoLines(pending_, textStatement);
   pending_.clear();
-  ++statementCount_;
-  if (buffered_.size() >= kBlockBytes) Drain();
+  StatementEnded();
+}
+
+void AptStreamOut::WriteStatement(const Statement& statement, bool textStatement) {
+  const std::size_t limit = static_cast<std::size_t>(textStatement ? kTextStatementWidth : columnWidth_);
+  // One line for certain: its reals can wait, and it counts as one line.
+  if (!statement.holdsLineEndBytes() && !lineEnds_.afterCr() && statement.lengthBound() <= limit) {
+    if (statement.deferredNumbers().empty()) {
+      const std::string_view text = statement.text();
+      char* at = block_.ExtendBytes(text.size() + 2);
+      std::memcpy(at, text.data(), text.size());
+      std::memcpy(at + text.size(), "\r\n", 2);
+    } else {
+      block_.AppendLine(statement);
+    }
+    lineEnds_.CountLine();
+    StatementEnded();
+    return;
+  }
+  BreakIntoLines(statement.view(), textStatement);
+  StatementEnded();
 }
 
 void AptStreamOut::WriteLine() {
   PutLine(pending_, false);
   pending_.clear();
-  ++statementCount_;
-  if (buffered_.size() >= kBlockBytes) Drain();
+  StatementEnded();
 }
 
 void AptStreamOut::WriteRaw(std::string_view text) {
-  buffered_.append(text);
-  lines_.Count(text);
-  if (buffered_.size() >= kBlockBytes) Drain();
+  lineEnds_.Put(text, block_);
+  if (block_.size() >= kBlockBytes) writer_.Submit(block_);
 }
 
-void AptStreamOut::Flush() {
-  Drain();
-  writer_.Flush();
-}
+void AptStreamOut::Flush() { writer_.Flush(block_); }
 
 }  // namespace quorlan::apt

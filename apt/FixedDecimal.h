@@ -18,6 +18,9 @@
 // which takes in every float32. Everything else (more decimals, negative
 // precisions, larger magnitudes, infinities and NaNs) is left to the caller.
 
+#include <bit>
+#include <cstdint>
+
 namespace quorlan::apt {
 
 enum class TrailingZeros {
@@ -36,5 +39,49 @@ inline constexpr int kFixedDecimalPrecisionMax = 16;
 char* PutFixedDecimal(char* out, double value, int precision, TrailingZeros zeros);
 
 inline constexpr int kFixedDecimalLengthMax = 1 + 39 + 1 + kFixedDecimalPrecisionMax;
+
+namespace detail {
+// Digits of 2^k for k = 0..128, the most a whole part below 2^k can round up to.
+constexpr auto kPowerOfTwoDigits = [] {
+  struct Table {
+    std::uint8_t digits[129];
+  } table{};
+  for (int k = 0; k < 128; ++k) {
+    __extension__ unsigned __int128 power = static_cast<unsigned __int128>(1) << k;
+    std::uint8_t n = 0;
+    for (; power != 0; power /= 10) ++n;
+    table.digits[k] = n;
+  }
+  table.digits[128] = 39;  // 2^128 = 340282366920938463463374607431768211456
+  return table;
+}();
+inline constexpr int kDoubleExponentBias = 1023;
+inline constexpr int kCoveredBiasedExponentMax = kDoubleExponentBias + 127;  // below 2^128
+}  // namespace detail
+
+/// Whether PutFixedDecimal writes `value` at `precision`: it answers nullptr
+/// exactly when this is false.
+inline bool FixedDecimalCoversPrecision(int precision) {
+  return precision >= 0 && precision <= kFixedDecimalPrecisionMax;
+}
+inline bool FixedDecimalCoversValue(double value) {
+  const auto biased = static_cast<int>((std::bit_cast<std::uint64_t>(value) >> 52) & 0x7ff);
+  return biased <= detail::kCoveredBiasedExponentMax;
+}
+inline bool FixedDecimalCovers(double value, int precision) {
+  return FixedDecimalCoversPrecision(precision) && FixedDecimalCoversValue(value);
+}
+
+/// The longest text PutFixedDecimal can write for `value` at `precision`
+/// (which it covers), with or without the trailing zeros: the sign, the
+/// digits of the power of two above the value (rounding never passes it),
+/// the point and the decimals. Known without formatting, so a statement's
+/// length can be bounded before its numbers are written.
+inline int FixedDecimalLengthBound(double value, int precision) {
+  const auto bits = std::bit_cast<std::uint64_t>(value);
+  const int exponent = static_cast<int>((bits >> 52) & 0x7ff) - detail::kDoubleExponentBias;  // 2^exponent <= |value|
+  const int whole = exponent < 0 ? 1 : detail::kPowerOfTwoDigits.digits[exponent + 1];
+  return static_cast<int>(bits >> 63) + whole + (precision > 0 ? 1 + precision : 0);
+}
 
 }  // namespace quorlan::apt

@@ -14,24 +14,19 @@ constexpr int kInPlaceDecimalsMax = 40;
 
 }  // namespace
 
-Statement& Statement::operator<<(std::string_view text) {
-  if (!spilled_ && text.size() <= kInlineBytes - size_) {
-    std::memcpy(inline_ + size_, text.data(), text.size());
-    size_ += text.size();
-    return *this;
-  }
+void Statement::Spill(std::string_view text) {
   if (!spilled_) {
     spill_.assign(inline_, size_);
     spilled_ = true;
   }
   spill_.append(text);
-  return *this;
+  size_ = spill_.size();
 }
 
-void Statement::AppendNumber(double value) {
-  QUORLAN_EXPECTS(precision_ != kWithoutReals);
+void Statement::AppendNow(double value) {
   // The exact path covers every float and the usual doubles and precisions;
   // it writes straight into the statement's buffer when there is room.
+  QUORLAN_EXPECTS(precision_ != kWithoutReals);
   if (!spilled_ && kInlineBytes - size_ >= static_cast<std::size_t>(kFixedDecimalLengthMax)) {
     if (char* end = PutFixedDecimal(inline_ + size_, value, precision_, TrailingZeros::Drop)) {
       size_ = static_cast<std::size_t>(end - inline_);
@@ -47,15 +42,29 @@ void Statement::AppendNumber(double value) {
   *this << std::string_view(digits, static_cast<std::size_t>(end - digits));
 }
 
-Statement& Statement::Triple(const Vector3f& v) {
-  *this << TrimmedFloat{v.x} << ',' << TrimmedFloat{v.y} << ',' << TrimmedFloat{v.z};
-  return *this;
+std::string_view Statement::view() const {
+  if (numberCount_ == 0) return text();
+  const std::string_view plain = text();
+  written_.clear();
+  std::size_t at = 0;
+  for (const DeferredNumber& n : deferredNumbers()) {
+    written_.append(plain.substr(at, n.offset - at));
+    char digits[kFixedDecimalLengthMax];
+    const char* end = PutFixedDecimal(digits, n.value, n.precision, TrailingZeros::Drop);
+    written_.append(static_cast<const char*>(digits), end);
+    at = n.offset;
+  }
+  written_.append(plain.substr(at));
+  return written_;
 }
 
 void Statement::clear() {
   size_ = 0;
   spilled_ = false;
   spill_.clear();
+  lineEndBytes_ = false;
+  numberCount_ = 0;
+  numberBound_ = 0;
 }
 
 }  // namespace quorlan::apt

@@ -11,25 +11,23 @@
 #include <sys/resource.h>
 
 #include <charconv>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <boost/iostreams/device/mapped_file.hpp>
 
+#include "bench/toolpaths/GeneratedToolpaths.h"
 #include "context/ConversionObserver.h"
 #include "context/ConversionSettings.h"
 #include "driver/RunConversion.h"
 #include "inc/ByteFields.h"
 #include "inc/IncReader.h"
 #include "inc/RecordTypes.h"
-#include "tools/incasm/Assembler.h"
 
 namespace quorlan {
 
@@ -45,13 +43,12 @@ std::uint64_t TargetBytes() {
   return (mb != nullptr ? std::strtoull(mb, nullptr, 10) : kDefaultMegabytes) * 1024 * 1024;
 }
 
-/// Writes the toolpath straight as INC bytes: runs of 3-axis feed moves and
-/// 5-axis moves with slowly turning axes, in blocks through a small buffer.
+/// The mixed toolpath (bench/toolpaths/GeneratedToolpaths.h) in a folder of its own.
 class ToolpathFile {
  public:
   ToolpathFile() : dir_(fs::temp_directory_path() / ("quorlan-bench-" + std::to_string(::getpid()))) {
     fs::create_directories(dir_);
-    Generate(dir_ / "toolpath.inc");
+    bench::WriteMixedToolpath(input(), TargetBytes());
   }
   ~ToolpathFile() {
     std::error_code ec;
@@ -62,59 +59,6 @@ class ToolpathFile {
   std::uint64_t size() const { return fs::file_size(input()); }
 
  private:
-  static void PutFloats(std::vector<std::uint8_t>& out, std::initializer_list<float> values) {
-    for (float v : values) {
-      std::uint8_t raw[4];
-      std::memcpy(raw, &v, 4);
-      out.insert(out.end(), raw, raw + 4);
-    }
-  }
-
-  static void PutMove(std::vector<std::uint8_t>& out, std::uint64_t i) {
-    const float x = static_cast<float>(i % 100000) * 0.0125f;
-    const float y = static_cast<float>((i / 7) % 5000) * 0.25f - 300.0f;
-    const float z = -static_cast<float>(i % 977) * 0.001f;
-    const std::uint64_t block = (i / 64) % 4;
-    if (block < 2) {  // 3-axis
-      out.push_back(inc::type::FeedPoint);
-      out.push_back(6);
-      PutFloats(out, {x, y, z});
-      return;
-    }
-    const float tilt = static_cast<float>(i % 360) * 0.0005f;
-    if (block == 2) {
-      out.push_back(inc::type::FeedPointAxis);
-      out.push_back(12);
-      PutFloats(out, {x, y, z, tilt, 0.0f, 1.0f - tilt});
-      return;
-    }
-    out.push_back(inc::type::RapidPointAxis);
-    out.push_back(12);
-    PutFloats(out, {x, y, z, 0.0f, tilt, 1.0f - tilt});
-  }
-
-  static void Generate(const fs::path& path) {
-    std::ofstream file(path, std::ios::binary);
-    std::vector<std::uint8_t> block;
-    block.reserve(1 << 20);
-    std::vector<std::uint8_t> header(inc::kHeaderBytes, 0);
-    inc::PutLE(std::span(header), 0, inc::kHeaderMagic);
-    inc::PutLE(std::span(header), 2, inc::kHeaderVersion);
-    block.insert(block.end(), header.begin(), header.end());
-    const std::uint64_t target = TargetBytes();
-    std::uint64_t written = 0;
-    for (std::uint64_t i = 0; written + block.size() < target; ++i) {
-      PutMove(block, i);
-      if (block.size() >= (1 << 20) - 64) {
-        file.write(reinterpret_cast<const char*>(block.data()), static_cast<std::streamsize>(block.size()));
-        written += block.size();
-        block.clear();
-      }
-    }
-    file.write(reinterpret_cast<const char*>(block.data()), static_cast<std::streamsize>(block.size()));
-    if (!file) throw std::runtime_error("cannot write the benchmark toolpath");
-  }
-
   fs::path dir_;
 };
 
@@ -123,38 +67,14 @@ const ToolpathFile& Toolpath() {
   return file;
 }
 
-/// 5-axis feed moves whose axis swings between +10 and -10 degrees about y,
-/// a quarter of the mixed file's size; `world` puts a coordinate system first.
+/// The swinging 5-axis toolpath, a quarter of the mixed file's size; `world`
+/// puts a coordinate system first.
 class SwingingFile {
  public:
   explicit SwingingFile(bool world)
       : dir_(fs::temp_directory_path() / ("quorlan-bench-swing-" + std::to_string(::getpid()) + (world ? "w" : ""))) {
     fs::create_directories(dir_);
-    std::vector<std::uint8_t> bytes =
-        incasm::Assemble(world ? "header\nCoordinateSystem r0=0,1,0 r1=-1,0,0 r2=0,0,1 t=10,5,-2\n" : "header\n");
-    std::ofstream file(input(), std::ios::binary);
-    const std::uint64_t target = TargetBytes() / 4;
-    const float s = std::sin(10.0f * 3.14159265f / 180.0f);
-    const float c = std::cos(10.0f * 3.14159265f / 180.0f);
-    for (std::uint64_t i = 0, written = 0; written < target; ++i) {
-      bytes.push_back(inc::type::FeedPointAxis);
-      bytes.push_back(12);
-      const float values[6] = {static_cast<float>(i % 100000) * 0.0125f,
-                               static_cast<float>((i / 7) % 5000) * 0.25f,
-                               -static_cast<float>(i % 977) * 0.001f,
-                               i % 2 ? s : -s,
-                               0.0f,
-                               c};
-      const auto at = bytes.size();
-      bytes.resize(at + sizeof values);
-      std::memcpy(bytes.data() + at, values, sizeof values);
-      if (bytes.size() >= (1 << 20)) {
-        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        written += bytes.size();
-        bytes.clear();
-      }
-    }
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    bench::WriteSwingingToolpath(input(), TargetBytes() / 4, world);
   }
   ~SwingingFile() {
     std::error_code ec;

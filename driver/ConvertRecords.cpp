@@ -50,7 +50,7 @@ void StartProgram(Run& run) {
 
 /// A record no handler reads: counted when the converter does not know its
 /// type, and named in a comment line with -DEBUG.
-void NoteSkippedRecord(Run& run, const inc::RecordHeader& header, bool unknown) {
+void NoteSkippedRecord(Run& run, inc::RecordHeader header, bool unknown) {
   if (unknown) ++run.summary.unknownTypes[header.type];
   if (run.settings().debugData) {
     apt::Statement s(apt::kWithoutReals);
@@ -62,7 +62,11 @@ void NoteSkippedRecord(Run& run, const inc::RecordHeader& header, bool unknown) 
 /// Frames the payload by the record table (inc/Framing.h), then calls the
 /// family's handler. The framing depends on the table alone, never on whether
 /// a handler is registered, so a record is always consumed the same way.
-void DispatchRecord(Run& run, const inc::RecordHeader& header, RecordHandler handler) {
+/// The header comes as its two values, in registers: it is read for every
+/// record, and a header struct stored field by field and copied whole would
+/// be read back wider than it was written.
+void DispatchRecord(Run& run, std::uint8_t type, std::uint32_t lengthBytes, RecordHandler handler) {
+  const inc::RecordHeader header{type, lengthBytes};
   const inc::PayloadCheck check = inc::RecordType(header.type).check;
   // Its handler frames the payload itself.
   if (check == inc::PayloadCheck::Variable && handler) return handler(run, {header.type, header.lengthBytes, {}});
@@ -100,16 +104,18 @@ void ConvertAllRecords(Run& run) {
   BlamingTheRecord(reader, [&] {
     for (;;) {
       run.recordOffset = reader.Position();
-      const auto header = reader.ReadRecordHeader();
+      const std::optional<inc::RecordHeader> header = reader.ReadRecordHeader();
       if (!header) break;
-      const context::RecordOrigin origin{run.recordOffset, reader.RecordsRead(), header->type};
+      const std::uint8_t type = header->type;
+      const std::uint32_t lengthBytes = header->lengthBytes;
+      const context::RecordOrigin origin{run.recordOffset, reader.RecordsRead(), type};
       const std::uint64_t linesBefore = run.out.lineCount();
       const auto reportLines = [&] {
         if (run.out.lineCount() != linesBefore)
           run.observer.LinesWritten(origin, linesBefore + 1, run.out.lineCount() - linesBefore);
       };
       try {
-        DispatchRecord(run, *header, handlers.Get(header->type));
+        DispatchRecord(run, type, lengthBytes, handlers.Get(type));
       } catch (...) {
         reportLines();  // what a failing record wrote stays in the file
         throw;

@@ -67,6 +67,10 @@ class ByteWindow {
   /// where the source ends. Valid until the next call.
   Bytes At(std::uint64_t offset, std::size_t count);
   std::uint64_t Size() const { return size_; }
+  /// What the window holds now, starting at file offset HeldStart(): valid
+  /// until the next call of At.
+  Bytes Held() const { return memory_ ? *memory_ : Bytes(buffer_).first(filled_); }
+  std::uint64_t HeldStart() const { return memory_ ? 0 : start_; }
 
  private:
   const ByteSource& source_;

@@ -15,15 +15,19 @@ IncReader::IncReader(Bytes bytes, const ReadWindows& windows)
       window_(source_, windows.loopBytes),
       scans_(source_, windows.scanBytes) {}
 
-Bytes IncReader::ReadSpan(std::size_t count) {
-  const Bytes bytes = window_.At(position_, count);
-  position_ += bytes.size();
+Bytes IncReader::WindowAt(std::uint64_t offset, std::size_t count) {
+  const Bytes bytes = window_.At(offset, count);
+  const Bytes held = window_.Held();
+  held_ = held.data();
+  heldStart_ = window_.HeldStart();
+  heldEnd_ = heldStart_ + held.size();
   return bytes;
 }
 
-void IncReader::TakeRecord(std::uint64_t offset, std::uint8_t type) {
-  lastRecord_ = RecordLocation{offset, ++lastRecordNumber_, type, std::nullopt};
-  ++recordsByType_[type];
+Bytes IncReader::ReadSpan(std::size_t count) {
+  const Bytes bytes = WindowAt(position_, count);
+  position_ += bytes.size();
+  return bytes;
 }
 
 bool IncReader::CheckHeader() {
@@ -35,9 +39,9 @@ bool IncReader::CheckHeader() {
   return header.size() == kHeaderBytes && I16(header, 0) == kHeaderMagic && I16(header, 2) == kHeaderVersion;
 }
 
-std::optional<RecordHeader> IncReader::ReadRecordHeader() {
-  const Bytes bytes = window_.At(position_, 2);
-  if (bytes.empty()) return std::nullopt;
+std::uint32_t IncReader::ReadHeaderWordFromWindow() {
+  const Bytes bytes = WindowAt(position_, 2);
+  if (bytes.empty()) return kNoHeader;
   TakeRecord(position_, bytes[0]);
   if (bytes.size() < 2) {
     position_ += 1;
@@ -45,11 +49,12 @@ std::optional<RecordHeader> IncReader::ReadRecordHeader() {
     throw FormatError();
   }
   position_ += 2;
-  return RecordHeader{bytes[0], 2u * bytes[1]};
+  return bytes[0] | 2u * bytes[1] << 8;
 }
 
 int IncReader::PeekRecordType() {
-  const Bytes bytes = window_.At(position_, 1);
+  if (Holds(1)) return *HeldAt();
+  const Bytes bytes = WindowAt(position_, 1);
   return bytes.empty() ? -1 : bytes[0];
 }
 

@@ -3,6 +3,8 @@
 // advances it record by record; lookahead scans move ahead on their own (the
 // scan index) and leave it where it was. Bytes come through a window that a
 // later read may refill in place, so every read answers a copy (inc/Payload.h).
+// The record headers and payloads the window holds already are read in
+// place, inline: the loop reads millions of them.
 
 #include <array>
 #include <cstdint>
@@ -41,7 +43,14 @@ class IncReader {
 
   /// The next up to `count` bytes (count <= kPayloadBytesMax); fewer only at
   /// the end.
-  Payload ReadPayload(std::size_t count) { return Payload(ReadSpan(count)); }
+  Payload ReadPayload(std::size_t count) {
+    if (Holds(count)) {
+      Payload payload(Bytes(HeldAt(), count));
+      position_ += count;
+      return payload;
+    }
+    return Payload(ReadSpan(count));
+  }
   /// Absolute move; a position past the end reads as the end of the file.
   void SeekTo(std::uint64_t offset) { position_ = offset < Length() ? offset : Length(); }
   void Skip(std::uint64_t count) { SeekTo(count < Length() - position_ ? position_ + count : Length()); }
@@ -52,7 +61,11 @@ class IncReader {
 
   /// The next record's type and length; nullopt at the end of the file.
   /// @throw FormatError when the type byte has no length byte.
-  std::optional<RecordHeader> ReadRecordHeader();
+  std::optional<RecordHeader> ReadRecordHeader() {
+    const std::uint32_t word = ReadHeaderWord();
+    if (word == kNoHeader) return std::nullopt;
+    return RecordHeader{static_cast<std::uint8_t>(word), word >> 8};
+  }
 
   /// The next type byte without moving, or -1 at the end of the file.
   int PeekRecordType();
@@ -93,12 +106,43 @@ class IncReader {
  private:
   /// The next up to `count` bytes in the window: valid until the next read.
   Bytes ReadSpan(std::size_t count);
+  /// The window's bytes from `offset`, at most `count`; notes what it holds then.
+  Bytes WindowAt(std::uint64_t offset, std::size_t count);
+  // A header as one word, the type in the low byte and the length in bytes
+  // above it, so that it stays in a register on the way to the loop.
+  static constexpr std::uint32_t kNoHeader = 0xffffffff;  // no length is 2^24 - 1
+  std::uint32_t ReadHeaderWord() {
+    if (Holds(2)) {
+      const std::uint8_t* at = HeldAt();
+      const std::uint8_t type = at[0];
+      const std::uint32_t lengthBytes = 2u * at[1];
+      TakeRecord(position_, type);
+      position_ += 2;
+      return type | lengthBytes << 8;
+    }
+    return ReadHeaderWordFromWindow();
+  }
+  std::uint32_t ReadHeaderWordFromWindow();
+  /// Whether the window holds the next `count` bytes; then HeldAt() is where they are.
+  bool Holds(std::size_t count) const { return position_ >= heldStart_ && position_ + count <= heldEnd_; }
+  const std::uint8_t* HeldAt() const { return held_ + (position_ - heldStart_); }
   /// Counts a record whose type byte is at `offset`.
-  void TakeRecord(std::uint64_t offset, std::uint8_t type);
+  void TakeRecord(std::uint64_t offset, std::uint8_t type) {
+    // Field by field: a whole new location built on the stack and copied
+    // would be read back wider than it was stored, for every record.
+    lastRecord_.offset = offset;
+    lastRecord_.number = ++lastRecordNumber_;
+    lastRecord_.type = type;
+    lastRecord_.length.reset();
+    ++recordsByType_[type];
+  }
 
   std::optional<MemorySource> memory_;
   const ByteSource& source_;
   ByteWindow window_;
+  const std::uint8_t* held_ = nullptr;  // the bytes the window held at its last read
+  std::uint64_t heldStart_ = 0;         // the file offset of held_[0]
+  std::uint64_t heldEnd_ = 0;           // and of the byte after the last one held
   std::uint64_t position_ = 0;
   ScanIndex scans_;
   RecordLocation lastRecord_;

@@ -43,15 +43,23 @@ class Payload {
 
  private:
   // Only the first size_ bytes are ever read or copied, so the rest need
-  // not be cleared for every record. They are copied in pieces of 8 bytes
-  // (then 4, 2, 1) that do not overlap: the decoders read a record's fields
-  // right after this copy, and a read that spans two overlapping stores (as
-  // a general copy of 12 bytes makes them) has to wait for both to reach
-  // the cache, which costs more than the copy itself.
+  // not be cleared for every record. The decoders read a record's fields
+  // right after this copy, and a read that does not lie within one store of
+  // the copy has to wait for the stores to reach the cache, which costs more
+  // than the copy itself. Most layouts are runs of three floats (a point, an
+  // axis), which the decoders read as 8 bytes and 4, so the bytes are copied
+  // in pieces of 8 and 4, then 2 and 1.
   void Assign(Bytes bytes) {
     size_ = static_cast<std::uint16_t>(std::min(bytes.size(), kPayloadBytesMax));
     std::size_t i = 0;
-    for (; i + 8 <= size_; i += 8) std::memcpy(bytes_.data() + i, bytes.data() + i, 8);
+    for (; i + 12 <= size_; i += 12) {
+      std::memcpy(bytes_.data() + i, bytes.data() + i, 8);
+      std::memcpy(bytes_.data() + i + 8, bytes.data() + i + 8, 4);
+    }
+    if (i + 8 <= size_) {
+      std::memcpy(bytes_.data() + i, bytes.data() + i, 8);
+      i += 8;
+    }
     if (i + 4 <= size_) {
       std::memcpy(bytes_.data() + i, bytes.data() + i, 4);
       i += 4;

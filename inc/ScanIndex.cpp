@@ -23,34 +23,52 @@ constexpr std::uint64_t kWalkReportBytes = 4u << 20;
 
 ScanIndex::ScanIndex(const ByteSource& source, std::size_t windowBytes) : window_(source, windowBytes) {}
 
+Bytes ScanIndex::WindowAt(std::uint64_t p, std::size_t count) {
+  const Bytes bytes = window_.At(p, count);
+  const Bytes held = window_.Held();
+  held_ = held.data();
+  heldStart_ = window_.HeldStart();
+  heldEnd_ = heldStart_ + held.size();
+  return bytes;
+}
+
+bool ScanIndex::HeaderFromWindow(std::uint64_t p, std::uint8_t& type, std::uint32_t& lengthBytes) {
+  const Bytes bytes = WindowAt(p, 2);
+  if (bytes.empty()) return false;
+  type = bytes[0];
+  // A type byte without a length byte reads as length 0, as a byte read of
+  // the scans would leave it.
+  lengthBytes = bytes.size() == 2 ? 2u * bytes[1] : 0u;
+  return true;
+}
+
+void ScanIndex::Report(std::uint64_t next) {
+  reportAt_ = next + kWalkReportBytes;
+  if (report_) report_(next);
+}
+
 std::optional<std::uint8_t> ScanIndex::TypeAt(std::uint64_t p) {
-  const Bytes bytes = window_.At(p, 1);
+  const Bytes bytes = WindowAt(p, 1);
   if (bytes.empty()) return std::nullopt;
   return bytes[0];
 }
 
 std::uint32_t ScanIndex::DeclaredLengthAt(std::uint64_t p) {
-  const Bytes bytes = window_.At(p, 2);
+  const Bytes bytes = WindowAt(p, 2);
   return bytes.size() == 2 ? 2u * bytes[1] : 0u;
 }
 
 std::uint64_t ScanIndex::Step(std::uint64_t p) {
-  const std::uint64_t end = End();
-  if (p >= end) return end;
+  if (p >= End()) return End();
   // A type byte without a length byte reads as length 0, as a byte read of
   // the scans would leave it.
-  const std::uint64_t next = p + 2 + DeclaredLengthAt(p);
-  if (next >= reportAt_) {
-    reportAt_ = next + kWalkReportBytes;
-    if (report_) report_(next);
-  }
-  return next < end ? next : end;
+  return After(p, DeclaredLengthAt(p));
 }
 
 Payload ScanIndex::PayloadAt(std::uint64_t p) {
   const std::uint32_t declared = DeclaredLengthAt(p);
   if (declared == 0) return Payload();
-  return Payload(window_.At(p + 2, declared));
+  return Payload(WindowAt(p + 2, declared));
 }
 
 void ScanIndex::Forget(std::uint64_t floor) {
@@ -73,9 +91,10 @@ std::uint64_t ScanIndex::FirstOf(const TypeSet& types, std::uint64_t p) {
   // The remembered position next ahead; a walk on the same chain lands on it.
   WalkMemo::Entry ahead = memo.NextFrom(p, End());
   for (std::uint64_t q = p; q < End();) {
-    const std::optional<std::uint8_t> t = TypeAt(q);
-    if (!t) break;
-    if (types[*t]) {
+    std::uint8_t t = 0;
+    std::uint32_t lengthBytes = 0;
+    if (!HeaderAt(q, t, lengthBytes)) break;
+    if (types[t]) {
       answer = q;
       break;
     }
@@ -84,7 +103,7 @@ std::uint64_t ScanIndex::FirstOf(const TypeSet& types, std::uint64_t p) {
       break;
     }
     recorder.Passed(q);
-    q = Step(q);
+    q = After(q, lengthBytes);
     if (ahead.position < q) ahead = memo.NextFrom(q, End());  // on another chain: look further
   }
   memo.Remember(kept_, answer);

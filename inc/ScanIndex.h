@@ -85,12 +85,37 @@ class ScanIndex {
     WalkMemo answers;
   };
   WalkMemo& MemoFor(const TypeSet& types);
+  /// The type byte and the declared payload length of the record at `p`,
+  /// read in place when the window holds both; false where the file ends.
+  bool HeaderAt(std::uint64_t p, std::uint8_t& type, std::uint32_t& lengthBytes) {
+    if (p >= heldStart_ && p + 2 <= heldEnd_) {
+      const std::uint8_t* at = held_ + (p - heldStart_);
+      type = at[0];
+      lengthBytes = 2u * at[1];
+      return true;
+    }
+    return HeaderFromWindow(p, type, lengthBytes);
+  }
+  bool HeaderFromWindow(std::uint64_t p, std::uint8_t& type, std::uint32_t& lengthBytes);
+  /// Every read of the window goes here, so that what it holds is known.
+  Bytes WindowAt(std::uint64_t p, std::size_t count);
+  /// The position after a record at `p` of `lengthBytes`, reported when it
+  /// reaches new ground.
+  std::uint64_t After(std::uint64_t p, std::uint32_t lengthBytes) {
+    const std::uint64_t next = p + 2 + lengthBytes;
+    if (next >= reportAt_) Report(next);
+    return next < End() ? next : End();
+  }
+  void Report(std::uint64_t next);
   /// For a Text position: the last Text before the first tool change from it.
   std::uint64_t LastTextFrom(std::uint64_t textPosition);
   /// For a tool-change position: the next one whose number differs from its own.
   std::uint64_t NextDifferentFrom(std::uint64_t changePosition);
 
   ByteWindow window_;
+  const std::uint8_t* held_ = nullptr;  // what the window holds since its last read
+  std::uint64_t heldStart_ = 0;
+  std::uint64_t heldEnd_ = 0;
   std::vector<SetMemo> memos_;
   WalkMemo lastText_;
   WalkMemo nextDifferent_;

@@ -55,8 +55,7 @@ void WalkMemo::Thin() {
   }
 }
 
-void WalkRecorder::Passed(std::uint64_t position) {
-  if (steps_++ != nextKept_) return;
+void WalkRecorder::Keep(std::uint64_t position) {
   kept_.push_back(position);
   if (kept_.size() % kKeptPerSpacing == 0 && kept_.size() > 1) stride_ *= 2;
   nextKept_ += stride_;

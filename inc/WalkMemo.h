@@ -42,9 +42,14 @@ class WalkMemo {
 class WalkRecorder {
  public:
   explicit WalkRecorder(std::vector<std::uint64_t>& kept) : kept_(kept) { kept_.clear(); }
-  void Passed(std::uint64_t position);
+  /// Inline: a walk passes every record on its way.
+  void Passed(std::uint64_t position) {
+    if (steps_++ == nextKept_) Keep(position);
+  }
 
  private:
+  void Keep(std::uint64_t position);
+
   std::vector<std::uint64_t>& kept_;
   std::uint64_t steps_ = 0;
   std::uint64_t nextKept_ = 0;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -11,6 +12,8 @@
 #include <vector>
 
 #include "apt/AptStreamOut.h"
+#include "apt/NumberFormat.h"
+#include "apt/Statement.h"
 #include "tests/support/TestSupport.h"
 
 namespace quorlan {
@@ -173,6 +176,78 @@ TEST(AptStreamOut, CountsTheLinesAsTheFileHasThem) {
     EXPECT_EQ(counts, c.counts) << c.name;
     EXPECT_EQ(last, CrLfCount(written)) << c.name << ": " << written;
   }
+}
+
+/// Writes a composed statement as it is, or (`composed` false) its text.
+using Step = std::function<void(AptStreamOut&, bool composed)>;
+
+Step Goto(double x, double y, double z, int precision) {
+  return [=](AptStreamOut& out, bool composed) {
+    apt::Statement s(precision);
+    s << "GOTO/" << apt::TrimmedDouble{x} << ',' << apt::TrimmedDouble{y} << ',' << apt::TrimmedDouble{z};
+    composed ? out.Write(s) : out.Write(s.view());
+  };
+}
+Step Axis(float i, float j, float k) {
+  return [=](AptStreamOut& out, bool composed) {
+    apt::Statement s(6);
+    s << "GOTO/1,2,3," << apt::TrimmedFloat{i} << ',' << apt::TrimmedFloat{j} << ',' << apt::TrimmedFloat{k};
+    composed ? out.Write(s) : out.Write(s.view());
+  };
+}
+Step Text(std::string text) {
+  return [=](AptStreamOut& out, bool composed) {
+    apt::Statement s(apt::kWithoutReals);
+    s << text;
+    composed ? out.WriteText(s) : out.WriteText(s.view());
+  };
+}
+Step Raw(std::string text) {
+  return [=](AptStreamOut& out, bool) { out.WriteRaw(text); };
+}
+
+TEST(AptStreamOut, AComposedStatementIsWrittenAndCountedAsItsText) {
+  // A statement handed over with its reals still values gives the bytes and
+  // the line count of its text: when it certainly fits, when only its
+  // written reals fit, when it is broken, and next to raw line ends.
+  const struct {
+    const char* name;
+    std::vector<Step> steps;
+  } cases[] = {
+      {"fits", {Goto(1.5, 2.5, 3.5, 4), Axis(0.25f, -0.5f, 1.0f)}},
+      {"exactly the width", {Goto(12345, 12345, 100, 0), Goto(12.5, 2.25, -3.25, 4)}},
+      {"its reals could be longer than the width, but are not", {Goto(1, 1, 1, 16), Goto(0.99999999, 9.5, 0, 16)}},
+      {"broken at the width", {Goto(1234.5678, 2345.6789, -3456.789, 4), Axis(0.123456f, -0.654321f, 0.5f)}},
+      {"a line end inside", {Text("PPRINT/A\nB"), Text("PPRINT/C\rD"), Goto(1, 2, 3, 4)}},
+      {"after a raw CR and before a raw LF",
+       {Raw("X\r"), Goto(1.5, 2.5, 3.5, 4), Raw("\nY\r"), Axis(0, 0, 1), Raw("\n"), Goto(7, 8, 9, 2)}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::uint64_t> counts[2];
+    std::string written[2];
+    for (const bool composed : {false, true}) {
+      written[composed] = Written(20, [&](AptStreamOut& out) {
+        for (const Step& step : c.steps) {
+          step(out, composed);
+          counts[composed].push_back(out.lineCount());
+        }
+      });
+    }
+    EXPECT_EQ(written[true], written[false]) << c.name;
+    EXPECT_EQ(counts[true], counts[false]) << c.name;
+    EXPECT_EQ(counts[true].back(), CrLfCount(written[true])) << c.name;
+  }
+  // Three of them spelled out.
+  EXPECT_EQ(Written(20, [](AptStreamOut& out) { Goto(12345, 12345, 100, 0)(out, true); }), "GOTO/12345,12345,100\r\n");
+  EXPECT_EQ(Written(20, [](AptStreamOut& out) { Goto(12.5, 2.25, -3.125, 4)(out, true); }),
+            "GOTO/12.5,2.25,$\r\n-3.125\r\n");
+  EXPECT_EQ(Written(20,
+                    [](AptStreamOut& out) {
+                      Raw("X\r")(out, true);
+                      Goto(1.5, 2.5, 3.5, 4)(out, true);
+                      Raw("\nY")(out, true);
+                    }),
+            "X\r\nGOTO/1.5,2.5,3.5\r\n\r\nY");
 }
 
 TEST(AptStreamOut, LinesReachTheFileOnlyWhenFlushedOrDestroyed) {

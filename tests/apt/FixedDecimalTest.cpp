@@ -4,7 +4,9 @@
 // built on purpose: exact ties, carries through every digit, the ends of the
 // magnitude range it covers, subnormals, infinities and NaNs. Infinities and
 // NaNs are compared with glibc's spelling, which the APT text keeps on every
-// system (see apt/NonFinite.h).
+// system (see apt/NonFinite.h). Every value checked also checks the answers
+// given before a real is written: whether the exact formatter covers it, and
+// the bound on its length (apt/FixedDecimal.h).
 
 #include <gtest/gtest.h>
 
@@ -45,6 +47,7 @@ class PrintfComparison {
     text_.clear();
     apt::AppendFixed(text_, static_cast<double>(value), precision);
     if (text_ != fixed) Record("fixed", value, precision, text_, fixed);
+    CheckCoverAndBound(static_cast<double>(value), precision);
     ++checked_;
   }
 
@@ -78,6 +81,22 @@ class PrintfComparison {
     }
     const int length = std::snprintf(reference_, sizeof reference_, "%.*f", precision, value);
     return std::string_view(reference_, static_cast<std::size_t>(length));
+  }
+
+  /// FixedDecimalCovers answers what PutFixedDecimal does, and no text it
+  /// writes is longer than FixedDecimalLengthBound.
+  void CheckCoverAndBound(double value, int precision) {
+    char buffer[apt::kFixedDecimalLengthMax];
+    for (const auto zeros : {apt::TrailingZeros::Keep, apt::TrailingZeros::Drop}) {
+      const char* end = apt::PutFixedDecimal(buffer, value, precision, zeros);
+      const bool covered = apt::FixedDecimalCovers(value, precision);
+      if (covered != (end != nullptr)) Record("covered", value, precision, covered ? "yes" : "no", "the other");
+      if (end == nullptr) continue;
+      const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
+      if (static_cast<int>(text.size()) > apt::FixedDecimalLengthBound(value, precision))
+        Record("longer than its bound", value, precision, text,
+               std::to_string(apt::FixedDecimalLengthBound(value, precision)) + " characters");
+    }
   }
 
   static std::string_view Trimmed(std::string_view text, int precision) {
@@ -339,6 +358,27 @@ TEST(FixedDecimal, CoversMagnitudesBelow2To128AndLeavesTheRest) {
   for (int i = 0; i < 8; ++i, value = std::nextafter(value, 1e300)) {
     comparison.CheckAllPrecisions(value);
     comparison.CheckAllPrecisions(-value);
+  }
+  EXPECT_TRUE(comparison.NoMismatch());
+}
+
+// The bound is tight where rounding carries into a new digit, and exact for
+// the longest text there is.
+TEST(FixedDecimal, LengthBoundsAtTheCarries) {
+  EXPECT_EQ(apt::FixedDecimalLengthBound(9.9999996, 6), 1 + 1 + 6 + 1);  // "10" fits: 2^4 has 2 digits
+  EXPECT_EQ(apt::FixedDecimalLengthBound(0.99999996, 6), 1 + 1 + 6);     // "1"
+  EXPECT_EQ(apt::FixedDecimalLengthBound(-0.0, 3), 1 + 1 + 1 + 3);       // "-0"
+  EXPECT_EQ(apt::FixedDecimalLengthBound(999.5, 0), 4);                  // "1000"
+  EXPECT_EQ(apt::FixedDecimalLengthBound(-FLT_MAX, 16), apt::kFixedDecimalLengthMax);
+  PrintfComparison comparison;
+  for (double power = 1; power < 1e38; power *= 10)
+    for (double value :
+         {std::nextafter(power, 0.0), power, std::nextafter(power, 1e300), power - 0.5 * std::nextafter(1.0, 0.0)})
+      comparison.CheckAllPrecisionsBothWidths(value);
+  for (int exponent = -80; exponent < 128; ++exponent) {
+    const double power = std::ldexp(1.0, exponent);
+    comparison.CheckAllPrecisionsBothWidths(std::nextafter(power, 0.0));
+    comparison.CheckAllPrecisionsBothWidths(-power);
   }
   EXPECT_TRUE(comparison.NoMismatch());
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -166,6 +167,36 @@ const FaultCase kFaults[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, FramingFault, testing::ValuesIn(kFaults),
                          [](const testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
+
+// A fault after many blocks of output, some still on their way to the file
+// when it is found: every line before it is there, in order, and the file
+// ends where the fault was.
+TEST(ConvertRecords, AFaultAfterManyBlocksKeepsEveryLineWrittenBefore) {
+  const std::vector<std::uint8_t> moves = testsupport::ManyMoves(40000, 3);
+  const auto complete = testsupport::ConvertBytes(moves);
+  ASSERT_EQ(complete.result, 0) << complete.messages;
+  ASSERT_TRUE(complete.apt.ends_with(kClosing));
+  ASSERT_GT(complete.apt.size(), 600'000u) << "many blocks of output";
+
+  std::vector<std::uint8_t> cutOff = moves;
+  cutOff.push_back(1);  // a FeedPoint's type byte, its length byte missing
+  const auto failed = testsupport::ConvertBytes(cutOff);
+  EXPECT_EQ(failed.result, -1);
+  EXPECT_TRUE(failed.messages.starts_with(kMessage104)) << failed.messages;
+  EXPECT_TRUE(failed.apt == complete.apt.substr(0, complete.apt.size() - kClosing.size()))
+      << "kept " << failed.apt.size() << " bytes of " << complete.apt.size() - kClosing.size();
+  std::size_t moveLines = 0;
+  for (std::size_t at = failed.apt.find("\r\nGOTO/"); at != std::string::npos;
+       at = failed.apt.find("\r\nGOTO/", at + 2))
+    ++moveLines;
+  EXPECT_EQ(moveLines, 40000u);
+
+  // The same from memory into a stream, which the output fills as it goes.
+  std::ostringstream stream;
+  context::CollectingObserver observer;
+  EXPECT_EQ(driver::ConvertBytesToStream(cutOff, testsupport::SettingsFromArgs(""), stream, observer), -1);
+  EXPECT_TRUE(stream.str() == failed.apt) << "kept " << stream.str().size() << " bytes of " << failed.apt.size();
+}
 
 /// Records what the loop reports to the progress window.
 class RecordingObserver : public context::IConversionObserver {

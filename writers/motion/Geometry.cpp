@@ -26,6 +26,9 @@ bool Normalize(Vector3& v) {
 }
 
 bool Normalize(Vector3f& v) {
+  // The moves without a surface vector carry a zero one; its length is 0
+  // without taking a root.
+  if (v.x == 0 && v.y == 0 && v.z == 0) return false;
   const float length = VectorLength(v);
   if (length < kFloatNormalizeMinimum) return false;
   const float inverse = 1.0f / length;
