@@ -14,6 +14,7 @@
 #include "context/ConversionObserver.h"
 #include "driver/RunConversion.h"
 #include "platform/Paths.h"
+#include "platform/Processors.h"
 
 namespace quorlan::app {
 
@@ -116,7 +117,7 @@ std::vector<FolderJob> FolderJobs(const fs::path& inputFolder, const fs::path& o
 }
 
 unsigned WorkerCount(std::int32_t requested, std::size_t files) {
-  std::size_t count = requested > 0 ? static_cast<std::size_t>(requested) : std::thread::hardware_concurrency();
+  std::size_t count = requested > 0 ? static_cast<std::size_t>(requested) : platform::UsableProcessorCount();
   count = std::min(count, files);
   return static_cast<unsigned>(std::max<std::size_t>(count, 1));
 }

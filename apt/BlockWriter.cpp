@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "platform/Processors.h"
+
 namespace quorlan::apt {
 namespace {
 
@@ -45,7 +47,7 @@ void WriteOut(OutputTarget& target, OutputBlock& block) {
 }  // namespace
 
 BlockWriter::BlockWriter(OutputTarget& target, Threading threading)
-    : target_(target), threaded_(threading == Threading::Automatic && std::thread::hardware_concurrency() > 1) {}
+    : target_(target), threaded_(threading == Threading::Automatic && platform::UsableProcessorCount() > 1) {}
 
 BlockWriter::~BlockWriter() {
   if (!thread_.joinable()) return;
