@@ -22,5 +22,5 @@ crlf packaging/windows/THIRD-PARTY-NOTICES.txt "$licences/THIRD-PARTY-NOTICES.tx
 crlf /usr/share/doc/mingw-w64-common/copyright "$licences/mingw-w64-runtime.txt"
 crlf /usr/share/doc/gcc-mingw-w64-base/copyright "$licences/gcc-runtime.txt"
 crlf /usr/share/common-licenses/GPL-3 "$licences/GPL-3.txt"
-crlf packaging/windows/BSL-1.0.txt "$licences/BSL-1.0.txt"
+crlf packaging/windows/zlib.txt "$licences/zlib.txt"
 crlf viewer/third_party/three/LICENSE "$licences/three.js.txt"
