@@ -3,11 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <sstream>
-#include <thread>
 
 #include "app/FolderRun.h"
+#include "platform/Processors.h"
 #include "tests/support/TestSupport.h"
 #include "tools/incasm/Assembler.h"
 
@@ -62,8 +61,9 @@ TEST(FolderJobs, TwoFilesForOneAptFileConvertOnlyTheFirst) {
   EXPECT_NE(ReadFile(dir / "out/a.apt").find("GOTO/1,0,0"), std::string::npos);
 }
 
+// Without a request, one worker for each core the process may run on.
 TEST(FolderJobs, WorkersFollowTheRequestButNeverOutnumberTheFiles) {
-  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  const unsigned cores = platform::UsableProcessorCount();
   const struct {
     std::int32_t requested;
     std::size_t files;
