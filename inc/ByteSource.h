@@ -54,6 +54,17 @@ struct ReadWindows {
   std::size_t scanBytes = 256 * 1024;
 };
 
+/// Where the bytes that a window held at its last read are: what a reader
+/// reads in place, without a call for each record.
+struct HeldBytes {
+  const std::uint8_t* data = nullptr;  // the byte at file offset `start`
+  std::uint64_t start = 0;
+  std::uint64_t end = 0;  // the offset after the last byte held
+
+  bool Covers(std::uint64_t offset, std::size_t count) const { return offset >= start && offset + count <= end; }
+  const std::uint8_t* At(std::uint64_t offset) const { return data + (offset - start); }
+};
+
 /// Random access through one cached window: sequential reading costs one
 /// read of the source per window, and the window's size bounds the memory.
 class ByteWindow {
@@ -71,6 +82,10 @@ class ByteWindow {
   /// until the next call of At.
   Bytes Held() const { return memory_ ? *memory_ : Bytes(buffer_).first(filled_); }
   std::uint64_t HeldStart() const { return memory_ ? 0 : start_; }
+  HeldBytes HeldNow() const {
+    const Bytes held = Held();
+    return {held.data(), HeldStart(), HeldStart() + held.size()};
+  }
 
  private:
   const ByteSource& source_;

@@ -17,10 +17,7 @@ IncReader::IncReader(Bytes bytes, const ReadWindows& windows)
 
 Bytes IncReader::WindowAt(std::uint64_t offset, std::size_t count) {
   const Bytes bytes = window_.At(offset, count);
-  const Bytes held = window_.Held();
-  held_ = held.data();
-  heldStart_ = window_.HeldStart();
-  heldEnd_ = heldStart_ + held.size();
+  held_ = window_.HeldNow();
   return bytes;
 }
 

@@ -124,8 +124,8 @@ class IncReader {
   }
   std::uint32_t ReadHeaderWordFromWindow();
   /// Whether the window holds the next `count` bytes; then HeldAt() is where they are.
-  bool Holds(std::size_t count) const { return position_ >= heldStart_ && position_ + count <= heldEnd_; }
-  const std::uint8_t* HeldAt() const { return held_ + (position_ - heldStart_); }
+  bool Holds(std::size_t count) const { return held_.Covers(position_, count); }
+  const std::uint8_t* HeldAt() const { return held_.At(position_); }
   /// Counts a record whose type byte is at `offset`.
   void TakeRecord(std::uint64_t offset, std::uint8_t type) {
     // Field by field: a whole new location built on the stack and copied
@@ -140,9 +140,7 @@ class IncReader {
   std::optional<MemorySource> memory_;
   const ByteSource& source_;
   ByteWindow window_;
-  const std::uint8_t* held_ = nullptr;  // the bytes the window held at its last read
-  std::uint64_t heldStart_ = 0;         // the file offset of held_[0]
-  std::uint64_t heldEnd_ = 0;           // and of the byte after the last one held
+  HeldBytes held_;  // what the window held at its last read
   std::uint64_t position_ = 0;
   ScanIndex scans_;
   RecordLocation lastRecord_;

@@ -25,10 +25,7 @@ ScanIndex::ScanIndex(const ByteSource& source, std::size_t windowBytes) : window
 
 Bytes ScanIndex::WindowAt(std::uint64_t p, std::size_t count) {
   const Bytes bytes = window_.At(p, count);
-  const Bytes held = window_.Held();
-  held_ = held.data();
-  heldStart_ = window_.HeldStart();
-  heldEnd_ = heldStart_ + held.size();
+  held_ = window_.HeldNow();
   return bytes;
 }
 

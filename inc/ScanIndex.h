@@ -88,8 +88,8 @@ class ScanIndex {
   /// The type byte and the declared payload length of the record at `p`,
   /// read in place when the window holds both; false where the file ends.
   bool HeaderAt(std::uint64_t p, std::uint8_t& type, std::uint32_t& lengthBytes) {
-    if (p >= heldStart_ && p + 2 <= heldEnd_) {
-      const std::uint8_t* at = held_ + (p - heldStart_);
+    if (held_.Covers(p, 2)) {
+      const std::uint8_t* at = held_.At(p);
       type = at[0];
       lengthBytes = 2u * at[1];
       return true;
@@ -113,9 +113,7 @@ class ScanIndex {
   std::uint64_t NextDifferentFrom(std::uint64_t changePosition);
 
   ByteWindow window_;
-  const std::uint8_t* held_ = nullptr;  // what the window holds since its last read
-  std::uint64_t heldStart_ = 0;
-  std::uint64_t heldEnd_ = 0;
+  HeldBytes held_;  // what the window holds since its last read
   std::vector<SetMemo> memos_;
   WalkMemo lastText_;
   WalkMemo nextDifferent_;
