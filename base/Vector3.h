@@ -4,6 +4,7 @@
 // order; frame arithmetic, angles, contact points and the preview's geometry
 // work in Vector3.
 
+#include <algorithm>
 #include <cmath>
 
 namespace quorlan {
@@ -33,5 +34,12 @@ inline Vector3 Cross(const Vector3& a, const Vector3& b) {
 }
 inline double Length(const Vector3& a) { return std::sqrt(Dot(a, a)); }
 inline double Distance(const Vector3& a, const Vector3& b) { return Length(a - b); }
+/// How far `p` lies from the segment from `a` to `b` (from `a` when the two are one point).
+inline double DistanceToSegment(const Vector3& p, const Vector3& a, const Vector3& b) {
+  const Vector3 d = b - a;
+  const double squared = Dot(d, d);
+  const double t = squared > 0 ? std::max(0.0, std::min(1.0, Dot(p - a, d) / squared)) : 0.0;
+  return Distance(p, a + d * t);
+}
 
 }  // namespace quorlan

@@ -219,7 +219,7 @@ TEST(ArcVote, EachNamedToolPathReadsAsItsOwnArcsSayWhenTheyDisagreeWithTheFile) 
     // The page says the same.
     TempDir dir;
     WriteFile(dir / "paths.cls", apt);
-    const std::string meta = pagetest::Element(pagetest::PageOf((dir / "paths.cls").string()), "q-meta");
+    const std::string meta = preview::PageElement(pagetest::PageOf((dir / "paths.cls").string()), "q-meta");
     EXPECT_NE(
         meta.find(R"x("arcs":{"reading":"counter-clockwise","evidence":"counter-clockwise: 15 of 20 arcs tangent )x"
                   R"x((clockwise: 5)","forced":false,"byPath":[{"operation":2,"reading":"clockwise",)x"

@@ -25,10 +25,10 @@ using testsupport::ReadFile;
 using testsupport::TempDir;
 using testsupport::WriteFile;
 
-using pagetest::Array;
 using pagetest::Count;
-using pagetest::Element;
-using pagetest::FromBase64;
+using preview::FromBase64;
+using preview::PageArray;
+using preview::PageElement;
 
 std::string Page(const std::string& path, const std::string& switches = "", preview::DisplayLimits display = {},
                  preview::TextLimits text = {}) {
@@ -80,11 +80,11 @@ TEST(HtmlPage, TheExamplePartsMovesLinesAndRecords) {
     ASSERT_EQ(driver::ConvertBytesToStream(inc, settings, apt, observer), 0);
 
     const std::string page = Page((dir / "part.inc").string(), switches);
-    const std::vector<double> lines = Array<double>(page, "q-first-lines");
+    const std::vector<double> lines = PageArray<double>(page, "q-first-lines");
     EXPECT_EQ(lines, MoveLines(apt.str())) << switches;
-    const std::vector<double> numbers = Array<double>(page, "q-origin-numbers");
-    const std::vector<double> offsets = Array<double>(page, "q-origin-offsets");
-    const std::vector<std::uint8_t> types = Array<std::uint8_t>(page, "q-origin-types");
+    const std::vector<double> numbers = PageArray<double>(page, "q-origin-numbers");
+    const std::vector<double> offsets = PageArray<double>(page, "q-origin-offsets");
+    const std::vector<std::uint8_t> types = PageArray<std::uint8_t>(page, "q-origin-types");
     ASSERT_EQ(numbers.size(), lines.size());
     ASSERT_EQ(types.size(), lines.size());
     for (std::size_t m = 0; m < lines.size(); ++m) {
@@ -104,7 +104,7 @@ TEST(HtmlPage, TheExamplePartsMovesLinesAndRecords) {
     // The whole program text, which is what quorlan writes, without its CRs.
     std::string text = apt.str();
     std::erase(text, '\r');
-    EXPECT_EQ(pagetest::ProgramText(page), text);
+    EXPECT_EQ(preview::PageProgramText(page), text);
     EXPECT_EQ(Count(page, "<script"), 26u);  // the program's own elements, no more
   }
 }
@@ -126,10 +126,10 @@ TEST(HtmlPage, TextsFromTheFileStayText) {
   EXPECT_EQ(Count(page, "</script>"), 23u);
   EXPECT_EQ(Count(page, "<!--"), 0u);
   EXPECT_EQ(Count(page, "<script>alert"), 0u);  // the texts are only in base64 and escaped JSON
-  EXPECT_NE(Element(page, "q-meta").find("PARTNO/\\u003c/script\\u003e\\u003cscript\\u003ealert(2)"),
+  EXPECT_NE(PageElement(page, "q-meta").find("PARTNO/\\u003c/script\\u003e\\u003cscript\\u003ealert(2)"),
             std::string::npos);
   EXPECT_NE(page.find("<title>" + title + " - quorlan-preview</title>"), std::string::npos);
-  EXPECT_EQ(pagetest::ProgramText(page), hostile);
+  EXPECT_EQ(preview::PageProgramText(page), hostile);
 }
 
 TEST(HtmlPage, ALargeFileIsThinnedWithinTheLimitsAndKeepsItsWholeText) {
@@ -143,27 +143,27 @@ TEST(HtmlPage, ALargeFileIsThinnedWithinTheLimitsAndKeepsItsWholeText) {
   text.plainBytes = 1000;
   text.blockBytes = 50000;
   const std::string page = Page((dir / "zigzag.apt").string(), "", display, text);
-  const std::vector<double> first = Array<double>(page, "q-first-lines");
-  const std::vector<std::uint32_t> merged = Array<std::uint32_t>(page, "q-merged");
+  const std::vector<double> first = PageArray<double>(page, "q-first-lines");
+  const std::vector<std::uint32_t> merged = PageArray<std::uint32_t>(page, "q-merged");
   EXPECT_LE(first.size(), display.moves);
-  EXPECT_LE(Array<float>(page, "q-vertices").size() / 3, display.vertices);
+  EXPECT_LE(PageArray<float>(page, "q-vertices").size() / 3, display.vertices);
   std::uint64_t moves = 0;
   for (std::uint32_t m : merged) moves += m;
   EXPECT_EQ(moves, 60000u);
-  const std::string meta = Element(page, "q-meta");
+  const std::string meta = PageElement(page, "q-meta");
   EXPECT_NE(meta.find("\"thinned\":true"), std::string::npos);
   EXPECT_NE(meta.find("merged within"), std::string::npos);
   // Every line of the file is in the page, compressed.
   EXPECT_NE(meta.find("\"encoding\":\"gzip\",\"whole\":true"), std::string::npos) << meta;
-  EXPECT_EQ(pagetest::ProgramText(page), apt);
-  const std::vector<double> restartLines = Array<double>(page, "q-text-index-lines");
-  const std::vector<double> restartOffsets = Array<double>(page, "q-text-index-offsets");
+  EXPECT_EQ(preview::PageProgramText(page), apt);
+  const std::vector<double> restartLines = PageArray<double>(page, "q-text-index-lines");
+  const std::vector<double> restartOffsets = PageArray<double>(page, "q-text-index-offsets");
   ASSERT_EQ(restartLines.size(), restartOffsets.size());
   ASSERT_GT(restartLines.size(), 10u);
   // A restart point decodes alone into the text from its line on.
   std::size_t at = 0;
   for (double l = 1; l < restartLines[5]; ++l) at = apt.find('\n', at) + 1;
-  EXPECT_EQ(pagetest::InflateFrom(pagetest::TextStream(page), static_cast<std::size_t>(restartOffsets[5])),
+  EXPECT_EQ(pagetest::InflateFrom(preview::PageTextStream(page), static_cast<std::size_t>(restartOffsets[5])),
             apt.substr(at));
   EXPECT_LT(page.size(), preview::WorstCasePageBytes({display, text}));
 }

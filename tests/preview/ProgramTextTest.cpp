@@ -49,7 +49,7 @@ TEST(ProgramText, AShortTextGoesInAsItIs) {
   const std::vector<std::string> lines{"PARTNO/A", "", "GOTO/1,2,3"};
   const Written w = Write(lines, false, {});
   EXPECT_EQ(w.page.rfind("<script type=\"text/plain\" id=\"q-text\">", 0), 0u);
-  EXPECT_EQ(pagetest::FromBase64(pagetest::Element(w.page, "q-text")), "PARTNO/A\n\nGOTO/1,2,3\n");
+  EXPECT_EQ(preview::FromBase64(preview::PageElement(w.page, "q-text")), "PARTNO/A\n\nGOTO/1,2,3\n");
   EXPECT_EQ(w.parts, 1u);
   EXPECT_EQ(w.cutFrom, 0u);
   EXPECT_EQ(w.stored, 3u);
@@ -61,9 +61,9 @@ TEST(ProgramText, ALongTextIsAGzipStreamThatDecodesFromEachRestartPoint) {
   TextLimits limits;
   limits.blockBytes = 10000;
   const Written w = Write(lines, true, limits);
-  const std::string stream = pagetest::TextStream(w.page);
+  const std::string stream = preview::PageTextStream(w.page);
   EXPECT_EQ(stream.size(), w.streamBytes);
-  EXPECT_EQ(pagetest::Gunzip(stream), Joined(lines));
+  EXPECT_EQ(preview::Gunzip(stream), Joined(lines));
   // The same bytes on every system: no time, no name, system "unknown".
   EXPECT_EQ(stream.substr(0, 10), std::string("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\xff", 10));
   // About one restart point per 10000 bytes of text, each at the start of a
@@ -93,15 +93,15 @@ TEST(ProgramText, ALongStreamIsSplitIntoPartsThatEachDecodeAlone) {
     for (std::size_t part = 0; part < w.parts; ++part) {
       const std::string id = ProgramText::PartId(part);
       EXPECT_EQ(id, part == 0 ? "q-text" : "q-text-" + std::to_string(part));
-      const std::string base64 = pagetest::Element(w.page, id);
+      const std::string base64 = preview::PageElement(w.page, id);
       if (part + 1 < w.parts) {
         EXPECT_EQ(base64.size(), 999u / 3 * 4) << part;
         EXPECT_EQ(base64.find('='), std::string::npos) << part;
       }
-      stream += pagetest::FromBase64(base64);
+      stream += preview::FromBase64(base64);
     }
-    EXPECT_FALSE(pagetest::HasElement(w.page, ProgramText::PartId(w.parts)));
-    EXPECT_EQ(compressed ? pagetest::Gunzip(stream) : stream, Joined(lines)) << compressed;
+    EXPECT_FALSE(preview::PageHasElement(w.page, ProgramText::PartId(w.parts)));
+    EXPECT_EQ(compressed ? preview::Gunzip(stream) : stream, Joined(lines)) << compressed;
   }
 }
 
@@ -115,8 +115,8 @@ TEST(ProgramText, AtItsBoundTheStreamStopsWholeAndSaysWhere) {
     ASSERT_GT(w.cutFrom, 1u) << compressed;
     EXPECT_EQ(w.stored, w.cutFrom - 1);
     EXPECT_LE(w.streamBytes, limits.streamBytes);
-    const std::string stream = pagetest::TextStream(w.page);
-    EXPECT_EQ(compressed ? pagetest::Gunzip(stream) : stream, Joined(lines, 0, w.cutFrom - 1)) << compressed;
+    const std::string stream = preview::PageTextStream(w.page);
+    EXPECT_EQ(compressed ? preview::Gunzip(stream) : stream, Joined(lines, 0, w.cutFrom - 1)) << compressed;
   }
 }
 

@@ -16,14 +16,6 @@ namespace {
 
 using preview::StraightRun;
 
-double DistanceToSegment(Vector3 p, Vector3 a, Vector3 b) {
-  const Vector3 d = b - a;
-  const double l2 = Dot(d, d);
-  double t = l2 > 0 ? Dot(p - a, d) / l2 : 0;
-  t = std::max(0.0, std::min(1.0, t));
-  return Distance(p, a + d * t);
-}
-
 TEST(StraightRun, PointsNearTheLineFitATurnDoesNot) {
   // Points within 0.004 of a line through the anchor: the segment to any of
   // them passes within 0.008 of every other.

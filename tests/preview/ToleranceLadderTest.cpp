@@ -55,14 +55,6 @@ std::string Raster(int rows, int points) {
   return apt;
 }
 
-double DistanceToSegment(Vector3 p, Vector3 a, Vector3 b) {
-  const Vector3 d = b - a;
-  const double l2 = Dot(d, d);
-  double t = l2 > 0 ? Dot(p - a, d) / l2 : 0;
-  t = std::max(0.0, std::min(1.0, t));
-  return Distance(p, a + d * t);
-}
-
 /// The largest distance of any point of the moves from the display move
 /// that stands for them: each move's corners (a straight segment lies within
 /// what its ends do), an arc at 64 points along it.

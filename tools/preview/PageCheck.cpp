@@ -9,8 +9,6 @@
 //   preview_page_check PAGE.html
 // Prints the figures and exits 0 when both hold, 1 otherwise.
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -23,78 +21,13 @@
 #include <string>
 #include <vector>
 
+#include "tools/preview/PageReading.h"
 #include "tools/preview/model/DisplayPath.h"
 #include "tools/preview/model/ToolpathInterpreter.h"
 #include "tools/preview/read/AptLineJoiner.h"
 
 namespace quorlan::preview {
 namespace {
-
-std::string Element(const std::string& page, const std::string& id) {
-  const std::string open = "id=\"" + id + "\">";
-  const std::size_t at = page.find(open);
-  if (at == std::string::npos) return {};
-  const std::size_t from = at + open.size();
-  return page.substr(from, page.find("</script>", from) - from);
-}
-
-std::string FromBase64(const std::string& text) {
-  static const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  int values[256];
-  std::fill(std::begin(values), std::end(values), -1);
-  for (std::size_t i = 0; i < alphabet.size(); ++i)
-    values[static_cast<unsigned char>(alphabet[i])] = static_cast<int>(i);
-  std::string bytes;
-  bytes.reserve(text.size() / 4 * 3);
-  unsigned bits = 0;
-  int count = 0;
-  for (char c : text) {
-    const int v = values[static_cast<unsigned char>(c)];
-    if (v < 0) break;
-    bits = (bits << 6) | static_cast<unsigned>(v);
-    count += 6;
-    if (count >= 8) {
-      count -= 8;
-      bytes.push_back(static_cast<char>((bits >> count) & 0xFF));
-    }
-  }
-  return bytes;
-}
-
-template <typename T>
-std::vector<T> Array(const std::string& page, const std::string& id) {
-  const std::string bytes = FromBase64(Element(page, id));
-  std::vector<T> values(bytes.size() / sizeof(T));
-  std::memcpy(values.data(), bytes.data(), values.size() * sizeof(T));
-  return values;
-}
-
-std::string Gunzip(const std::string& stream) {
-  z_stream z{};
-  inflateInit2(&z, 16 + 15);
-  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(stream.data()));
-  z.avail_in = static_cast<uInt>(stream.size());
-  std::string out;
-  std::vector<char> buffer(1 << 20);
-  int status = Z_OK;
-  while (status == Z_OK) {
-    z.next_out = reinterpret_cast<Bytef*>(buffer.data());
-    z.avail_out = static_cast<uInt>(buffer.size());
-    status = inflate(&z, Z_NO_FLUSH);
-    out.append(buffer.data(), buffer.size() - z.avail_out);
-  }
-  inflateEnd(&z);
-  if (status != Z_STREAM_END) throw std::runtime_error("the text is not a whole gzip stream");
-  return out;
-}
-
-double DistanceToSegment(Vector3 p, Vector3 a, Vector3 b) {
-  const Vector3 d = b - a;
-  const double l2 = Dot(d, d);
-  double t = l2 > 0 ? Dot(p - a, d) / l2 : 0;
-  t = std::max(0.0, std::min(1.0, t));
-  return Distance(p, a + d * t);
-}
 
 /// Each move against the display move that stands for it.
 class Checker : public IToolpathSink {
@@ -186,20 +119,17 @@ int RunProgram(int argc, char** argv) {
     std::stringstream read;
     read << file.rdbuf();
     const std::string page = read.str();
-    const std::string meta = Element(page, "q-meta");
+    const std::string meta = PageElement(page, "q-meta");
     if (meta.empty()) throw std::runtime_error("no q-meta in the page");
-    std::string stream = FromBase64(Element(page, "q-text"));
-    for (int part = 1; page.find("id=\"q-text-" + std::to_string(part) + "\">") != std::string::npos; ++part)
-      stream += FromBase64(Element(page, "q-text-" + std::to_string(part)));
-    const std::string text = meta.find("\"encoding\":\"gzip\"") != std::string::npos ? Gunzip(stream) : stream;
+    const std::string text = PageProgramText(page);
     const double lines = static_cast<double>(std::count(text.begin(), text.end(), '\n'));
 
-    const auto vertices = Array<float>(page, "q-vertices");
-    const auto ends = Array<std::uint32_t>(page, "q-ends");
-    const auto flags = Array<std::uint8_t>(page, "q-flags");
-    const auto merged = Array<std::uint32_t>(page, "q-merged");
-    const auto firstLines = Array<double>(page, "q-first-lines");
-    const auto lastLines = Array<double>(page, "q-last-lines");
+    const auto vertices = PageArray<float>(page, "q-vertices");
+    const auto ends = PageArray<std::uint32_t>(page, "q-ends");
+    const auto flags = PageArray<std::uint8_t>(page, "q-flags");
+    const auto merged = PageArray<std::uint32_t>(page, "q-merged");
+    const auto firstLines = PageArray<double>(page, "q-first-lines");
+    const auto lastLines = PageArray<double>(page, "q-last-lines");
 
     InterpreterRules rules;
     // The file's reading first; each entry of byPath names a tool path and its own.
