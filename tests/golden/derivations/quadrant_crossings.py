@@ -29,21 +29,13 @@ SRFVCT/ and GOTO/. Without a cutter's radii the contact point is the point.
 
 import math
 
-from single_precision import blend, contact, f32, goto, normalized, run
+from single_precision import blend, contact, f32, goto, normalized, rotary_axis, run
 
 TOLERANCE = f32(5e-7)
 
 
 class OffThePlane(Exception):
     pass
-
-
-def rotary_axis(line, point):
-    o, d = line
-    along = [f32(point[i] - o[i]) for i in range(3)]
-    h = f32(d[0] * along[0] + d[1] * along[1] + d[2] * along[2])
-    foot = [f32(o[i] + f32(h * d[i])) for i in range(3)]
-    return normalized([f32(point[i] - foot[i]) for i in range(3)])
 
 
 def between(a, b, t, rotary):

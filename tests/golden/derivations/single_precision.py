@@ -39,6 +39,15 @@ def normalized(v):
     return [f32(c * inverse) for c in v]
 
 
+def rotary_axis(line, point):
+    """The unit axis from the rotary line (origin o, direction d) to `point`."""
+    o, d = line
+    along = [f32(point[i] - o[i]) for i in range(3)]
+    h = f32(d[0] * along[0] + d[1] * along[1] + d[2] * along[2])
+    foot = [f32(o[i] + f32(h * d[i])) for i in range(3)]
+    return normalized([f32(point[i] - foot[i]) for i in range(3)])
+
+
 def blend(a, b, t):
     """a + (b - a)·t per component in double, rounded to float."""
     return [f32(a[i] + (b[i] - a[i]) * t) for i in range(3)]

@@ -34,7 +34,7 @@ written by hand.
 
 import math
 
-from single_precision import contact, f32, goto, normalized, run
+from single_precision import contact, f32, goto, normalized, rotary_axis, run
 
 
 def angle_between(a, b):
@@ -69,15 +69,6 @@ def world_goto(point, axis, kept=None):
     if kept is not None:
         point, axis = through(kept, point, False), through(kept, axis, True)
     return goto(point, axis)
-
-
-def rotary_axis(line, point):
-    """The unit axis from the rotary line (origin o, direction d) to `point`."""
-    o, d = line
-    along = [f32(point[i] - o[i]) for i in range(3)]
-    h = f32(d[0] * along[0] + d[1] * along[1] + d[2] * along[2])
-    foot = [f32(o[i] + f32(h * d[i])) for i in range(3)]
-    return normalized([f32(point[i] - foot[i]) for i in range(3)])
 
 
 def stepped_move(start, start_axis, target, target_axis, limit, kept=None, surfaces=None, rotary=None):
