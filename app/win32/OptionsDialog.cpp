@@ -15,6 +15,8 @@
 
 namespace quorlan::app {
 
+int SwitchControlId(const SwitchRow& row) { return IDC_SWITCH_FIRST + 4 * static_cast<int>(&row - Switches().data()); }
+
 namespace {
 
 namespace ui = platform::ui;
@@ -28,8 +30,6 @@ constexpr int kBoxTop = 97;
 constexpr int kRightColumn = 240;
 constexpr int kRightEdge = 463;
 
-int ControlId(const SwitchRow& row) { return IDC_SWITCH_FIRST + 4 * static_cast<int>(&row - Switches().data()); }
-
 struct DialogState {
   context::ConversionSettings fields;
   std::vector<const SwitchRow*> rows;  // in exchange order
@@ -40,7 +40,7 @@ void BuildControls(ui::Window dialog, DialogState& state) {
   const std::vector<const SwitchRow*> placed = DialogRowsInTabOrder();
   for (const SwitchRow* row : placed) {
     const DialogPlacement& d = row->dialog;
-    const int id = ControlId(*row);
+    const int id = SwitchControlId(*row);
     const int x = d.column == DialogColumn::Left ? 7 : kRightColumn;
     switch (d.control) {
       case DialogControl::PathEdit: {
@@ -82,17 +82,17 @@ void BuildControls(ui::Window dialog, DialogState& state) {
 }
 
 std::string ControlText(ui::Window dialog, const SwitchRow& row) {
-  if (row.kind == ArgumentKind::Flag) return ui::Checked(dialog, ControlId(row)) ? "1" : "0";
-  return ui::ControlText(dialog, ControlId(row));
+  if (row.kind == ArgumentKind::Flag) return ui::Checked(dialog, SwitchControlId(row)) ? "1" : "0";
+  return ui::ControlText(dialog, SwitchControlId(row));
 }
 
 void ShowFields(ui::Window dialog, const DialogState& state) {
   for (const SwitchRow* row : state.rows) {
     const std::string text = FieldText(*row, state.fields);
     if (row->kind == ArgumentKind::Flag)
-      ui::SetChecked(dialog, ControlId(*row), text == "1");
+      ui::SetChecked(dialog, SwitchControlId(*row), text == "1");
     else
-      ui::SetControlText(dialog, ControlId(*row), text);
+      ui::SetControlText(dialog, SwitchControlId(*row), text);
   }
 }
 
@@ -104,7 +104,7 @@ bool TakeFields(ui::Window dialog, DialogState& state) {
     if (const std::optional<FieldRefusal> refusal = ReadFieldText(*row, ControlText(dialog, *row), fields)) {
       ui::ShowMessageBox(dialog, refusal->text + "\n\n" + refusal->detail, uitext::kMessageBoxTitle,
                          ui::BoxKind::Exclamation);
-      ui::FocusAndSelectAll(dialog, ControlId(*row));
+      ui::FocusAndSelectAll(dialog, SwitchControlId(*row));
       return false;
     }
   }
@@ -157,7 +157,7 @@ void OnCommand(ui::Window dialog, DialogState& state, int id) {
   if (id == IDC_HELPTOPIC) ShowWin32HelpTopic();
   if (id == IDC_ABOUT) ShowAbout(dialog);
   for (const SwitchRow* row : state.rows)
-    if (row->dialog.control == DialogControl::PathEdit && id == ControlId(*row) + 3) Browse(dialog, state, *row);
+    if (row->dialog.control == DialogControl::PathEdit && id == SwitchControlId(*row) + 3) Browse(dialog, state, *row);
 }
 
 }  // namespace
@@ -172,7 +172,7 @@ DialogOutcome RunWin32OptionsDialog(context::ConversionSettings& fields) {
     ShowFields(dialog, state);
   };
   // A path typed at once goes into the INC field (and replaces one given).
-  handlers.firstFocus = ControlId(*FindSwitch("I"));
+  handlers.firstFocus = SwitchControlId(*FindSwitch("I"));
   handlers.command = [&state](ui::Window dialog, int id) { OnCommand(dialog, state, id); };
   handlers.help = [](ui::Window) { ShowWin32HelpTopic(); };
   const int answer = ui::RunDialog(IDD_OPTIONS, nullptr, handlers);

@@ -43,10 +43,7 @@ using windriving::WaitForWindow;
 
 const std::wstring kCaption = Wide("APT-CL Ausgabe Optionen");
 
-int ControlId(std::string_view name) {
-  const app::SwitchRow* row = app::FindSwitch(name);
-  return IDC_SWITCH_FIRST + 4 * static_cast<int>(row - app::Switches().data());
-}
+int ControlId(std::string_view name) { return app::SwitchControlId(*app::FindSwitch(name)); }
 
 /// Whether the control's text fits its width on one line in its font, after
 /// `reserved` pixels (a check box's box).
@@ -84,7 +81,7 @@ TEST(Win32OptionsDialog, ShowsEveryFieldOfTheSwitchTableAndTakesTypedValues) {
   const app::DialogOutcome outcome = RunDialog(fields, [&](HWND dialog) {
     for (const app::SwitchRow& row : app::Switches()) {
       if (!row.dialog.Shown()) continue;
-      const int id = IDC_SWITCH_FIRST + 4 * static_cast<int>(&row - app::Switches().data());
+      const int id = app::SwitchControlId(row);
       const HWND control = GetDlgItem(dialog, id);
       if (control == nullptr) {
         problems.push_back(std::string(row.name) + ": no control");

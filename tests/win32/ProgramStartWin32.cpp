@@ -11,7 +11,7 @@
 
 #include "app/RunReport.h"
 #include "app/SwitchTable.h"
-#include "app/win32/Resources.h"
+#include "app/win32/OptionsDialog.h"
 #include "platform/Paths.h"
 #include "platform/win32/Wide.h"
 #include "tests/support/TestSupport.h"
@@ -36,9 +36,7 @@ using windriving::WaitForWindow;
 
 const std::wstring kCaption = Wide("APT-CL Ausgabe Optionen");
 
-int ControlId(std::string_view name) {
-  return IDC_SWITCH_FIRST + 4 * static_cast<int>(app::FindSwitch(name) - app::Switches().data());
-}
+int ControlId(std::string_view name) { return app::SwitchControlId(*app::FindSwitch(name)); }
 
 std::vector<HWND> NewWindows(const std::vector<HWND>& before) {
   std::vector<HWND> now = windriving::VisibleTopLevelWindows();
